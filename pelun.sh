@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Set-up, build and start of Pelun on Debian 12.
+#   ./pelun.sh run    install what is missing, build, start the program
+#   ./pelun.sh test   install what is missing, build, run the test suite
+#   ./pelun.sh bench  install what is missing, build, run the benchmark
+# With CI=true, "test" also runs the suite once more in a sanitizer build.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+          librsvg2-bin fonts-dejavu-core xvfb xauth)
+
+install_missing() {
+    local missing=()
+    for p in "${PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build() { # build DIR [cmake options...]
+    local dir=$1; shift
+    [ -f "$dir/build.ninja" ] || cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    cmake --build "$dir" --parallel
+}
+
+run_tests() { # run_tests DIR
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$1" --output-on-failure --parallel "$(nproc)"
+}
+
+cmd=${1:-run}
+install_missing
+case "$cmd" in
+run)
+    build build
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+        exec xvfb-run -a -s "-screen 0 1920x1080x24" build/pelun
+    fi
+    exec build/pelun
+    ;;
+test)
+    build build
+    run_tests build
+    if [ "${CI:-}" = "true" ]; then
+        build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DPELUN_SANITIZE=ON
+        ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
+        UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_tests build-sanitize
+    fi
+    ;;
+bench)
+    build build
+    QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} build/pelun_bench
+    ;;
+*)
+    echo "usage: $0 run|test|bench" >&2
+    exit 2
+    ;;
+esac

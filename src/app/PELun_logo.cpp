@@ -1,0 +1,5 @@
+#include "app/PELun_winMain.h"
+
+void winMain::fWindLogo() {}
+
+void winMain::fWindLogoHide() {}

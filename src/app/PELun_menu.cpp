@@ -1,0 +1,3 @@
+#include "app/PELun_winMain.h"
+
+void winMain::fMenuCrea() {}

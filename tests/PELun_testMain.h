@@ -1,0 +1,56 @@
+// Common start for every test program: a private HOME and working folder, the
+// offscreen platform with a fixed screen layout, no high-DPI scaling, Fusion.
+#ifndef PELUN_TESTMAIN_H
+#define PELUN_TESTMAIN_H
+
+#include <QApplication>
+#include <QDir>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#ifndef PELUN_SCREENS_DIR
+#error "PELUN_SCREENS_DIR must name the folder of the screen layouts"
+#endif
+
+namespace pelunTest {
+// Runs the test object in a fresh HOME and working folder on the given screen layout
+// ("one": 1920x1080, "two": 1920x1080 and 1280x1024 side by side).
+inline int run(int argc, char** argv, QObject* (*make)(), const char* screens) {
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    QDir(home.path()).mkpath("work");
+    QDir::setCurrent(home.path() + "/work");
+    qputenv("QT_QPA_PLATFORM",
+            QByteArray("offscreen:configfile=") + PELUN_SCREENS_DIR + "/" + screens + ".json");
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QObject* test = make();
+    const int rc = QTest::qExec(test, argc, argv);
+    delete test;
+    return rc;
+}
+
+// Answers the next modal dialog or message box with `act`, as soon as it is open.
+// Gives up after two seconds so that a missing dialog fails the test instead of hanging.
+template <typename Act> void whenModal(Act act, int waitedMs = 0) {
+    QTimer::singleShot(10, [act, waitedMs]() {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            act(w);
+        } else if (waitedMs < 2000) {
+            whenModal(act, waitedMs + 10);
+        }
+    });
+}
+} // namespace pelunTest
+
+#define PELUN_TEST_MAIN_SCREENS(TestClass, screens)                                                \
+    int main(int argc, char** argv) {                                                              \
+        return pelunTest::run(                                                                     \
+            argc, argv, []() -> QObject* { return new TestClass; }, screens);                      \
+    }
+#define PELUN_TEST_MAIN(TestClass) PELUN_TEST_MAIN_SCREENS(TestClass, "one")
+
+#endif
