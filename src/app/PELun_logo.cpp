@@ -1,5 +1,3 @@
 #include "app/PELun_winMain.h"
 
 void winMain::fWindLogo() {}
-
-void winMain::fWindLogoHide() {}

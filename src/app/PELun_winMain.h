@@ -232,38 +232,80 @@ public:
                  *radConfDefa = nullptr;
     QPushButton* butConfOkok = nullptr;
 
-    // ==== Application core (app/) ====
+    // Each section below belongs to one source folder. Add declarations only inside
+    // your own section, right after its marker line.
+
+    // ==== section app: core ====
     void fApplInit();
     void fWindCrea();
     void fWindInit();
+    // ==== section app: language and style ====
     void fWindStyle();
     void fWindBack();
     void fLangFileRead();
     QString fL(const QString& key) const;
+    // ==== section app: menu bar and key map ====
     void fMenuCrea();
+    void fMenuAdapt(int mode);
+    // ==== section app: logo, help and quit ====
     void fWindLogo();
     void fWindLogoHide();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
-public:
-    // ==== Title display and playback (display/) ====
+    // ==== section display ====
     void fRowsCrea();
     void fRowsFramCent();
     void fTestCard(bool create);
-
-    // ==== Settings files (config/) ====
+    void fRowsShow(int state);
+    void fRowsLocL();
+    void fRowsLocR();
+    void fRowsLocU();
+    void fRowsLocD();
+    void fRowsLocLFast();
+    void fRowsLocRFast();
+    void fRowsLocUFast();
+    void fRowsLocDFast();
+    void fManuInit();
+    void fAutoInit();
+    // ==== section files ====
+    // ==== section grid ====
+    // ==== section config ====
     bool fConfRead();
-
-    // ==== Settings window (settings/) ====
+    // ==== section settings ====
     void fSettCrea();
     void fSettAdapt();
+    // ==== end of plain functions ====
 
-    // ==== Title grid (grid/) ====
-    void fGridCrea();
+public slots:
+    // ==== slots app ====
+    void fMenuClok();
+    void fWindLogoFade();
+    void fHelpDial();
+    void fWindExitDial();
+    // ==== slots display ====
+    void fButtNext();
+    void fButtPrev();
+    void fAutoStar();
+    void fAutoAcce();
+    void fAutoDece();
+    void fAutoJump();
+    void fAutoBack();
+    void fTestTogg();
+    void fRowsShowSlot();
+    bool fClearGrid();
+    // ==== slots files ====
+    void fFileDial();
+    void fFileInfoDial();
+    // ==== slots grid ====
+    void fGridUndo();
+    void fGridMarkRows();
+    void fGridEditButt();
+    // ==== slots config ====
+    // ==== slots settings ====
+    void fSettShow();
+    void fRowsStat();
+    // ==== end of slots ====
 
-    // ==== Title files (files/) ====
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 #endif
