@@ -267,6 +267,7 @@ public:
     void fAutoInit();
     // ==== section files ====
     // ==== section grid ====
+    void fGridCrea();
     // ==== section config ====
     bool fConfRead();
     // ==== section settings ====
