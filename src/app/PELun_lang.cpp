@@ -1,8 +1,159 @@
+// Interface language: every text of the interface is looked up by key in a language
+// file, the built-in English one or "./PELun_Lang.txt" in the working folder.
 #include "app/PELun_winMain.h"
+#include "grid/PELun_diaGrid.h"
+#include "kit/PELun_diaButt.h"
+#include "kit/PELun_diaSkin.h"
+#include "kit/PELun_menuSkin.h"
+#include "kit/PELun_messSkin.h"
 
-void winMain::fLangFileRead() {}
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace {
+// Fixed columns of an entry line: the key in columns 1 to 19, column 20 unread, the text
+// from column 21 on.
+constexpr int iLangKeyxWidt = 19;
+constexpr int iLangTextLeft = 20;
+constexpr int iLangTextMaxi = 99;
+
+QString fLangLine(const QByteArray& line) {
+    return QString::fromUtf8(line).trimmed();
+}
+} // namespace
+
+void winMain::fLangFileParse(QIODevice& file, QString& name, QStringList& keys, QStringList& text) {
+    // Header "[Name]": cut to 19 characters, then the first and last characters go.
+    QString head = fLangLine(file.readLine()).left(iLangKeyxWidt).trimmed();
+    name = head.size() >= 2 ? head.mid(1, head.size() - 2) : QString();
+
+    keys.clear();
+    text.clear();
+    while (!file.atEnd()) {
+        const QString line = fLangLine(file.readLine());
+        if (line.isEmpty()) continue;
+        keys.append(line.left(iLangKeyxWidt).trimmed());
+        text.append(line.mid(iLangTextLeft, iLangTextMaxi).trimmed());
+    }
+}
+
+void winMain::fLangFileRead() {
+    hLang.setFileName(iLang == 1 ? QStringLiteral("./PELun_Lang.txt")
+                                 : QStringLiteral(":/Help/PELun_Lang_En.txt"));
+    if (!hLang.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        // The lists stay as they are, so the message speaks the language still in force.
+        const QString text =
+            fL("FileProbWarnMess") + "|" + hLang.fileName() + "|" + hLang.errorString();
+        messSkin mess;
+        mess.fMess(this, fraMenu, text, fL("butOkOk"), QString());
+        return;
+    }
+    QString name;
+    fLangFileParse(hLang, name, lLangKeys, lLangText);
+    hLang.close();
+    if (iLang == 1 && radLangOthe) radLangOthe->setText(name);
+}
 
 QString winMain::fL(const QString& key) const {
     const int i = lLangKeys.indexOf(key);
     return i >= 0 && i < lLangText.size() ? lLangText.at(i) : key;
+}
+
+void winMain::fLAll() {
+    iLang = radLangOthe && radLangOthe->isChecked() ? 1 : 0;
+    fLangFileRead();
+
+    // Widgets that show their key's text as their text; the kit's tool buttons show it
+    // as their tool tip.
+    const std::pair<const char*, QAbstractButton*> butt[] = {
+        {"butExit", butExit},
+        {"butHelp", butHelp},
+        {"butFile", butFile},
+        {"butSett", butSett},
+        {"butRoll", butRoll},
+        {"butProjUpup", butProjUpup},
+        {"butProjDown", butProjDown},
+        {"butProjPlay", butProjPlay},
+        {"butProjDece", butProjDece},
+        {"butProjAcce", butProjAcce},
+        {"butProjBack", butProjBack},
+        {"butProjJump", butProjJump},
+        {"butGridClea", butGridClea},
+        {"butGridEdit", butGridEdit},
+        {"butGridFind", butGridFind},
+        {"butGridGoto", butGridGoto},
+        {"butGridInfo", butGridInfo},
+        {"butLink", butLink},
+        {"butGridSave", butGridSave},
+        {"butGridUndo", butGridUndo},
+        {"butLocaUpup", butLocaUpup},
+        {"butLocaLeft", butLocaLeft},
+        {"butLocaCent", butLocaCent},
+        {"butLocaRigh", butLocaRigh},
+        {"butLocaDown", butLocaDown},
+        {"butTextBack", butTextBack},
+        {"butWindBack", butWindBack},
+        {"butTestCard", butTestCard},
+        {"butFont", butFont},
+        {"butTextColo", butTextColo},
+        {"butRowsOutl", butRowsOutl},
+        {"butHoriLeft", butHoriLeft},
+        {"butHoriCent", butHoriCent},
+        {"butHoriRigh", butHoriRigh},
+        {"butVertTopy", butVertTopy},
+        {"butVertCent", butVertCent},
+        {"butVertBott", butVertBott},
+        {"butHoriLeft", butShedHoriLef0},
+        {"butHoriCent", butShedHoriCen0},
+        {"butHoriRigh", butShedHoriRig0},
+        {"butVertTopy", butShedVertTop0},
+        {"butVertCent", butShedVertCen0},
+        {"butVertBott", butShedVertBot0},
+        {"radShedStat", radShedStat},
+        {"radGridDark", radGridDark},
+        {"radGridWhit", radGridWhit},
+        {"chkSecoText", chkSecoText},
+        {"chkSecoItal", chkSecoItal},
+        {"butSettSavG", butSettSavG},
+        {"butSettSavF", butSettSavF},
+        {"butSettLoaG", butSettLoaG},
+        {"butSettLoaF", butSettLoaF},
+        {"butSettLoaB", butSettLoaB},
+    };
+    for (const auto& [key, widg] : butt)
+        if (widg) widg->setText(fL(key));
+
+    const std::pair<const char*, QLabel*> labe[] = {
+        {"texPuls", texPuls},         {"texJump", texJump},         {"texRowsFram", texRowsFram},
+        {"texRowsLoca", texRowsLoca}, {"texRowsDime", texRowsDime}, {"texRowsSpac", texRowsSpac},
+        {"texRowsBack", texRowsBack}, {"labWindBack", labWindBack}, {"texRowsText", texRowsText},
+        {"labTextFont", labTextFont}, {"labRowsOutl", labRowsOutl}, {"texRowsRota", texRowsRota},
+        {"labTextAliH", labTextAliH}, {"labTextAliV", labTextAliV}, {"labShedShow", labShedShow},
+        {"labShedText", labShedText}, {"labShedBack", labShedBack}, {"labShedHeig", labShedHeig},
+        {"labShedSpac", labShedSpac}, {"labShedRota", labShedRota}, {"labTextAliH", labShedHori},
+        {"labTextAliV", labShedVert}, {"labShedTit0", labShedTit0}, {"labShedTit1", labShedTit1},
+        {"labShedTit2", labShedTit2}, {"labShedTit3", labShedTit3}, {"labShedTit4", labShedTit4},
+        {"labGridFont", labGridFont}, {"labGridColo", labGridColo}, {"labWorkLang", labWorkLang},
+        {"labJumpBase", labJumpBase},
+    };
+    for (const auto& [key, widg] : labe)
+        if (widg) widg->setText(fL(key));
+
+    // The clocks keep showing the time; their key gives the tool tip.
+    if (labClok) labClok->setToolTip(fL("labClok"));
+    if (labTime) labTime->setToolTip(fL("labTime"));
+
+    if (diaSett && diaSett->labTitl) diaSett->labTitl->setText(fL("diaSett"));
+    if (tabSett)
+        for (int i = 0; i < 4 && i < tabSett->count(); ++i)
+            tabSett->setTabText(i, fL("tabSett" + QString::number(i)));
+
+    if (bGridShow) fGridTitle();
+    if (diaGrid) diaGrid->fWorkLang(lLangKeys, lLangText);
+    if (griTitl) griTitl->fWorkLang(lLangKeys, lLangText);
+    fRowsInit();
 }

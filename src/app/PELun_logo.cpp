@@ -1,3 +1,34 @@
+// The start logo: centred on a black screen at start-up, faded to black from the first
+// clock tick and removed at the third, which completes start-up (fWindInit).
 #include "app/PELun_winMain.h"
+#include "kit/PELun_fadShow.h"
 
-void winMain::fWindLogo() {}
+#include <QLabel>
+#include <QPixmap>
+
+void winMain::fWindLogo() {
+    bWindLogo = true;
+    widBack->setStyleSheet("background-color:#000000;");
+
+    // Made after every frame on the background, so it lies above them all.
+    labLogo = new QLabel(widBack);
+    labLogo->setStyleSheet("background-color:#000000;");
+    const QPixmap logo(":/Imag/PELun_logo.png");
+    labLogo->setPixmap(logo);
+    labLogo->resize(logo.size());
+    labLogo->move((iWindWidt - logo.width()) / 2, (iWindHeig - logo.height()) / 2);
+    labLogo->show();
+}
+
+void winMain::fWindLogoFade() {
+    if (pLogoFade) pLogoFade->close();
+    // The label's black style sheet gives the fader its colour.
+    pLogoFade = new FaderWidget(labLogo);
+    pLogoFade->start();
+}
+
+void winMain::fWindLogoHide() {
+    labLogo->hide();
+    bWindLogo = false;
+    fWindInit();
+}

@@ -242,15 +242,104 @@ public:
     // ==== section app: language and style ====
     void fWindStyle();
     void fWindBack();
+    void fWindClear();
     void fLangFileRead();
     QString fL(const QString& key) const;
+    // Switches the interface language by the language radios and relabels the main window.
+    void fLAll();
+    // Reads a language file: the name in its header line and its keys and texts, in order.
+    static void fLangFileParse(QIODevice& file, QString& name, QStringList& keys,
+                               QStringList& text);
+    // The application style sheet, as fWindStyle applies it.
+    QString fWindStyleSheet() const;
+    // Settings-window controls that fLAll relabels; made by the settings window, null until then.
+    QLabel *texRowsFram = nullptr, *texRowsLoca = nullptr, *texRowsDime = nullptr,
+           *texRowsSpac = nullptr, *texRowsBack = nullptr, *labWindBack = nullptr,
+           *texRowsText = nullptr, *labTextFont = nullptr, *labRowsOutl = nullptr,
+           *texRowsRota = nullptr, *labTextAliH = nullptr, *labTextAliV = nullptr;
+    QLabel *labShedShow = nullptr, *labShedText = nullptr, *labShedBack = nullptr,
+           *labShedHeig = nullptr, *labShedSpac = nullptr, *labShedRota = nullptr,
+           *labShedHori = nullptr, *labShedVert = nullptr, *labShedTit0 = nullptr,
+           *labShedTit1 = nullptr, *labShedTit2 = nullptr, *labShedTit3 = nullptr,
+           *labShedTit4 = nullptr;
+    QLabel *labGridFont = nullptr, *labGridColo = nullptr, *labWorkLang = nullptr,
+           *labJumpBase = nullptr;
+    class butToolX *butLocaUpup = nullptr, *butLocaLeft = nullptr, *butLocaCent = nullptr,
+                   *butLocaRigh = nullptr, *butLocaDown = nullptr;
+    butToolX *butHoriLeft = nullptr, *butHoriCent = nullptr, *butHoriRigh = nullptr,
+             *butVertTopy = nullptr, *butVertCent = nullptr, *butVertBott = nullptr;
+    butToolX *butShedHoriLef0 = nullptr, *butShedHoriCen0 = nullptr, *butShedHoriRig0 = nullptr,
+             *butShedVertTop0 = nullptr, *butShedVertCen0 = nullptr, *butShedVertBot0 = nullptr;
+    QPushButton *butTextBack = nullptr, *butWindBack = nullptr, *butTestCard = nullptr,
+                *butFont = nullptr, *butTextColo = nullptr, *butRowsOutl = nullptr;
+    QPushButton *butSettSavG = nullptr, *butSettSavF = nullptr, *butSettLoaG = nullptr,
+                *butSettLoaF = nullptr, *butSettLoaB = nullptr;
+    QRadioButton* radShedStat = nullptr;
     // ==== section app: menu bar and key map ====
     void fMenuCrea();
     void fMenuAdapt(int mode);
+    // Commands of the key map. KeyNone: the key goes to the base handler;
+    // KeySwal: the key is consumed without a command.
+    enum keyComm {
+        KeyNone, KeySwal, KeyStar, KeyNext, KeyPrev, KeyBack, KeyJump, KeyAcce, KeyDece,
+        KeyShow, KeyLocL, KeyLocR, KeyLocU, KeyLocD, KeyLocLFast, KeyLocRFast, KeyLocUFast,
+        KeyLocDFast, KeyHelp, KeyClea, KeyEdit, KeyInfo, KeyFile, KeyExit, KeySett, KeyTest,
+        KeyUndo, KeyMark
+    };
+    // The command of a key with its whole modifier set in the given modes; pure.
+    static keyComm fKeyComm(int key, Qt::KeyboardModifiers mods, bool autoMode, bool gridShow);
+    // Runs a command of the key map; false when the key is to go to the base handler.
+    bool fKeyRun(keyComm comm);
     // ==== section app: logo, help and quit ====
+    QString fHelpFileRead();
     void fWindLogo();
     void fWindLogoHide();
     // ==== section display ====
+    objRows& fRowsObje(int line);
+    QLabel* fRowsLabe(int line) const;
+    void fRowsTextDraw(int line);
+    // Keeps each line's document and buffers between redraws.
+    class rowsDraw* pRowsDraw[4] = {};
+    void fRowsBase(int line, int topy);
+    void fRowsAdapt();
+    void fRowsHeigCalc();
+    void fRowsWidtCalc();
+    // Width of a grid cell's text without style tags; 0 for a cell that does not exist.
+    int fRowsWidtMeas(const QFont& font, int row, int column) const;
+    void fRowsNumbAdap();
+    void fRowsFram();
+    // The display's remembered shown state (1 shown, 0 hidden), toggled by fRowsShow(-1).
+    int sShow = 1;
+    // Advanced-tab controls that the layout keeps in step; made by the settings window,
+    // null until then.
+    class QSpinBox *spiShedHei1 = nullptr, *spiShedHei2 = nullptr, *spiShedHei3 = nullptr,
+                   *spiShedHei4 = nullptr, *spiShedSpa1 = nullptr, *spiShedSpa2 = nullptr,
+                   *spiShedSpa3 = nullptr;
+    QFrame *fraShedCov1 = nullptr, *fraShedCov2 = nullptr, *fraShedCov3 = nullptr,
+           *fraShedCov4 = nullptr;
+    void fAutoPaus();
+    void fAutoGridShow();
+    void fAutoAcceShow();
+    void fAutoJumpBack();
+    QTime fAutoTimeConv(const QString& timecode);
+    void fClearStep(bool all);
+    void fRowsFramPosi();
+    // Playback stopwatch: readings of a monotonic millisecond counter (tests may put a
+    // fake one in pAutoNow); the sub-millisecond carry of the speed factor; the ticks the
+    // jump label still shows.
+    qint64 (*pAutoNow)() = nullptr;
+    qint64 iAutoStop = 0, iAutoRest = 0;
+    int iJumpShow = 0;
+    void fRowsInit();
+    void fRowsClear();
+    void fRowsTextForm();
+    void fAutoTimeInit();
+    void fAutoStarInit();
+    void fClearAll(bool ask);
+    void fRowsChck();
+    void fRowsNumb();
+    void fRowsFramInit();
+    void fRowsFontChan();
     void fRowsCrea();
     void fRowsFramCent();
     void fTestCard(bool create);
@@ -266,22 +355,90 @@ public:
     void fManuInit();
     void fAutoInit();
     // ==== section files ====
+    void fFileLogx();
+    // Carried style tags of the normaliser; the reading frame clears them.
+    void fFileLineFormClear();
+    int fFileSrtxVeriNumb(int fileLine, const QString& line, int prev);
+    bool fFileSrtxVeriHour(int fileLine, const QString& line, int numb);
+    bool fFileSrtxVeriText(int fileLine, const QString& line, int numb);
+    bool fFileSrtxVeriBlan(int fileLine, const QString& line, int numb);
+    // Sets the timecode test's previous time out back to 0 when a reading starts.
+    void fFileSrtxVeriInit();
+    bool bB = false, bI = false, bU = false;
+    int iPrev = 0;
+    void fFileRead();
+    void fFileEncoding(const QString& path);
+    int fFileSize(const QString& path);
+    // The reading frame both readers run in (files/PELun_fileRead.h).
+    bool fFileReadFram(bool srtx, const std::function<bool(const QString&, int)>& line,
+                       const std::function<int()>& last);
+    void fFileTextMeas(const QString& stored, const QString& raw, int row, int place,
+                       int column);
+    QString fFileLineForm(const QString& line);
+    QString fGridTextClean(const QString& line) const;
+    bool fFileTextMaxi(int gridWidt, int dispWidt, int chars, int row, int place, int column);
+    void fFileReadSrtx();
     // ==== section grid ====
+    void fGridEditEnab();
+    void fGridEditDisa();
+    void fGridZero();
+    void fGridItemSetx(const QString& text, int row, int column);
+    void fGridInit();
+    void fGridFocus();
+    void fGridNext();
+    void fGridShow(bool show);
+    void fGridInitCols();
+    void fGridRows(int row);
+    void fGridButtCrea();
+    void fGridInitRows();
+    void fGridTitle();
+    void fGridSaveIcon();
+    void fGridModi();
     void fGridCrea();
     // ==== section config ====
+    void fFileConf();
     bool fConfRead();
+    QString fConfPath() const;
+    void fConfConf(const QString& key, const QString& valu);
+    void fConfRowx(objRows& row, int numb, const QString& name, const QString& valu);
+    void fConfSprd();
+    bool fConfWrit();
+    QString fConfWritText();
+    QString fConfWritRowx(int numb);
+    QString fConfWritLine(const QString& keyv, const QString& comm);
+    void fConfDial();
+    void fSettBase();
+    void fSettLoad(int sour, const QString& mess);
+    // Settings-window controls that the reader keeps in step; made by the settings window,
+    // null until then.
+    class QCheckBox *chkSecoText = nullptr, *chkSecoItal = nullptr;
+    class QDoubleSpinBox* dspJumpBase = nullptr;
+    QRadioButton *radShedSho1 = nullptr, *radShedSho2 = nullptr, *radShedSho3 = nullptr,
+                 *radShedSho4 = nullptr;
     // ==== section settings ====
+    void fSettClos();
+    void fSettEnab();
     void fSettCrea();
     void fSettAdapt();
     // ==== end of plain functions ====
 
 public slots:
     // ==== slots app ====
+    void fHelpDialClos();
+    void fWindExit();
+    void fWindExitCanc();
+    void fWindExitClos();
     void fMenuClok();
     void fWindLogoFade();
     void fHelpDial();
     void fWindExitDial();
     // ==== slots display ====
+    void fRowsLocC();
+    void fShedNumb();
+    void fRowsItal(int state);
+    void fRowsSeco(int state);
+    void fAutoClok();
+    void fJumpBase(double seconds);
     void fButtNext();
     void fButtPrev();
     void fAutoStar();
@@ -293,14 +450,29 @@ public slots:
     void fRowsShowSlot();
     bool fClearGrid();
     // ==== slots files ====
+    void fFileDialRepo(QString path);
+    void fFileDialCanc();
     void fFileDial();
     void fFileInfoDial();
     // ==== slots grid ====
+    void fGridSave();
+    void fGridFind();
+    void fGridGoto();
+    void fGridChan(int row, int column, int prevRow, int prevColumn);
+    void fGridClic(int row, int column);
+    void fGridLink();
     void fGridUndo();
     void fGridMarkRows();
     void fGridEditButt();
     // ==== slots config ====
+    void fConfDialRepo();
+    void fSettSaveGene();
+    void fSettSaveFile();
+    void fSettBaseDial();
+    void fSettGeneDial();
+    void fSettFileDial();
     // ==== slots settings ====
+    void fRowsStatMove();
     void fSettShow();
     void fRowsStat();
     // ==== end of slots ====

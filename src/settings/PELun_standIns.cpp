@@ -2,5 +2,14 @@
 // the key map and the buttons can reach it. A command moves out of here when it is built.
 #include "app/PELun_winMain.h"
 
+#include <QToolButton>
+
 void winMain::fSettShow() {}
 void winMain::fRowsStat() {}
+void winMain::fSettEnab() {}
+void winMain::fSettClos() {}
+// A drag of the display frame hides the centre mark and refreshes the controls.
+void winMain::fRowsStatMove() {
+    if (butRowsCent) butRowsCent->hide();
+    fRowsStat();
+}

@@ -1,0 +1,89 @@
+// The quit dialog: after the save question for unsaved edits, a modal dialog asks
+// whether the settings are saved (not at all, as general settings, for this title file)
+// before the program ends. Confirming writes the log, then the chosen settings file.
+#include "app/PELun_winMain.h"
+#include "kit/PELun_diaSkin.h"
+#include "kit/PELun_menuSkin.h"
+
+#include <QCoreApplication>
+#include <QIcon>
+#include <QPushButton>
+#include <QRadioButton>
+
+void winMain::fWindExitDial() {
+    if (bExitDial) {
+        // Re-sent keys reach here while the save question is still open: no dialog
+        // exists yet to cancel, and a second one must not be stacked.
+        if (diaExit) fWindExitCanc();
+        return;
+    }
+    bExitDial = true;
+
+    fGridModi();
+
+    diaExit = new diaExitSkin(widBack, fraMenu, fL("diaExit"), 300, 150, -1, -1);
+    connect(diaExit, &diaExitSkin::sClosed, this, &winMain::fWindExitClos);
+
+    const QString white = "background-color:transparent;color:#ffffff;border:none;";
+    radExitSavN = new QRadioButton(fL("radExitSavN"), diaExit);
+    radExitSavN->setStyleSheet(white);
+    radExitSavN->move(10, 40);
+    radExitSavN->setChecked(true);
+    radExitSavG = new QRadioButton(fL("radExitSavG"), diaExit);
+    radExitSavG->setStyleSheet(white);
+    radExitSavG->move(10, 60);
+    radExitSavF = new QRadioButton(fL("radExitSavF"), diaExit);
+    radExitSavF->setStyleSheet(white);
+    radExitSavF->move(10, 80);
+    if (sFilePath.length() < 5) {
+        radExitSavF->setStyleSheet("background-color:transparent;color:#555555;border:none;");
+        radExitSavF->setEnabled(false);
+    }
+
+    butExitExit = new QPushButton(QIcon(":/Imag/PELun_okok.png"), fL("butExitExit"), diaExit);
+    butExitExit->setIconSize(QSize(16, 16));
+    butExitExit->resize(70, 20);
+    butExitExit->move(300 / 2 - 77, 110);
+    connect(butExitExit, &QPushButton::clicked, this, &winMain::fWindExit);
+
+    butExitCanc = new QPushButton(QIcon(":/Imag/PELun_canc.png"), fL("butExitCanc"), diaExit);
+    butExitCanc->setIconSize(QSize(16, 16));
+    butExitCanc->resize(70, 20);
+    butExitCanc->move(300 / 2 + 7, 110);
+    connect(butExitCanc, &QPushButton::clicked, this, &winMain::fWindExitCanc);
+
+    diaExit->exec();
+
+    // Closed, or the application was told to quit: this instance is never used again.
+    diaExit->deleteLater();
+    diaExit = nullptr;
+    radExitSavN = radExitSavG = radExitSavF = nullptr;
+    butExitExit = butExitCanc = nullptr;
+}
+
+void winMain::fWindExit() {
+    static bool bExitRunn = false;
+    // A second Confirm while "Settings saved." is still open must not write twice.
+    if (bExitRunn) return;
+    bExitRunn = true;
+
+    fFileLogx();
+    if (radExitSavG && radExitSavG->isChecked()) {
+        iConfSour = 1;
+        fConfWrit();
+    } else if (radExitSavF && radExitSavF->isChecked()) {
+        iConfSour = 2;
+        fConfWrit();
+    }
+    bExitRunn = false;
+    QCoreApplication::exit(0);
+}
+
+void winMain::fWindExitCanc() {
+    bExitDial = false;
+    if (diaExit) diaExit->close();
+}
+
+void winMain::fWindExitClos() {
+    bExitDial = false;
+}

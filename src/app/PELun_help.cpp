@@ -1,0 +1,67 @@
+// The help window: a tall panel at the top left that shows the help page, built in or,
+// for the other interface language, "./PELun_Help.htm" from the working folder.
+#include "app/PELun_winMain.h"
+#include "kit/PELun_diaPane.h"
+#include "kit/PELun_menuSkin.h"
+
+#include <QTextEdit>
+
+void winMain::fHelpDial() {
+    // Never over a running SubRip playback: starting the timer closes the help itself.
+    if (bAutoMode && bAutoRunn) return;
+
+    if (bHelpDial) {
+        if (diaHelp) diaHelp->close();
+        bHelpDial = false;
+        return;
+    }
+
+    bHelpDial = true;
+    const int heig = iWindHeig - fraMenu->iHeig - 1;
+    const QString titl = fL("diaHelp") + QString::fromUtf8("  \u00b7  Pelun ") + sApplVers;
+
+    // A closed panel is never shown again.
+    if (diaHelp) diaHelp->deleteLater();
+    diaHelp = new diaHelpSkin(widBack, fraMenu, titl, 740, heig, 1, 1);
+    connect(diaHelp, &diaPane::sClosed, this, &winMain::fHelpDialClos);
+
+    texHelp = new QTextEdit(diaHelp);
+    texHelp->setStyleSheet("QTextEdit {border:none;padding:2px;} QScrollBar:vertical "
+                           "{width:10px;background-color:#252525;margin:10 0 10 0;border:none;}");
+    texHelp->setGeometry(5, 31, 740 - 6, heig - 35);
+    texHelp->setReadOnly(true);
+    texHelp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    texHelp->setFrameShape(QFrame::NoFrame);
+    texHelp->setContentsMargins(1, 0, 1, 0);
+    texHelp->setFont(oRowsFont);
+    texHelp->setWordWrapMode(QTextOption::WordWrap);
+    texHelp->document()->setDocumentMargin(0);
+    texHelp->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    texHelp->setHtml(fHelpFileRead());
+
+    // The grip must stay reachable over the text view.
+    diaHelp->fraBordBott->raise();
+    diaHelp->show();
+    diaHelp->setFocus();
+}
+
+QString winMain::fHelpFileRead() {
+    QString path = ":/Help/PELun_Help_En.htm";
+    if (iLang == 1) {
+        hHelp.setFileName("./PELun_Help.htm");
+        if (hHelp.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            path = hHelp.fileName();
+            hHelp.close();
+        }
+    }
+    hHelp.setFileName(path);
+    if (!hHelp.open(QIODevice::ReadOnly | QIODevice::Text)) return QString();
+    const QByteArray page = hHelp.readAll();
+    hHelp.close();
+    return QString::fromUtf8(page);
+}
+
+void winMain::fHelpDialClos() {
+    bHelpDial = false;
+    fGridFocus();
+}

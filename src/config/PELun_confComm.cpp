@@ -1,0 +1,92 @@
+// The Save / Load commands of the settings window and the reset to base before a load.
+#include "app/PELun_fontWeig.h"
+#include "app/PELun_winMain.h"
+#include "kit/PELun_diaPane.h"
+#include "kit/PELun_menuSkin.h"
+#include "kit/PELun_messSkin.h"
+
+#include <QLabel>
+
+void winMain::fSettSaveGene() {
+    iConfSour = 1;
+    fConfWrit();
+}
+
+void winMain::fSettSaveFile() {
+    iConfSour = 2;
+    fConfWrit();
+}
+
+void winMain::fSettBaseDial() {
+    fSettLoad(0, "msgSettBaseMess");
+}
+
+void winMain::fSettGeneDial() {
+    fSettLoad(1, "msgSettGeneMess");
+}
+
+void winMain::fSettFileDial() {
+    fSettLoad(2, "msgSettFileMess");
+}
+
+void winMain::fSettLoad(int sour, const QString& mess) {
+    messSkin box;
+    if (!box.fMess(this, fraMenu, fL(mess), fL("butSettSavY"), fL("butSettSavN"))) return;
+    fSettBase();
+    iConfSour = sour;
+    fConfRead();
+    // Before any title file has been chosen there is nothing to read again.
+    if (sFilePath.size() < 5) return;
+    if (bFileSrtx)
+        fFileReadSrtx();
+    else
+        fFileRead();
+}
+
+void winMain::fSettBase() {
+    if (bAutoMode && bAutoRunn) fAutoPaus();
+    fSettClos();
+    if (bFileInfoDial && diaInfo) diaInfo->close();
+    if (bHelpDial && diaHelp) diaHelp->close();
+
+    iLang = 0;
+    bAutoTimr = false;
+    bAutoRunn = false;
+    bAutoMode = false;
+    bManuMode = false;
+    bFileLoad = false;
+    bHelpDial = false;
+    bFileInfoDial = false;
+    bSettShow = false;
+    bExitDial = false;
+    iAutoTick = 100;
+    iAutoJump = 0;
+    iAutoPuls = 0;
+    dJumpBase = 0.2;
+    iRowsSpacCurr = iRowsSpacDefa;
+    dRowsRotaCurr = dRowsRotaDefa;
+    bTextSecoItal = false;
+    bTextSecoText = false;
+    bGridEditEnab = true;
+    bGridModi = false;
+    bGridDark = true;
+    iRowsOutlCurr = 0;
+
+    if (labTime) labTime->setText("00:00:00");
+    if (labPuls) labPuls->clear();
+    if (labJump) labJump->clear();
+    iWindWidtMaxi = iWindWidt - 2;
+    oRowsFont.setFamily(sApplFami);
+
+    // The built-in texts come back for whatever is fetched anew; widgets keep their labels.
+    fLangFileRead();
+    fWindClear();
+    fWindStyle();
+
+    iMemoNumb = 0;
+    iGridRowsHeig = 18;
+    oGridFont = QFont(sApplFami, 9);
+    fFontWeigSet(oGridFont, 50);
+    oGridFont.setItalic(false);
+    fGridEditEnab();
+}

@@ -1,0 +1,237 @@
+// Timed playback of a SubRip file: start and pause, the 100 ms tick that runs the clock
+// and moves the timer row, speed, jumps and the timed-mode initialisation.
+#include "app/PELun_winMain.h"
+#include "display/PELun_autoClok.h"
+#include "grid/PELun_diaGrid.h"
+#include "kit/PELun_diaButt.h"
+#include "kit/PELun_diaPane.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QTableWidgetItem>
+#include <QTimer>
+
+namespace {
+// Text of a grid cell; a missing row or item reads as empty.
+QString fAutoCell(const QTableWidget* grid, int row, int column) {
+    if (!grid) {
+        return QString();
+    }
+    const QTableWidgetItem* item = grid->item(row, column);
+    return item ? item->text() : QString();
+}
+} // namespace
+
+QTime winMain::fAutoTimeConv(const QString& timecode) {
+    return fAutoTimeConvText(timecode);
+}
+
+void winMain::fAutoInit() {
+    bAutoMode = true;
+    bEmptLine = false;
+    bStepForw = true;
+    if (pAutoTimr) {
+        pAutoTimr->stop();
+    }
+    bAutoRunn = false;
+    bAutoTimr = false;
+    iAutoRows = 0;
+    iAutoPuls = 0;
+    iAutoJump = 0;
+    fMenuAdapt(2);
+    if (diaGrid) {
+        diaGrid->fRePosi();
+    }
+    if (griTitl) {
+        griTitl->setFocus();
+        griTitl->setCurrentCell(0, 1);
+    }
+}
+
+void winMain::fAutoStar() {
+    // Only a SubRip file has times to run by; a pause is always possible.
+    if (!bAutoMode && !bAutoRunn) {
+        return;
+    }
+    bAutoRunn = !bAutoRunn;
+    if (!bAutoRunn) {
+        fAutoPaus();
+        return;
+    }
+    if (bHelpDial) {
+        if (diaHelp) {
+            diaHelp->close();
+        }
+        bHelpDial = false;
+    }
+    if (bFileInfoDial) {
+        if (diaInfo) {
+            diaInfo->close();
+        }
+        bFileInfoDial = false;
+    }
+    fGridEditDisa();
+    if (butProjPlay) {
+        butProjPlay->setIcon(QIcon(QPixmap(":/Imag/PELun_paus.png")));
+    }
+    fRowsShow(1);
+    if (!bAutoTimr) {
+        fAutoStarInit();
+        iAutoStop = pAutoNow ? pAutoNow() : fAutoNowx();
+        iAutoRest = 0;
+        delete pAutoTimr;
+        pAutoTimr = new QTimer(this);
+        pAutoTimr->setTimerType(Qt::PreciseTimer);
+        connect(pAutoTimr, &QTimer::timeout, this, &winMain::fAutoClok);
+        pAutoTimr->start(iAutoTick);
+        bAutoTimr = true;
+    } else {
+        // Time spent paused is not added: the stopwatch starts afresh.
+        iAutoStop = pAutoNow ? pAutoNow() : fAutoNowx();
+        if (pAutoTimr) {
+            pAutoTimr->start();
+        }
+    }
+}
+
+void winMain::fAutoPaus() {
+    fGridEditEnab();
+    if (butProjPlay) {
+        butProjPlay->setIcon(QIcon(QPixmap(":/Imag/PELun_play.png")));
+    }
+    if (pAutoTimr) {
+        pAutoTimr->stop();
+    }
+}
+
+void winMain::fAutoStarInit() {
+    iAutoRows = griTitl ? griTitl->currentRow() : 0;
+    if (iAutoRows <= 0) {
+        iAutoRows = 1;
+    }
+    fAutoTimeInit();
+}
+
+void winMain::fAutoTimeInit() {
+    tAutoClok = QTime(0, 0);
+    const QString timeIn = fAutoCell(griTitl, iAutoRows, 1);
+    if (!timeIn.isEmpty()) {
+        // A timecode that is no time of day gives the null time, counted as midnight.
+        tAutoClok = fAutoClokAdva(fAutoTimeConv(timeIn), 0);
+    }
+    if (labTime) {
+        labTime->setText(fAutoClokText(tAutoClok));
+    }
+}
+
+void winMain::fAutoClok() {
+    const double base = dJumpBase;
+    const qint64 now = pAutoNow ? pAutoNow() : fAutoNowx();
+    const qint64 elapsed = now - iAutoStop;
+    iAutoStop = now;
+    tAutoClok =
+        fAutoClokAdva(tAutoClok, fAutoScal(elapsed, iAutoTick, iAutoPuls, iAutoRest) + iAutoJump);
+    if (labTime) {
+        labTime->setText(fAutoClokText(tAutoClok));
+    }
+    fAutoAcceShow();
+    if (iAutoJump == 0) {
+        if (iJumpShow == 0) {
+            if (labJump) {
+                labJump->clear();
+            }
+        } else {
+            --iJumpShow;
+        }
+    } else {
+        if (labJump) {
+            labJump->setText(fAutoJumpText(base, iAutoJump > 0));
+        }
+        if (iAutoJump < 0) {
+            fAutoJumpBack();
+        }
+        iJumpShow = 25;
+    }
+    iAutoJump = 0;
+    fAutoGridShow();
+}
+
+void winMain::fAutoGridShow() {
+    if (!griTitl) {
+        return;
+    }
+    if (iAutoRows > iGridLast) {
+        iAutoRows = iGridLast;
+        griTitl->setCurrentCell(iGridLast, 1);
+        fRowsClear();
+        bAutoRunn = false;
+        fAutoPaus();
+        return;
+    }
+    tAutoHide = fAutoTimeConv(fAutoCell(griTitl, iAutoRows, 2));
+    if (tAutoClok > tAutoHide) {
+        fGridNext();
+        fRowsClear();
+        ++iAutoRows;
+        return;
+    }
+    tAutoShow = fAutoTimeConv(fAutoCell(griTitl, iAutoRows, 1));
+    if (tAutoClok >= tAutoShow) {
+        griTitl->setCurrentCell(iAutoRows, 1);
+        if (QTableWidgetItem* item = griTitl->item(iAutoRows, 1)) {
+            griTitl->scrollToItem(item, QAbstractItemView::PositionAtCenter);
+        }
+    }
+}
+
+void winMain::fAutoJumpBack() {
+    const int a = iAutoRows - 1;
+    if (a < 1 || !griTitl) {
+        return;
+    }
+    tAutoShow = fAutoTimeConv(fAutoCell(griTitl, a, 1));
+    tAutoHide = fAutoTimeConv(fAutoCell(griTitl, a, 2));
+    if (tAutoShow <= tAutoClok && tAutoClok < tAutoHide) {
+        iAutoRows = a;
+        if (griTitl->currentRow() == a) {
+            // Its title was cleared at its time out while the row stayed current.
+            fGridRows(a);
+        }
+    }
+}
+
+void winMain::fAutoJump() {
+    if (bAutoRunn) {
+        iAutoJump = int(dJumpBase * 1000);
+    }
+}
+
+void winMain::fAutoBack() {
+    if (bAutoRunn) {
+        iAutoJump = int(dJumpBase * -1000);
+    }
+}
+
+void winMain::fJumpBase(double seconds) {
+    dJumpBase = seconds;
+}
+
+void winMain::fAutoAcce() {
+    if (iAutoPuls <= 799) {
+        ++iAutoPuls;
+    }
+    fAutoAcceShow();
+}
+
+void winMain::fAutoDece() {
+    if (iAutoPuls > -50) {
+        --iAutoPuls;
+    }
+    fAutoAcceShow();
+}
+
+void winMain::fAutoAcceShow() {
+    if (labPuls) {
+        labPuls->setText(fAutoPulsText(iAutoTick, iAutoPuls));
+    }
+}

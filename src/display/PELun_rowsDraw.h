@@ -1,0 +1,68 @@
+// Rendering of one display line: its rich text, colours, outline, rotation and
+// alignment, into a picture the size of its label.
+#ifndef PELUN_ROWSDRAW_H
+#define PELUN_ROWSDRAW_H
+
+#include "app/PELun_winMain.h"
+
+#include <QImage>
+#include <QObject>
+#include <QPixmap>
+#include <QTextDocument>
+#include <QVector>
+
+// The HTML a line is rendered from: style prefix, the line's text as stored, "</p>".
+QString fRowsTextHtml(const winMain::objRows& row);
+
+// True for the program's own resources (":/..." or "qrc:"), the only ones a display
+// document may load.
+bool fRowsResoOwn(const QUrl& name);
+
+// A rich-text document that loads nothing but the program's own resources: a title is
+// outside input, and an image naming a file, a device or a network address must
+// neither slow nor stall the show.
+class rowsTextDocu : public QTextDocument {
+  public:
+    explicit rowsTextDocu(QObject* parent = nullptr);
+
+  protected:
+    QVariant loadResource(int type, const QUrl& name) override;
+};
+
+// Draws one display line. Keeps its document, buffers and outline kernel between
+// redraws, and the last picture for a redraw with unchanged input.
+class rowsDraw : public QObject {
+  public:
+    explicit rowsDraw(QObject* parent = nullptr);
+
+    QPixmap fDraw(const winMain::objRows& row, int widt, int heig);
+
+    // The height of the laid-out document of the last drawing (for tests).
+    qreal dDocuHeig = 0;
+
+  private:
+    struct outlKern {
+        int outl = -1;
+        int reach = 0;          // largest offset with any weight
+        int wideMaxi = 0;       // largest full-weight half-width of a row
+        QVector<int> wide;      // per dy (-reach..reach): full-weight half-width, -1 none
+        QVector<QVector<QPair<int, int>>> part; // per dy: (dx, index into weig) at the rim
+        QVector<int> weig;                      // the rim's distinct weights, 1..254 of 255
+    };
+    void fKernMake(int outl);
+    QRect fOutlDraw(QImage& imag, const QImage& layer, const QColor& colo);
+
+    rowsTextDocu oDocu;
+    QImage oLayer;
+    outlKern oKern;
+    QVector<uchar> aPlan, aRowx;
+
+    // Input and result of the last drawing.
+    QString sLastHtml;
+    int iLastWidt = -1, iLastHeig = -1, iLastVert = 0, iLastOutl = 0;
+    double dLastRota = 0.0;
+    QColor cLastBack, cLastOutl;
+    QPixmap oLast;
+};
+
+#endif

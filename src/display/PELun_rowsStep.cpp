@@ -1,0 +1,78 @@
+#include "app/PELun_winMain.h"
+#include "grid/PELun_diaGrid.h"
+
+#include <QLinearGradient>
+
+namespace {
+// Makes column 1 of a row current (which shows it) and centres it in the view.
+void stepTo(diaGridC* tabl, int row) {
+    tabl->setCurrentCell(row, 1);
+    tabl->scrollTo(tabl->currentIndex(), QAbstractItemView::PositionAtCenter);
+}
+} // namespace
+
+void winMain::fButtNext() {
+    if (!bGridShow) return;
+    if (bManuMode && griTitl->currentRow() == 0) {
+        // Manual start: title 1 at once, with no empty line before it.
+        bEmptLine = true;
+        iAutoRows = 1;
+        griTitl->setCurrentCell(1, 1);
+        bStepForw = false;
+    }
+    if (bEmptLine) {
+        const int curr = griTitl->currentRow();
+        if (curr < iGridLast) {
+            if (bStepForw) {
+                iAutoRows = curr + 1;
+                stepTo(griTitl, curr + 1);
+            } else {
+                fGridRows(iAutoRows); // the empty line was reached backward
+            }
+            fGridFocus();
+            if (bAutoMode) fAutoTimeInit();
+        }
+    } else {
+        fRowsClear();
+        fGridNext();
+    }
+    bEmptLine = !bEmptLine;
+    bStepForw = true;
+}
+
+void winMain::fButtPrev() {
+    const int curr = griTitl->currentRow();
+    if (!bGridShow || curr <= 0) return;
+    if (bEmptLine) {
+        if (!bStepForw) {
+            iAutoRows = curr - 1;
+            stepTo(griTitl, curr - 1);
+        } else {
+            fGridRows(iAutoRows); // the title just cleared
+        }
+        fGridFocus();
+        if (bAutoMode) fAutoTimeInit();
+    } else {
+        fRowsClear();
+        iGridNext = curr - 1;
+        // A band along the bottom edge of the row above: the gap back to the last title.
+        QLinearGradient band(0, 0, 0, iGridRowsHeig);
+        band.setColorAt(0.0, QColor(sGridBack));
+        band.setColorAt(0.5, QColor(sGridBack));
+        band.setColorAt(1.0, QColor(sGridSele));
+        for (int col = 0; col < 7; ++col)
+            if (QTableWidgetItem* item = griTitl->item(iGridNext, col)) item->setBackground(band);
+    }
+    bEmptLine = !bEmptLine;
+    bStepForw = false;
+}
+
+void winMain::fManuInit() {
+    bManuMode = true;
+    bEmptLine = false;
+    bStepForw = true;
+    iAutoRows = griTitl->currentRow();
+    fMenuAdapt(1);
+    griTitl->setFocus();
+    griTitl->setCurrentCell(0, 1);
+}

@@ -1,0 +1,74 @@
+#include "app/PELun_winMain.h"
+#include "grid/PELun_diaGrid.h"
+#include "kit/PELun_diaPick.h"
+#include "kit/PELun_menuSkin.h"
+#include "kit/PELun_messSkin.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+// The system's reason why a file cannot be read, or an empty text when it can.
+QString fileUnreadable(const QString& path) {
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        file.read(1);
+        if (file.error() == QFileDevice::NoError) return QString();
+    }
+    return file.errorString();
+}
+} // namespace
+
+void winMain::fFileDial() {
+    if (bFileDial) {
+        if (diaFile) diaFile->close(); // closed from outside: it answers nothing
+        bFileDial = false;
+        return;
+    }
+    fWindLogoHide();
+    if (bGridModi) {
+        fGridModi(); // whatever the answer, the picker opens
+    } else if (bGridShow) {
+        messSkin mess;
+        if (!mess.fMess(this, fraMenu, fL("FileProbOpenMess"), fL("butYeYe"), fL("butNoNo")))
+            return;
+    }
+    bFileDial = true;
+    diaFile = new diaFileSkin(widBack, fraMenu, fL("diaFile"), fL("diaFileFolder"),
+                              fL("diaFileName"), fL("diaFileType"));
+    connect(diaFile, &diaFileSkin::sFileGet, this, &winMain::fFileDialRepo);
+    connect(diaFile, &diaFileSkin::sClosed, this, &winMain::fFileDialCanc);
+}
+
+void winMain::fFileDialRepo(QString path) {
+    bApplStar = false;
+    bFileDial = false;
+    if (fraMenu) fraMenu->setFocus();
+    // No choice, or a file that cannot be read: the file shown so far stays, with its
+    // path and kind.
+    if (path.isEmpty()) {
+        if (!bGridShow) diaGrid->hide();
+        return;
+    }
+    const QString reason = fileUnreadable(path);
+    if (!reason.isEmpty()) {
+        messSkin mess;
+        mess.fMess(this, fraMenu, fL("FileProbWarnMess") + QString("|%1|%2").arg(path, reason),
+                   fL("butOkOk"), "");
+        return;
+    }
+    sFilePath = path;
+    fClearAll(false);
+    bFileSrtx = QFileInfo(sFilePath).suffix().toLower() == "srt";
+    fFileConf();
+    fSettAdapt();
+    if (bFileSrtx)
+        fFileReadSrtx();
+    else
+        fFileRead();
+}
+
+void winMain::fFileDialCanc() {
+    bFileDial = false;
+    if (fraMenu) fraMenu->setFocus();
+}

@@ -1,0 +1,277 @@
+#include <QElapsedTimer>
+#include <cstdio>
+#include "files/PELun_fileRead.h"
+#include "app/PELun_winMain.h"
+#include "grid/PELun_diaGrid.h"
+#include "kit/PELun_kitStyl.h"
+#include "kit/PELun_menuSkin.h"
+#include "kit/PELun_messSkin.h"
+
+#include <QFile>
+#include <QFontMetrics>
+#include <QProgressBar>
+#include <QStringDecoder>
+
+#include <memory>
+
+// ---- Bytes to text ----
+
+QChar fFileAnsiChar(unsigned char byte) {
+    // Windows-1252 in 0x80..0x9F; its five unassigned bytes stay what ISO-8859-1 says.
+    static const char16_t cp1252[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    if (byte >= 0x80 && byte <= 0x9F) return QChar(cp1252[byte - 0x80]);
+    return QChar(byte);
+}
+
+bool fFileUtf8Valid(const QByteArray& bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int more = 0;
+        unsigned char lo = 0x80, hi = 0xBF; // range of the first continuation byte
+        if (c >= 0xC2 && c <= 0xDF) {
+            more = 1;
+        } else if (c == 0xE0) {
+            more = 2;
+            lo = 0xA0; // no overlong forms
+        } else if (c == 0xED) {
+            more = 2;
+            hi = 0x9F; // no surrogates
+        } else if (c >= 0xE1 && c <= 0xEF) {
+            more = 2;
+        } else if (c == 0xF0) {
+            more = 3;
+            lo = 0x90;
+        } else if (c >= 0xF1 && c <= 0xF3) {
+            more = 3;
+        } else if (c == 0xF4) {
+            more = 3;
+            hi = 0x8F; // nothing beyond U+10FFFF
+        } else {
+            return false;
+        }
+        if (i + more >= n) return false;
+        if (p[i + 1] < lo || p[i + 1] > hi) return false;
+        for (int k = 2; k <= more; ++k)
+            if ((p[i + k] & 0xC0) != 0x80) return false;
+        i += more + 1;
+    }
+    return true;
+}
+
+bool fFileAnsiDete(const QByteArray& bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF")) return false;
+    bool high = false;
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            high = true;
+            break;
+        }
+    }
+    return !(high && fFileUtf8Valid(bytes));
+}
+
+QString fFileDecode(const QByteArray& bytes, bool ansi) {
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder utf16(QStringDecoder::Utf16,
+                             QStringDecoder::Flag::Stateless); // takes the byte order from the mark
+        return utf16.decode(bytes);
+    }
+    if (!ansi) {
+        QStringDecoder utf8(QStringDecoder::Utf8,
+                            QStringDecoder::Flag::Stateless); // drops a leading byte-order mark
+        return utf8.decode(bytes);
+    }
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char c : bytes)
+        *out++ = fFileAnsiChar(static_cast<unsigned char>(c));
+    return text;
+}
+
+QStringList fFileLines(const QString& text) {
+    if (text.isEmpty()) return {};
+    QStringList lines = text.split(QLatin1Char('\n'), Qt::KeepEmptyParts);
+    if (text.endsWith(QLatin1Char('\n'))) lines.removeLast(); // the last line end ends a line
+    return lines;
+}
+
+QStringList fFileLineParts(const QString& line) {
+    return line.split(QLatin1Char('\\'), Qt::KeepEmptyParts);
+}
+
+// ---- The reading frame ----
+
+namespace {
+// Width measurers of the reading under way: grid font and title font.
+std::unique_ptr<QFontMetrics> gridMetr, rowsMetr;
+} // namespace
+
+void winMain::fFileEncoding(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return;
+    bFileAnsi = fFileAnsiDete(file.readAll());
+}
+
+int winMain::fFileSize(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray bytes = file.readAll();
+    if (bytes.isEmpty()) return 0;
+    return int(bytes.count('\n') + (bytes.endsWith('\n') ? 0 : 1));
+}
+
+void winMain::fFileTextMeas(const QString& stored, const QString& raw, int row, int place,
+                            int column) {
+    if (stored.isEmpty() && raw.isEmpty()) return; // width 0 changes nothing
+    if (!gridMetr) gridMetr = std::make_unique<QFontMetrics>(oGridFont);
+    if (!rowsMetr) rowsMetr = std::make_unique<QFontMetrics>(oRowsFont);
+    const QString clean = fGridTextClean(raw);
+    fFileTextMaxi(gridMetr->horizontalAdvance(stored), rowsMetr->horizontalAdvance(clean),
+                  int(clean.size()), row, place, column);
+}
+
+bool winMain::fFileReadFram(bool srtx, const std::function<bool(const QString&, int)>& line,
+                            const std::function<int()>& last) {
+QElapsedTimer T; T.start(); auto P=[&](const char*n){fprintf(stderr,"%s %.1f\n",n,T.nsecsElapsed()/1e6);T.restart();};
+    // Read the whole file first: a file that cannot be read changes nothing.
+    hFile.setFileName(sFilePath);
+    QByteArray bytes;
+    bool good = hFile.open(QIODevice::ReadOnly);
+    if (good) {
+        bytes = hFile.readAll();
+        good = hFile.error() == QFileDevice::NoError;
+    }
+    const QString reason = hFile.errorString();
+    hFile.close();
+    if (!good) {
+        messSkin mess;
+        mess.fMess(this, fraMenu, fL("FileProbWarnMess") + QString("|%1|%2").arg(sFilePath, reason),
+                   fL("butOkOk"), "");
+        return false;
+    }
+
+    P("bFileAnsi = fFileAns");
+    bFileAnsi = fFileAnsiDete(bytes);
+    const QStringList lines = fFileLines(fFileDecode(bytes, bFileAnsi));
+    bytes.clear();
+
+    const int menuLeft = fraMenu ? fraMenu->iLeft : fCalcPosX(226);
+    const int menuWidt = fraMenu ? fraMenu->iWidt : 226;
+    auto* bar = new QProgressBar(widBack);
+    const std::unique_ptr<QProgressBar> barOwne(bar);
+    bar->setGeometry(menuLeft, fCalcPosY(21, fraMenu), menuWidt, 20);
+    bar->setRange(0, int(lines.size()));
+    bar->show();
+
+    bManuMode = !srtx;
+    bAutoMode = srtx;
+    bFileLoad = true;
+    bGridModi = false;
+    iGridNext = 0;
+    iMemoNumb = 0;
+    fGridSaveIcon();
+    fGridShow(false);
+    P("fGridZero();");
+    fGridZero();
+
+    sFileErro.clear();
+    if (srtx) sTimeLast.clear();
+    bFileProb = false;
+    fFileTextMaxi(-1, 0, 0, 0, 0, 0);
+    fFileLineFormClear();
+
+    gridMetr = std::make_unique<QFontMetrics>(oGridFont);
+    rowsMetr = std::make_unique<QFontMetrics>(oRowsFont);
+
+    P("bool stopped = false");
+    bool stopped = false;
+    for (int k = 0; k < lines.size(); ++k) {
+        bar->setValue(k + 1);
+        if (!line(lines.at(k).trimmed(), k + 1)) {
+            stopped = true;
+            break;
+        }
+    }
+    fFileLineFormClear();
+    const int longest = last ? last() : 0;
+    gridMetr.reset();
+    rowsMetr.reset();
+
+    P("iGridLast = griTitl-");
+    iGridLast = griTitl->rowCount() - 1;
+    iFileCols = qBound(1, longest, 4);
+    iRowsNumbCurr = iFileCols;
+    P("fRowsChck();");
+    fRowsChck();
+    P("fRowsNumb();");
+    fRowsNumb();
+    P("fRowsFramInit();");
+    fRowsFramInit();
+    if (iConfSour <= 1) fRowsFontChan();
+    P("fGridInit();");
+    fGridInit();
+    P("fGridTitle();");
+    fGridTitle();
+    P("fGridShow(true);");
+    fGridShow(true);
+    P("fSettEnab();");
+    fSettEnab();
+    if (srtx)
+        fAutoInit();
+    else
+        fManuInit();
+
+    P("if (bFileProb || sto");
+    if (bFileProb || stopped) {
+        bFileProb = false;
+        messSkin mess;
+        mess.fMess(this, fraMenu, fL("FileProbCritMess"), fL("butOkOk"), "");
+    }
+    return true;
+}
+
+static qint64 tIns=0,tSet=0,tForm=0,tMeas=0;
+void winMain::fFileRead() {
+tIns=tSet=tForm=tMeas=0;
+    int row = 0;
+    int longest = 0;
+    fFileReadFram(
+        false,
+        [this, &row, &longest](const QString& text, int lineNumb) {
+            const QStringList parts = fFileLineParts(text);
+            ++row;
+QElapsedTimer t; t.start();
+            griTitl->insertRow(row);
+tIns+=t.nsecsElapsed(); t.restart();
+            fGridItemSetx(QString(), row, 0);
+            fGridItemSetx(QString(), row, 1);
+            fGridItemSetx(QString(), row, 2);
+            for (int i = 0; i < 4; ++i) {
+                const int column = 3 + i;
+                if (i < parts.size()) {
+tSet+=t.nsecsElapsed(); t.restart();
+                    const QString form = fFileLineForm(parts.at(i));
+tForm+=t.nsecsElapsed(); t.restart();
+                    fGridItemSetx(form, row, column);
+tSet+=t.nsecsElapsed(); t.restart();
+                    fFileTextMeas(form, parts.at(i), row, lineNumb, column);
+tMeas+=t.nsecsElapsed(); t.restart();
+                } else {
+                    fGridItemSetx(QString(), row, column);
+                }
+            }
+            longest = qMax(longest, int(parts.size()));
+            return true;
+        },
+        [&longest]() { fprintf(stderr,"ins %.1f set %.1f form %.1f meas %.1f\n",tIns/1e6,tSet/1e6,tForm/1e6,tMeas/1e6); return longest; });
+}

@@ -1,0 +1,135 @@
+#include "files/PELun_fileSrtx.h"
+#include "app/PELun_winMain.h"
+
+#include "grid/PELun_diaGrid.h"
+
+#include <utility>
+
+srtxMach::srtxMach(srtxChckI& chck, std::function<void(const srtxTitl&, int)> store)
+    : rChck(chck), fStore(std::move(store)) {}
+
+void srtxMach::fStor() {
+    if (!oPend.fPend()) {
+        return;
+    }
+    const srtxTitl titl = oPend;
+    oPend = srtxTitl();
+    if (fStore) {
+        fStore(titl, iNumb);
+    }
+}
+
+bool srtxMach::fLine(const QString& line) {
+    if (bStop) {
+        return false;
+    }
+    if (iStat == eNumb) {
+        fStor();
+    }
+    ++iFileLine;
+    if (iStat == eNumb) {
+        const int numb = rChck.fVeriNumb(iFileLine, line, iNumb);
+        if (numb < 0) {
+            bStop = true;
+            return false;
+        }
+        iNumb = numb;
+        oPend.numb = line;
+        iStat = eHour;
+    } else if (iStat == eHour) {
+        if (!rChck.fVeriHour(iFileLine, line, iNumb)) {
+            bStop = true;
+            return false;
+        }
+        fSrtxHourSpli(line, oPend.timeInxx, oPend.timeOutx);
+        iStat = eTex1;
+    } else if (iStat >= eTex1 && iStat <= eTex4) {
+        const int k = iStat - eTex1 + 1;
+        if (line.isEmpty()) {
+            iStat = eNumb;
+        } else {
+            const QString form = rChck.fLineForm(line);
+            rChck.fVeriText(iFileLine, form, iNumb);
+            if (iLong < k) {
+                iLong = k;
+            }
+            oPend.line[k - 1] = form;
+            ++iStat;
+        }
+    } else {
+        if (!rChck.fVeriBlan(iFileLine, line, iNumb)) {
+            bStop = true;
+            return false;
+        }
+        iStat = eNumb;
+    }
+    return true;
+}
+
+void srtxMach::fEnd() {
+    fStor();
+}
+
+void fSrtxHourSpli(const QString& line, QString& timeIn, QString& timeOut) {
+    const QStringList part = line.split(QStringLiteral(" --> "), Qt::KeepEmptyParts);
+    timeIn = part.value(0);
+    timeOut = part.value(1);
+}
+
+// ---- The SubRip reader of winMain ----
+
+namespace {
+// The reader's checks: winMain's tests, which record their findings in the problem list.
+class srtxChckWin : public srtxChckI {
+  public:
+    explicit srtxChckWin(winMain* win) : pWin(win) {}
+    int fVeriNumb(int fileLine, const QString& line, int numb) override {
+        return pWin->fFileSrtxVeriNumb(fileLine, line, numb);
+    }
+    bool fVeriHour(int fileLine, const QString& line, int numb) override {
+        return pWin->fFileSrtxVeriHour(fileLine, line, numb);
+    }
+    bool fVeriText(int fileLine, const QString& line, int numb) override {
+        return pWin->fFileSrtxVeriText(fileLine, line, numb);
+    }
+    bool fVeriBlan(int fileLine, const QString& line, int numb) override {
+        return pWin->fFileSrtxVeriBlan(fileLine, line, numb);
+    }
+    QString fLineForm(const QString& line) override { return pWin->fFileLineForm(line); }
+
+  private:
+    winMain* pWin;
+};
+} // namespace
+
+void winMain::fFileReadSrtx() {
+    srtxChckWin chck(this);
+    int row = 0;
+    srtxMach mach(chck, [this, &row](const srtxTitl& titl, int numb) {
+        ++row;
+        griTitl->insertRow(row);
+        fGridItemSetx(QString(), row, 0);
+        fGridItemSetx(titl.timeInxx, row, 1);
+        fGridItemSetx(titl.timeOutx, row, 2);
+        for (int k = 0; k < 4; ++k) {
+            fGridItemSetx(titl.line[k], row, 3 + k);
+        }
+        for (int k = 0; k < 4; ++k) {
+            // Only the normalised line is kept, so it is measured for both fonts.
+            fFileTextMeas(titl.line[k], titl.line[k], row, numb, 3 + k);
+        }
+        sTimeLast = titl.timeOutx;
+    });
+    // A new reading compares its first time in with 0, never with an earlier file.
+    fFileSrtxVeriInit();
+    fFileReadFram(
+        true,
+        [&mach](const QString& line, int lineNumb) {
+            Q_UNUSED(lineNumb);
+            return mach.fLine(line);
+        },
+        [&mach]() {
+            mach.fEnd();
+            return mach.iLong;
+        });
+}

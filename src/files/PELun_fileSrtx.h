@@ -1,0 +1,70 @@
+// The SubRip line state machine, apart from the grid: it is fed one trimmed line at a
+// time, asks its checks about each line and hands every complete title to a store
+// callback. The reader of winMain plugs in the real checks and the grid; tests can plug
+// in their own.
+#ifndef PELUN_FILESRTX_H
+#define PELUN_FILESRTX_H
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// One title as read: number text, time in, time out and up to four normalised lines.
+struct srtxTitl {
+    QString numb, timeInxx, timeOutx;
+    QString line[4];
+    // A title is pending while its number text is not empty.
+    bool fPend() const { return !numb.isEmpty(); }
+};
+
+// The tests and the normaliser the state machine relies on. The three numbers are the
+// file line (1 for the first line), the trimmed line and the current title number.
+class srtxChckI {
+  public:
+    virtual ~srtxChckI() = default;
+    // The number of this title, or a negative value: stop.
+    virtual int fVeriNumb(int fileLine, const QString& line, int numb) = 0;
+    // False: stop.
+    virtual bool fVeriHour(int fileLine, const QString& line, int numb) = 0;
+    // Given the normalised line; its result is not used.
+    virtual bool fVeriText(int fileLine, const QString& line, int numb) = 0;
+    // False: stop.
+    virtual bool fVeriBlan(int fileLine, const QString& line, int numb) = 0;
+    // The normalised form of a text line.
+    virtual QString fLineForm(const QString& line) = 0;
+};
+
+class srtxMach {
+  public:
+    // What the next line must be.
+    enum { eNumb = 1, eHour = 2, eTex1 = 3, eTex4 = 6, eBlan = 7 };
+
+    // `store` receives each complete title with the title number current when it is
+    // stored.
+    srtxMach(srtxChckI& chck, std::function<void(const srtxTitl&, int)> store);
+
+    // Feeds the next trimmed line (its file line number is counted here). Returns false
+    // when a check stopped the reading; no line may be fed after that.
+    bool fLine(const QString& line);
+    // Ends the reading: stores the title still pending, after a stop too.
+    void fEnd();
+
+    int iStat = eNumb;  // what the next line must be
+    int iNumb = 0;      // current title number
+    int iLong = 0;      // most text lines of one title so far
+    int iFileLine = 0;  // lines fed so far
+    bool bStop = false; // a check stopped the reading
+    srtxTitl oPend;     // the title being read
+
+  private:
+    void fStor();
+
+    srtxChckI& rChck;
+    std::function<void(const srtxTitl&, int)> fStore;
+};
+
+// Splits a timecode line at the first " --> ": the time in before it, the time out after
+// it up to the next separator, if any. Without a separator the whole line is the time in.
+void fSrtxHourSpli(const QString& line, QString& timeIn, QString& timeOut);
+
+#endif

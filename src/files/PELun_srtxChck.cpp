@@ -1,0 +1,166 @@
+#include "files/PELun_srtxChck.h"
+
+#include "app/PELun_winMain.h"
+
+namespace {
+
+QString fSrtxMess(int numb, int fileLine, const QString& text) {
+    return QStringLiteral("|%1 (file line %2) - ").arg(numb).arg(fileLine) + text;
+}
+
+QString fSrtxStop(int numb, int fileLine) {
+    return fSrtxMess(numb, fileLine, QStringLiteral("STOPPED BEFORE END OF FILE"));
+}
+
+bool fSrtxDigits(const QString& line, std::initializer_list<int> positions) {
+    for (int pos : positions)
+        if (!line.at(pos).isDigit()) return false;
+    return true;
+}
+
+const QString sDot = QStringLiteral(" \u00b7 ");
+
+} // namespace
+
+int fSrtxTimeValu(const QString& line, int pos) {
+    int value = 0;
+    for (int i = pos; i < pos + 12; ++i) {
+        const QChar c = line.at(i);
+        if (c.isDigit()) value = value * 10 + c.digitValue();
+    }
+    return value;
+}
+
+srtxFind fSrtxNumb(int fileLine, const QString& line, int prev) {
+    srtxFind find;
+    if (line.isEmpty()) {
+        find.mess = fSrtxMess(prev, fileLine, "Title number" + sDot + "unexpected empty line") +
+                    fSrtxStop(prev, fileLine);
+        find.result = -1;
+        return find;
+    }
+    if (!line.at(0).isDigit()) {
+        find.mess =
+            fSrtxMess(prev, fileLine, "Title number" + sDot + QString("expected: %1").arg(prev)) +
+            fSrtxStop(prev, fileLine);
+        find.result = -1;
+        return find;
+    }
+    bool ok = false;
+    int value = line.toInt(&ok);
+    if (!ok) value = 0;
+    const int expected = prev == 0 ? value : prev + 1;
+    if (value != expected) {
+        find.mess = fSrtxMess(
+            expected, fileLine,
+            "Title number" + sDot + QString("read: %1, expected: %2").arg(value).arg(expected));
+        find.prob = true;
+    }
+    find.result = value;
+    return find;
+}
+
+srtxFind fSrtxHour(int fileLine, const QString& line, int numb, int& prevOut) {
+    if (numb == 1) prevOut = 0;
+    srtxFind find;
+    const QString head = QStringLiteral("Timecode") + sDot;
+    auto stop = [&](const QString& text) {
+        find.mess = fSrtxMess(numb, fileLine, head + text) + fSrtxStop(numb, fileLine);
+        find.result = 0;
+        return find;
+    };
+    auto record = [&](const QString& text) {
+        find.mess = fSrtxMess(numb, fileLine, head + text);
+        find.prob = true;
+        find.result = 1;
+        return find;
+    };
+    if (line.isEmpty()) return stop(QStringLiteral("unexpected empty line"));
+    if (line.size() != 29) return stop(QStringLiteral("wrong length (should be 29 char.)"));
+    const QString colon = QStringLiteral("wrong separator, expected ':'");
+    if (!fSrtxDigits(line, {0, 1, 17, 18})) return record(QStringLiteral("wrong hours format"));
+    if (line.at(2) != ':' || line.at(19) != ':') return record(colon);
+    if (!fSrtxDigits(line, {3, 4, 20, 21})) return record(QStringLiteral("wrong minutes format"));
+    if (line.at(5) != ':' || line.at(22) != ':') return record(colon);
+    if (!fSrtxDigits(line, {6, 7, 23, 24})) return record(QStringLiteral("wrong seconds format"));
+    if (line.at(8) != ',' || line.at(25) != ',')
+        return record(QStringLiteral("wrong separator, expected ','"));
+    if (!fSrtxDigits(line, {9, 10, 11, 26, 27, 28}))
+        return record(QStringLiteral("wrong milliseconds format"));
+    if (line.mid(12, 5) != QLatin1String(" --> "))
+        return record(
+            QStringLiteral("wrong 'time in' - 'time out' separator, expected ' --> '"));
+    const int timeIn = fSrtxTimeValu(line, 0);
+    const int timeOut = fSrtxTimeValu(line, 17);
+    if (timeIn >= timeOut) return record(QStringLiteral("time in >= time out"));
+    if (timeIn < prevOut) return record(QStringLiteral("time in < previous time out"));
+    prevOut = timeOut;
+    find.result = 1;
+    return find;
+}
+
+srtxFind fSrtxText(int fileLine, const QString& line, int numb) {
+    srtxFind find;
+    const QString head = QStringLiteral("Text line") + sDot;
+    if (line.isEmpty()) {
+        find.mess = fSrtxMess(numb, fileLine, head + "unexpected empty line") +
+                    fSrtxStop(numb, fileLine);
+        find.result = 0;
+        return find;
+    }
+    find.result = 1;
+    if (line.size() > 99) {
+        find.mess = fSrtxMess(numb, fileLine, head + "line length > 99 char.");
+        find.prob = true;
+        return find;
+    }
+    for (int i = 0; i < line.size(); ++i) {
+        if (!line.at(i).isPrint()) {
+            find.mess =
+                fSrtxMess(numb, fileLine, head + QString("non-printable character (at %1)").arg(i + 1));
+            find.prob = true;
+            return find;
+        }
+    }
+    return find;
+}
+
+srtxFind fSrtxBlan(int fileLine, const QString& line, int numb) {
+    srtxFind find;
+    if (line.isEmpty()) {
+        find.result = 1;
+        return find;
+    }
+    find.mess = fSrtxMess(numb, fileLine, QStringLiteral("Line break not found, empty line expected")) +
+                fSrtxStop(numb, fileLine);
+    find.result = 0;
+    return find;
+}
+
+// ---- winMain: each finding goes to the problem list ----
+
+namespace {
+int fSrtxNote(winMain* win, const srtxFind& find) {
+    win->sFileErro += find.mess;
+    if (find.prob) win->bFileProb = true;
+    return find.result;
+}
+} // namespace
+
+int winMain::fFileSrtxVeriNumb(int fileLine, const QString& line, int prev) {
+    return fSrtxNote(this, fSrtxNumb(fileLine, line, prev));
+}
+
+bool winMain::fFileSrtxVeriHour(int fileLine, const QString& line, int numb) {
+    return fSrtxNote(this, fSrtxHour(fileLine, line, numb, iPrev)) != 0;
+}
+
+bool winMain::fFileSrtxVeriText(int fileLine, const QString& line, int numb) {
+    return fSrtxNote(this, fSrtxText(fileLine, line, numb)) != 0;
+}
+
+bool winMain::fFileSrtxVeriBlan(int fileLine, const QString& line, int numb) {
+    return fSrtxNote(this, fSrtxBlan(fileLine, line, numb)) != 0;
+}
+
+void winMain::fFileSrtxVeriInit() { iPrev = 0; }

@@ -1,0 +1,26 @@
+// Title-line normaliser and tag cleaner. A title line is stored and drawn in the
+// normalised form; widths are measured on the cleaned form.
+#ifndef PELUN_TEXTNORM_H
+#define PELUN_TEXTNORM_H
+
+#include <QString>
+
+// The bold, italic and underline tags that a line opened without closing; they are
+// carried on to the following lines of the same file.
+struct textTags {
+    bool bB = false;
+    bool bI = false;
+    bool bU = false;
+};
+
+// Removes white space at both ends: tab to carriage return and every Unicode separator.
+QString fTextTrim(const QString& line);
+
+// Tidies spaces and brackets and balances the <b>, <i>, <u> tags of one line, carrying
+// an unclosed tag on to the next lines through `tags`.
+QString fTextLineForm(const QString& line, textTags& tags);
+
+// The trimmed line without the six lower-case style tags.
+QString fTextClean(const QString& line);
+
+#endif

@@ -1,0 +1,107 @@
+// The title grid's two widget classes.
+//   diaGridSkin  the movable, edge-resizable frame around the grid; it can be bound to
+//                the menu bar, which then stands centred above or below it and follows it
+//   diaGridC     the grid table, the one store of the loaded titles; it keeps F3, "!",
+//                Ctrl+F and Ctrl+G and re-sends every other key to its key target
+#ifndef PELUN_DIAGRID_H
+#define PELUN_DIAGRID_H
+
+#include <QFrame>
+#include <QStringList>
+#include <QTableWidget>
+
+class QDialog;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QMouseEvent;
+class QMoveEvent;
+class menuSkin;
+
+class diaGridSkin : public QFrame {
+    Q_OBJECT
+
+  public:
+    diaGridSkin(QWidget* pare, menuSkin* menu, const QString& titl, int widt, int heig);
+
+    void fWorkLang(const QStringList& keys, const QStringList& text);
+    // Lays frame, table and buttons out after the columns were measured; `rows` counts
+    // the start and end rows, `sour` is the settings source.
+    void fGridSizeInit(int widt, int rows, int sour);
+    // Width change from the left or right edge, to the pointer's global x.
+    void fGridSizeHori(bool left, int globX);
+    // Height change from the top or bottom edge; delta = previous global y - current.
+    void fGridSizeVert(bool bott, int delt);
+    void fGridSizeBord();
+    void fMenuMove();
+    void fGridLink();
+    void fRePosi();
+
+    QLabel* labTitl = nullptr;
+    QFrame* fraBordLeft = nullptr;
+    int iLeft = 0;
+    int iTopy = 0;
+    int iWidt = 0;
+    int iHeig = 0;
+    bool bLink = true;
+    int iColsNumb = 0;
+    int iColsWidt[4] = {};
+    double dColsRati[4] = {};
+    menuSkin* fraRefe = nullptr;
+    int iMousX = 0, iMousY = 0;
+    int iDeskRigh = 0, iDeskBott = 0, iDeskMidd = 0;
+    QFrame *fraBordTopy = nullptr, *fraBordRigh = nullptr, *fraBordBott = nullptr;
+    bool bGripTopy = false, bGripLeft = false, bGripBott = false, bGripRigh = false;
+    QString sGripStyl;
+    QStringList lLangKeys, lLangText;
+
+  signals:
+    void sMoved();
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+  private:
+    void fGridDrag(int globX, int globY);
+    void fButtFoll();
+};
+
+class diaGridC : public QTableWidget {
+    Q_OBJECT
+
+  public:
+    diaGridC(diaGridSkin* grid, QWidget* keys, QFrame* mess);
+
+    void fGridFind();
+    void fGridGoto();
+    void fGridFindLoop(const QString& text, int star);
+    void fGridMarkRows();
+    QString fL(const QString& key) const;
+    void fWorkLang(const QStringList& keys, const QStringList& text);
+
+    diaGridSkin* diaGrid = nullptr;
+    QWidget* widKeys = nullptr;
+    QFrame* fraMess = nullptr;
+    QStringList lLangKeys, lLangText;
+    bool bGridGotoSave = false;
+    bool bGridFindSave = false;
+    QString sGridFind;
+    int iGridFindNext = 0;
+    QDialog* diaGoto = nullptr;
+    QDialog* diaFind = nullptr;
+    QLineEdit* texGoto = nullptr;
+    QLineEdit* texFind = nullptr;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private slots:
+    void fGridGotoCanc();
+    void fGridGotoLine();
+    void fGridFindCanc();
+    void fGridFindWord();
+};
+
+#endif

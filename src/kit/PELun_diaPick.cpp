@@ -1,0 +1,330 @@
+#include "kit/PELun_diaPick.h"
+#include "app/PELun_winMain.h"
+#include "kit/PELun_kitStyl.h"
+#include "kit/PELun_menuSkin.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+const char* const buttStyl = "height:20px;width:70px;background-color:#151515;color:#ffffff;"
+                             "border:1px solid #0055aa;border-radius:3px;text-align:left;"
+                             "padding-left:2px;";
+
+// The common skeleton of a picker: place, size, look, title label and close box.
+template <typename Pick>
+void pickFram(Pick* fram, int widt, int heig, const QString& styl, const QString& titl) {
+    const QRect desk = pelunDesktop();
+    fram->iDeskRigh = desk.width() - 1;
+    fram->iDeskBott = desk.height() - 1;
+    const int x = fCalcPosX(widt);
+    const int y = fCalcPosY(heig, fram->fraRefe);
+    fram->setStyleSheet(styl);
+    fram->setFixedSize(widt, heig);
+    fram->setContentsMargins(0, 0, 0, 0);
+    fram->setCursor(Qt::ArrowCursor);
+    fram->setGeometry(x, y, widt, heig);
+
+    auto* labl = new QLabel(titl, fram);
+    labl->setStyleSheet(fStylTitl());
+    labl->setMinimumSize(widt, 30);
+    labl->move(0, 0);
+
+    auto* clos = new QToolButton(fram);
+    clos->setStyleSheet(fStylClos());
+    clos->setContentsMargins(0, 0, 0, 0);
+    clos->setGeometry(widt - 22, 7, 16, 16);
+    clos->setAutoRepeat(false);
+    QObject::connect(clos, &QToolButton::clicked, fram, &Pick::fGridClos);
+}
+
+// Accept and reject buttons of the dialog's button box get the program's texts, icons
+// and look.
+void pickButt(QDialog* dial, const QString& styl) {
+    for (QPushButton* butt : dial->findChildren<QPushButton*>()) {
+        auto* box = qobject_cast<QDialogButtonBox*>(butt->parentWidget());
+        if (!box) continue;
+        const QDialogButtonBox::ButtonRole role = box->buttonRole(butt);
+        if (role == QDialogButtonBox::AcceptRole) {
+            butt->setText("Confirm");
+            butt->setIcon(QIcon(":/Imag/PELun_okok.png"));
+        } else if (role == QDialogButtonBox::RejectRole) {
+            butt->setText("Cancel");
+            butt->setIcon(QIcon(":/Imag/PELun_canc.png"));
+        } else {
+            continue;
+        }
+        butt->setIconSize(QSize(16, 16));
+        butt->setStyleSheet(styl);
+    }
+}
+
+template <typename Pick> void pickPress(Pick* fram, QMouseEvent* event) {
+    const QPoint glob = event->globalPosition().toPoint();
+    fram->iMousX = glob.x();
+    fram->iMousY = glob.y();
+    fram->raise();
+    fram->setFocus();
+}
+
+// A drag moves the frame on every second event, by the whole way since the last move,
+// one pixel inside each edge of the desktop.
+template <typename Pick> void pickMove(Pick* fram, QMouseEvent* event, int& moves) {
+    if (++moves % 2 == 1) return;
+    const QPoint glob = event->globalPosition().toPoint();
+    int x = fram->x() + glob.x() - fram->iMousX;
+    if (x < 1) x = 1;
+    if (x > fram->iDeskRigh - fram->width()) x = fram->iDeskRigh - fram->width();
+    int y = fram->y() + glob.y() - fram->iMousY;
+    if (y < 1) y = 1;
+    if (y > fram->iDeskBott - fram->height()) y = fram->iDeskBott - fram->height();
+    fram->move(x, y);
+    fram->iMousX = glob.x();
+    fram->iMousY = glob.y();
+    moves = 0;
+}
+
+template <typename Pick> void pickKeys(Pick* fram, QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape)
+        fram->fGridClos();
+    else
+        fKeySend(fram->widPare, event);
+    event->accept();
+}
+
+} // namespace
+
+// ---- diaFileSkin ----
+
+diaFileSkin::diaFileSkin(QWidget* pare, QFrame* refe, QString titl, QString fold, QString name,
+                         QString type)
+    : QFrame(pare), widPare(pare), fraRefe(refe) {
+    const int widt = 642, heig = 307;
+    setAttribute(Qt::WA_DeleteOnClose);
+    pickFram(this, widt, heig, fStylFram(), titl);
+
+    diaDial = new QFileDialog(this, QString(), QString(), "Supported (*.srt *.txt)");
+    diaDial->setWindowFlags(Qt::SubWindow);
+    diaDial->setLabelText(QFileDialog::LookIn, fold);
+    diaDial->setLabelText(QFileDialog::FileName, name);
+    diaDial->setLabelText(QFileDialog::FileType, type);
+    // Set explicitly, the accept text stays whatever the operator selects.
+    diaDial->setLabelText(QFileDialog::Accept, "Confirm");
+    diaDial->setLabelText(QFileDialog::Reject, "Cancel");
+    diaDial->setOption(QFileDialog::DontUseNativeDialog);
+    diaDial->setSizeGripEnabled(false);
+    diaDial->setCursor(Qt::ArrowCursor);
+    diaDial->setFileMode(QFileDialog::ExistingFile);
+    diaDial->setViewMode(QFileDialog::Detail);
+    diaDial->setAcceptMode(QFileDialog::AcceptOpen);
+    diaDial->move(1, 30);
+    diaDial->setFixedHeight(276);
+    diaDial->resize(widt - 2, 276);
+
+    connect(diaDial, &QFileDialog::fileSelected, this, &diaFileSkin::fFileGet);
+    connect(diaDial, &QDialog::rejected, this, &diaFileSkin::fGridClos);
+    pickButt(diaDial, buttStyl);
+
+    diaDial->setStyleSheet(
+        "QFileDialog {background-color:#151515;border:none;}"
+        "QWidget {border:none;}"
+        "QLabel {background-color:#151515;border:none;}"
+        "QComboBox {background-color:#cccccc;color:#000000;border:none;}"
+        "QComboBox:editable {background-color:#aaaaaa;color:#000000;border:1px solid #555555;}"
+        "QComboBox:!editable {background-color:#aaaaaa;color:#000000;border:none;}"
+        "QComboBox QAbstractItemView "
+        "{selection-background-color:#aaaaaa;color:#000000;border:none;}"
+        "QHeaderView::section:horizontal {background-color:#aaaaaa;color:#000000;border:none;}"
+        "QAbstractScrollArea {background-color:#cccccc;color:#000000;border:1px solid #aaaaaa;}"
+        "QLineEdit {background-color:#aaaaaa;color:#000000;border:none;"
+        "selection-background-color:#0055aa;selection-color:#000000;}");
+
+    diaDial->show();
+    show();
+    setFocus();
+}
+
+void diaFileSkin::fGridClos() {
+    const bool answ = bShut;
+    bShut = true;
+    diaDial->close();
+    close();
+    if (!answ) emit sClosed();
+}
+
+void diaFileSkin::fFileGet(QString path) {
+    bShut = true; // the dialog's closing below counts as no second answer
+    diaDial->close();
+    close();
+    emit sFileGet(path);
+}
+
+void diaFileSkin::mousePressEvent(QMouseEvent* event) {
+    pickPress(this, event);
+}
+
+void diaFileSkin::mouseMoveEvent(QMouseEvent* event) {
+    static int iM = 0;
+    pickMove(this, event, iM);
+}
+
+void diaFileSkin::keyPressEvent(QKeyEvent* event) {
+    pickKeys(this, event);
+}
+
+// ---- diaFontSkin ----
+
+diaFontSkin::diaFontSkin(QWidget* pare, QFrame* refe, QString titl, QFont font)
+    : QFrame(pare), widPare(pare), fraRefe(refe) {
+    const int widt = 505, heig = 395;
+    const QString fami = QApplication::font().family();
+    pickFram(this, widt, heig,
+             "background-color:#151515;color:#ffffff;border:1px solid #0055aa;"
+             "border-radius:3px;",
+             titl);
+
+    diaDial = new QFontDialog(this);
+    diaDial->setOption(QFontDialog::DontUseNativeDialog);
+    diaDial->setWindowFlags(Qt::SubWindow);
+    diaDial->setSizeGripEnabled(false);
+    diaDial->setCursor(Qt::ArrowCursor);
+    diaDial->setCurrentFont(font);
+    diaDial->move(1, 30);
+    diaDial->resize(widt - 2, heig - 31);
+
+    connect(diaDial, &QFontDialog::fontSelected, this, &diaFontSkin::fFontGet);
+    connect(diaDial, &QDialog::rejected, this, &diaFontSkin::fGridClos);
+    pickButt(diaDial, "font:normal 11px " + fami + ";" + buttStyl);
+
+    const QString font11 = "font:normal 11px " + fami + ";";
+    diaDial->setStyleSheet(
+        "QFontDialog {background-color:#151515;border:none;}"
+        "QWidget {border:none;}"
+        "QLabel {" +
+        font11 +
+        "background-color:#151515;}"
+        "QGroupBox {margin-top:7px;border:1px solid #555555;}"
+        "QGroupBox::title {" +
+        font11 +
+        "subcontrol-origin:margin;subcontrol-position:top left;border:none;}"
+        "QComboBox {" +
+        font11 +
+        "background-color:#cccccc;color:#000000;border:none;}"
+        "QComboBox:editable {background-color:#aaaaaa;color:#000000;border:1px solid #555555;}"
+        "QComboBox:!editable {background-color:#aaaaaa;color:#000000;border:none;}"
+        "QComboBox QAbstractItemView "
+        "{selection-background-color:#aaaaaa;color:#000000;border:none;}"
+        "QAbstractScrollArea {" +
+        font11 +
+        "background-color:#cccccc;color:#000000;border:1px solid #aaaaaa;}"
+        "QLineEdit {background-color:#aaaaaa;color:#000000;border:none;"
+        "selection-background-color:#0055aa;selection-color:#000000;}");
+
+    diaDial->show();
+    show();
+    setFocus();
+}
+
+void diaFontSkin::fGridClos() {
+    const bool answ = bShut;
+    bShut = true;
+    diaDial->close();
+    close();
+    if (!answ) emit sClosed();
+}
+
+void diaFontSkin::fFontGet(QFont font) {
+    bShut = true;
+    diaDial->close();
+    close();
+    emit sFontGet(font);
+}
+
+void diaFontSkin::mousePressEvent(QMouseEvent* event) {
+    pickPress(this, event);
+}
+
+void diaFontSkin::mouseMoveEvent(QMouseEvent* event) {
+    static int iM = 0;
+    pickMove(this, event, iM);
+}
+
+void diaFontSkin::keyPressEvent(QKeyEvent* event) {
+    pickKeys(this, event);
+}
+
+// ---- diaColoSkin ----
+
+diaColoSkin::diaColoSkin(QWidget* pare, QFrame* refe, QString titl, QString colo)
+    : QFrame(pare), widPare(pare), fraRefe(refe) {
+    const int widt = 500, heig = 380;
+    pickFram(this, widt, heig, fStylFram(), titl);
+
+    diaDial = new QColorDialog(this);
+    diaDial->setWindowFlags(Qt::SubWindow);
+    diaDial->setOption(QColorDialog::DontUseNativeDialog);
+    diaDial->setCursor(Qt::ArrowCursor);
+    diaDial->setCurrentColor(QColor(colo));
+    diaDial->move(1, 30);
+    diaDial->resize(widt - 2, heig - 31);
+
+    connect(diaDial, &QColorDialog::colorSelected, this, &diaColoSkin::fColorGet);
+    connect(diaDial, &QDialog::rejected, this, &diaColoSkin::fGridClos);
+    pickButt(diaDial, buttStyl);
+    // The button that adds to the custom colours lies outside the button box.
+    for (QPushButton* butt : diaDial->findChildren<QPushButton*>()) {
+        if (!butt->text().contains("Custom", Qt::CaseInsensitive)) continue;
+        butt->setText("Add to custom");
+        butt->setIconSize(QSize(0, 0));
+        butt->setStyleSheet("height:20px;width:90px;background-color:#151515;color:#555555;"
+                            "border:none;padding-left:2px;");
+    }
+
+    diaDial->setStyleSheet("QColorDialog {background-color:#151515;border:none;}"
+                           "QWidget {border:none;}"
+                           "QLabel {background-color:#151515;}"
+                           "QSpinBox {height:24px;color:#ffffff;border:1px solid #777777;"
+                           "background-color:#eeeeee;color:#000000;}"
+                           "QFocusFrame {border:1px solid #eeeeee;}");
+
+    diaDial->show();
+    show();
+    setFocus();
+}
+
+void diaColoSkin::fGridClos() {
+    const bool answ = bShut;
+    bShut = true;
+    diaDial->close();
+    close();
+    if (!answ) emit sClosed();
+}
+
+void diaColoSkin::fColorGet(QColor colo) {
+    bShut = true;
+    diaDial->close();
+    close();
+    emit sColorGet(colo);
+}
+
+void diaColoSkin::mousePressEvent(QMouseEvent* event) {
+    pickPress(this, event);
+}
+
+void diaColoSkin::mouseMoveEvent(QMouseEvent* event) {
+    static int iM = 0;
+    pickMove(this, event, iM);
+}
+
+void diaColoSkin::keyPressEvent(QKeyEvent* event) {
+    pickKeys(this, event);
+}

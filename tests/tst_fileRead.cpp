@@ -1,0 +1,232 @@
+// Reading plain-text title files: bytes to text, lines, parts, and the grid they fill.
+#include "PELun_testMain.h"
+#include "app/PELun_winMain.h"
+#include "files/PELun_fileRead.h"
+#include "grid/PELun_diaGrid.h"
+#include "kit/PELun_messSkin.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+QString fixture(const QString& name) {
+    return QString(PELUN_FIXTURES_DIR) + "/" + name;
+}
+
+// The four line cells of every title row.
+QList<QStringList> titles(const winMain& win) {
+    QList<QStringList> rows;
+    for (int r = 1; r < win.griTitl->rowCount() - 1; ++r) {
+        QStringList cells;
+        for (int c = 3; c <= 6; ++c)
+            cells << win.griTitl->item(r, c)->text();
+        rows << cells;
+    }
+    return rows;
+}
+
+// Answers the next message box with its yes button and hands back its text.
+void answerMess(QString* text) {
+    pelunTest::whenModal([text](QWidget* w) {
+        auto* mess = qobject_cast<messSkin*>(w);
+        if (!mess) return;
+        *text = mess->findChild<QLabel*>("labMessText")->text();
+        mess->butY->click();
+    });
+}
+} // namespace
+
+class tstFileRead : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void decode_data();
+    void decode();
+    void lines_data();
+    void lines();
+    void parts();
+    void grid_data();
+    void grid();
+    void secondFileReplacesFirst();
+    void unreadableChangesNothing();
+};
+
+void tstFileRead::decode_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("ansi");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << QByteArray() << true << QString();
+    QTest::newRow("ascii") << QByteArray("Hello") << true << "Hello";
+    QTest::newRow("utf8") << QByteArray("Caf\xC3\xA9") << false << QString::fromUtf8("Café");
+    QTest::newRow("utf8 mark") << QByteArray("\xEF\xBB\xBFx") << false << "x";
+    QTest::newRow("utf8 mark, bad bytes after")
+        << QByteArray("\xEF\xBB\xBF\xE9") << false << QString(QChar(0xFFFD));
+    QTest::newRow("lone euro") << QByteArray("\xE2\x82\xAC") << false << QString(QChar(0x20AC));
+    QTest::newRow("cyrillic") << QString::fromUtf8("Привет").toUtf8() << false
+                              << QString::fromUtf8("Привет");
+    QTest::newRow("greek") << QString::fromUtf8("Καλημέρα").toUtf8() << false
+                           << QString::fromUtf8("Καλημέρα");
+    QTest::newRow("polish") << QString::fromUtf8("Zażółć gęślą").toUtf8() << false
+                            << QString::fromUtf8("Zażółć gęślą");
+    QTest::newRow("latin1") << QByteArray("Caf\xE9") << true << QString::fromUtf8("Café");
+    QTest::newRow("windows quotes")
+        << QByteArray("\x93q\x94 \x91s\x92 \x96 \x97 \x85 \x9c \x80 \x8a\x9f") << true
+        << QString::fromUtf8("“q” ‘s’ – — … œ € ŠŸ");
+    QTest::newRow("unassigned 1252 bytes stay")
+        << QByteArray("\x81\x8d\x8f\x90\x9d") << true
+        << QString::fromUtf8("\u0081\u008d\u008f\u0090\u009d");
+    QTest::newRow("broken utf8") << QByteArray("\xC3(") << true << QString::fromUtf8("Ã(");
+    QTest::newRow("overlong") << QByteArray("\xC0\xAF") << true << QString::fromUtf8("À¯");
+    QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << true
+                               << QString::fromUtf8("í\u00a0\u20ac");
+    QTest::newRow("cut short") << QByteArray("ab\xE2\x82") << true << QString::fromUtf8("abâ‚");
+    QTest::newRow("utf16 mark") << QByteArray("\xFF\xFEh\0i\0", 6) << true << "hi";
+}
+
+void tstFileRead::decode() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, ansi);
+    QFETCH(QString, text);
+    QCOMPARE(fFileAnsiDete(bytes), ansi);
+    QCOMPARE(fFileDecode(bytes, ansi), text);
+}
+
+void tstFileRead::lines_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("empty") << "" << QStringList();
+    QTest::newRow("no end") << "a" << QStringList{"a"};
+    QTest::newRow("ended") << "a\n" << QStringList{"a"};
+    QTest::newRow("one empty line") << "\n" << QStringList{""};
+    QTest::newRow("blank between") << "a\n\nb" << QStringList{"a", "", "b"};
+    QTest::newRow("crlf") << "a\r\nb\r\n" << QStringList{"a\r", "b\r"};
+}
+
+void tstFileRead::lines() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    QCOMPARE(fFileLines(text), lines);
+}
+
+void tstFileRead::parts() {
+    QCOMPARE(fFileLineParts("a\\b\\c\\d\\e"), (QStringList{"a", "b", "c", "d", "e"}));
+    QCOMPARE(fFileLineParts("\\"), (QStringList{"", ""}));
+    QCOMPARE(fFileLineParts(""), QStringList{""});
+}
+
+void tstFileRead::grid_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::addColumn<int>("cols");
+    QTest::addColumn<bool>("ansi");
+    using L = QList<QStringList>;
+    QTest::newRow("fifth part dropped")
+        << "read_parts.txt"
+        << L{{"one", "two", "three", "four"}, {"solo", "", "", ""}, {"", "", "", ""}} << 4 << true;
+    QTest::newRow("lf") << "read_lf.txt" << L{{"First", "line two", "", ""}, {"Second", "", "", ""}}
+                        << 2 << true;
+    QTest::newRow("crlf") << "read_crlf.txt"
+                          << L{{"First", "line two", "", ""}, {"Second", "", "", ""}} << 2 << true;
+    QTest::newRow("empty file") << "read_empty.txt" << L{} << 1 << true;
+    QTest::newRow("blank lines are titles")
+        << "read_blank.txt"
+        << L{{"A", "", "", ""}, {"", "", "", ""}, {"", "", "", ""}, {"B", "", "", ""}} << 1 << true;
+    QTest::newRow("utf8") << "read_utf8.txt"
+                          << L{{QString::fromUtf8("Café crème"), QString::fromUtf8("naïve"), "",
+                                ""}}
+                          << 2 << false;
+    QTest::newRow("utf8 with mark")
+        << "read_utf8bom.txt" << L{{QString::fromUtf8("Café"), "", "", ""}} << 1 << false;
+    QTest::newRow("latin1") << "read_latin1.txt"
+                            << L{{QString::fromUtf8("Café crème"), QString::fromUtf8("naïve"), "",
+                                  ""}}
+                            << 2 << true;
+    QTest::newRow("windows-1252") << "read_cp1252.txt"
+                                  << L{{QString::fromUtf8("“Quoted” – it’s…"),
+                                        QString::fromUtf8("œuvre € 5"), "", ""}}
+                                  << 2 << true;
+    QTest::newRow("cyrillic") << "read_cyrillic.txt"
+                              << L{{QString::fromUtf8("Привет"), QString::fromUtf8("мир"), "", ""}}
+                              << 2 << false;
+    QTest::newRow("lone euro") << "read_euro.txt" << L{{QString::fromUtf8("5 €"), "", "", ""}} << 1
+                               << false;
+}
+
+void tstFileRead::grid() {
+    QFETCH(QString, file);
+    QFETCH(QList<QStringList>, rows);
+    QFETCH(int, cols);
+    QFETCH(bool, ansi);
+    winMain win;
+    win.show();
+    win.sFilePath = fixture(file);
+    win.fFileRead();
+
+    QCOMPARE(titles(win), rows);
+    QCOMPARE(win.griTitl->rowCount(), int(rows.size()) + 2);
+    QCOMPARE(win.iGridLast, int(rows.size()) + 1);
+    QCOMPARE(win.iFileCols, cols);
+    QCOMPARE(win.iRowsNumbCurr, cols);
+    QCOMPARE(win.bFileAnsi, ansi);
+    // Start and end rows hold items without text, and plain text has no times.
+    for (int c = 0; c < 7; ++c) {
+        QCOMPARE(win.griTitl->item(0, c)->text(), QString());
+        QCOMPARE(win.griTitl->item(win.iGridLast, c)->text(), QString());
+    }
+    for (int r = 0; r <= win.iGridLast; ++r) {
+        QCOMPARE(win.griTitl->item(r, 1)->text(), QString());
+        QVERIFY(!(win.griTitl->item(r, 3)->flags() & Qt::ItemIsEditable));
+    }
+    QCOMPARE(win.griTitl->columnWidth(1), 0);
+    QCOMPARE(win.griTitl->columnWidth(2), 0);
+    // Manual mode, start row current, grid shown.
+    QVERIFY(win.bFileLoad && win.bManuMode && !win.bAutoMode && win.bGridShow);
+    QVERIFY(win.diaGrid->isVisible());
+    QCOMPARE(win.griTitl->currentRow(), 0);
+    QCOMPARE(win.objRow1.text, QString());
+}
+
+void tstFileRead::secondFileReplacesFirst() {
+    winMain win;
+    win.show();
+    win.sFilePath = fixture("read_parts.txt");
+    win.fFileRead();
+    QCOMPARE(win.iGridLast, 4);
+    win.fGridNext();
+    win.sFilePath = fixture("read_lf.txt");
+    win.fFileRead();
+    QCOMPARE(titles(win),
+             (QList<QStringList>{{"First", "line two", "", ""}, {"Second", "", "", ""}}));
+    QCOMPARE(win.iGridNext, 0);
+    QCOMPARE(win.iFileCols, 2);
+    for (int r = 0; r <= win.iGridLast; ++r)
+        QCOMPARE(win.griTitl->item(r, 0)->background().style(), Qt::NoBrush);
+}
+
+void tstFileRead::unreadableChangesNothing() {
+    winMain win;
+    win.show();
+    win.sFilePath = fixture("read_lf.txt");
+    win.fFileRead();
+    win.sFileErro = "|kept";
+    win.iMemoNumb = 2;
+    win.bGridModi = true;
+
+    const QString missing = QDir::currentPath() + "/no such file.txt";
+    win.sFilePath = missing;
+    QString shown;
+    answerMess(&shown);
+    win.fFileRead();
+
+    QCOMPARE(shown, win.fL("FileProbWarnMess") + "\n" + missing + "\nNo such file or directory");
+    QCOMPARE(titles(win),
+             (QList<QStringList>{{"First", "line two", "", ""}, {"Second", "", "", ""}}));
+    QCOMPARE(win.sFileErro, QString("|kept"));
+    QCOMPARE(win.iMemoNumb, 2);
+    QVERIFY(win.bGridModi);
+    QVERIFY(win.bGridShow);
+}
+
+PELUN_TEST_MAIN(tstFileRead)
+#include "tst_fileRead.moc"

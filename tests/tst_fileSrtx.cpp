@@ -1,0 +1,291 @@
+// SubRip reading: the line state machine on its own, then whole files through the reader.
+#include "PELun_testMain.h"
+#include "app/PELun_winMain.h"
+#include "files/PELun_fileSrtx.h"
+#include "grid/PELun_diaGrid.h"
+#include "kit/PELun_messSkin.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+// Checks that stop on the structural faults only, and log every call.
+class fakeChck : public srtxChckI {
+  public:
+    QStringList lCall;
+    int fVeriNumb(int fileLine, const QString& line, int numb) override {
+        lCall << QString("N%1:%2").arg(fileLine).arg(numb);
+        if (line.isEmpty() || !line.at(0).isDigit()) {
+            return -1;
+        }
+        return line.toInt();
+    }
+    bool fVeriHour(int fileLine, const QString& line, int numb) override {
+        lCall << QString("H%1:%2").arg(fileLine).arg(numb);
+        return line.size() == 29;
+    }
+    bool fVeriText(int fileLine, const QString&, int numb) override {
+        lCall << QString("T%1:%2").arg(fileLine).arg(numb);
+        return true;
+    }
+    bool fVeriBlan(int fileLine, const QString& line, int numb) override {
+        lCall << QString("B%1:%2").arg(fileLine).arg(numb);
+        return line.isEmpty();
+    }
+    QString fLineForm(const QString& line) override { return "[" + line + "]"; }
+};
+
+struct readOut {
+    QStringList rows; // "numb|in|out|l1|l2|l3|l4" as stored, with the number current then
+    bool stop = false;
+    int longest = 0;
+    QStringList calls;
+};
+
+readOut readLines(const QStringList& lines) {
+    fakeChck chck;
+    readOut out;
+    srtxMach mach(chck, [&out](const srtxTitl& t, int numb) {
+        out.rows << QStringList{QString::number(numb),
+                                t.timeInxx,
+                                t.timeOutx,
+                                t.line[0],
+                                t.line[1],
+                                t.line[2],
+                                t.line[3]}
+                        .join('|');
+    });
+    for (const QString& l : lines) {
+        if (!mach.fLine(l.trimmed())) {
+            break;
+        }
+    }
+    mach.fEnd();
+    out.stop = mach.bStop;
+    out.longest = mach.iLong;
+    out.calls = chck.lCall;
+    return out;
+}
+
+const QString tc1 = "00:00:01,000 --> 00:00:02,000";
+const QString tc2 = "00:00:03,000 --> 00:00:04,000";
+
+// Runs `call`, answering every message box it shows with its yes button; returns the
+// texts of the boxes, one entry per box.
+template <typename Call> QStringList answerBoxes(Call call) {
+    auto seen = std::make_shared<QStringList>();
+    auto done = std::make_shared<bool>(false);
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [seen, done, poll]() {
+        if (*done) {
+            return;
+        }
+        if (auto* box = qobject_cast<messSkin*>(QApplication::activeModalWidget())) {
+            QStringList text;
+            for (QLabel* l : box->findChildren<QLabel*>()) {
+                text << l->text();
+            }
+            *seen << text.join(' ');
+            box->fButY();
+        }
+        QTimer::singleShot(5, *poll);
+    };
+    QTimer::singleShot(0, *poll);
+    call();
+    *done = true;
+    QCoreApplication::processEvents();
+    return *seen;
+}
+
+// The rows of the grid between the start and the end row: "in|out|l1|l2|l3|l4".
+QStringList gridRows(const winMain& w) {
+    QStringList rows;
+    for (int r = 1; r < w.griTitl->rowCount() - 1; ++r) {
+        QStringList cells;
+        for (int c = 1; c <= 6; ++c) {
+            cells << w.griTitl->item(r, c)->text();
+        }
+        rows << cells.join('|');
+    }
+    return rows;
+}
+} // namespace
+
+class tstFileSrtx : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void machine_data();
+    void machine();
+    void hourSplit();
+    void reader_data();
+    void reader();
+};
+
+void tstFileSrtx::machine_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<bool>("stop");
+    QTest::addColumn<int>("longest");
+
+    QTest::newRow("two titles, blank at end")
+        << QStringList{"1", tc1, "a", "b", "", "2", tc2, "c", ""}
+        << QStringList{"1|00:00:01,000|00:00:02,000|[a]|[b]||",
+                       "2|00:00:03,000|00:00:04,000|[c]|||"}
+        << false << 2;
+    QTest::newRow("no blank at end")
+        << QStringList{"1", tc1, "a", "", "2", tc2, "c"}
+        << QStringList{"1|00:00:01,000|00:00:02,000|[a]|||", "2|00:00:03,000|00:00:04,000|[c]|||"}
+        << false << 1;
+    QTest::newRow("extra blank stops, titles stay")
+        << QStringList{"1", tc1, "a", "", "", "2", tc2, "c"}
+        << QStringList{"1|00:00:01,000|00:00:02,000|[a]|||"} << true << 1;
+    QTest::newRow("title without text")
+        << QStringList{"1", tc1, "", "2", tc2, "x", ""}
+        << QStringList{"1|00:00:01,000|00:00:02,000||||", "2|00:00:03,000|00:00:04,000|[x]|||"}
+        << false << 1;
+    QTest::newRow("fifth line stops, four kept")
+        << QStringList{"1", tc1, "a", "b", "c", "d", "e", "", "2", tc2}
+        << QStringList{"1|00:00:01,000|00:00:02,000|[a]|[b]|[c]|[d]"} << true << 4;
+    QTest::newRow("four lines then blank")
+        << QStringList{"1", tc1, "a", "b", "c", "d", "", "2", tc2, "e"}
+        << QStringList{"1|00:00:01,000|00:00:02,000|[a]|[b]|[c]|[d]",
+                       "2|00:00:03,000|00:00:04,000|[e]|||"}
+        << false << 4;
+    QTest::newRow("bad timecode cut short")
+        << QStringList{"1", tc1, "a", "", "2", "00:00:03,000 -> 00:00:04,000", "b"}
+        << QStringList{"1|00:00:01,000|00:00:02,000|[a]|||", "2||||||"} << true << 1;
+    QTest::newRow("ends after number line")
+        << QStringList{"1", tc1, "a", "", "2"}
+        << QStringList{"1|00:00:01,000|00:00:02,000|[a]|||", "2||||||"} << false << 1;
+    QTest::newRow("blank lines of spaces count as empty")
+        << QStringList{"1", tc1, "a", "   ", "2", tc2, "b"}
+        << QStringList{"1|00:00:01,000|00:00:02,000|[a]|||", "2|00:00:03,000|00:00:04,000|[b]|||"}
+        << false << 1;
+    QTest::newRow("empty file") << QStringList{} << QStringList{} << false << 0;
+}
+
+void tstFileSrtx::machine() {
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, rows);
+    QFETCH(bool, stop);
+    QFETCH(int, longest);
+    const readOut out = readLines(lines);
+    QCOMPARE(out.rows, rows);
+    QCOMPARE(out.stop, stop);
+    QCOMPARE(out.longest, longest);
+}
+
+void tstFileSrtx::hourSplit() {
+    // The checks see the file line numbers and the current title number.
+    const readOut out = readLines({"7", tc1, "a", "", "8", tc2});
+    QCOMPARE(out.calls, (QStringList{"N1:0", "H2:7", "T3:7", "N5:7", "H6:8"}));
+
+    QString in, outx;
+    fSrtxHourSpli("00:00:01,000 --> 00:00:02,000 --> x", in, outx);
+    QCOMPARE(in, QString("00:00:01,000"));
+    QCOMPARE(outx, QString("00:00:02,000"));
+    fSrtxHourSpli("00:00:01,000 -=> 00:00:02,000", in, outx);
+    QCOMPARE(in, QString("00:00:01,000 -=> 00:00:02,000"));
+    QCOMPARE(outx, QString());
+}
+
+void tstFileSrtx::reader_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("problems");
+    QTest::addColumn<bool>("message");
+
+    const QByteArray good = "1\n00:00:01,000 --> 00:00:02,000\nHello\n\n"
+                            "2\n00:00:03,000 --> 00:00:04,500\nWorld\n<i>second\n";
+    const QStringList goodRows{"00:00:01,000|00:00:02,000|Hello|||",
+                               "00:00:03,000|00:00:04,500|World|<i>second</i>||"};
+    const QString stop = QString::fromUtf8(" - STOPPED BEFORE END OF FILE");
+
+    QTest::newRow("well-formed, final blank line") << good + "\n" << goodRows << "" << false;
+    QTest::newRow("well-formed, no final blank line") << good << goodRows << "" << false;
+    QTest::newRow("CRLF") << QByteArray(good + "\n").replace("\n", "\r\n") << goodRows << ""
+                          << false;
+    QTest::newRow("byte-order mark") << "\xEF\xBB\xBF" + good << goodRows << "" << false;
+    QTest::newRow("extra blank line")
+        << QByteArray("1\n00:00:01,000 --> 00:00:02,000\nHello\n\n\n2\n"
+                      "00:00:03,000 --> 00:00:04,500\nWorld\n")
+        << QStringList{"00:00:01,000|00:00:02,000|Hello|||"}
+        << QString::fromUtf8("|1 (file line 5) - Title number · unexpected empty line|1 (file "
+                             "line 5)") +
+               stop
+        << true;
+    QTest::newRow("missing timecode line")
+        << QByteArray("1\n00:00:01,000 --> 00:00:02,000\nHello\n\n2\nWorld\n\n3\n")
+        << QStringList{"00:00:01,000|00:00:02,000|Hello|||", "|||||"}
+        << QString::fromUtf8("|2 (file line 6) - Timecode · wrong length (should be 29 char.)"
+                             "|2 (file line 6)") +
+               stop
+        << true;
+    QTest::newRow("wrong title number")
+        << QByteArray("1\n00:00:01,000 --> 00:00:02,000\nA\n\n3\n"
+                      "00:00:03,000 --> 00:00:04,000\nB\n")
+        << QStringList{"00:00:01,000|00:00:02,000|A|||", "00:00:03,000|00:00:04,000|B|||"}
+        << QString::fromUtf8("|2 (file line 5) - Title number · read: 3, expected: 2") << true;
+    QTest::newRow("time in not before time out")
+        << QByteArray("1\n00:00:05,000 --> 00:00:05,000\nA\n")
+        << QStringList{"00:00:05,000|00:00:05,000|A|||"}
+        << QString::fromUtf8("|1 (file line 2) - Timecode · time in >= time out") << true;
+    QTest::newRow("fifth text line")
+        << QByteArray("1\n00:00:01,000 --> 00:00:02,000\na\nb\nc\nd\ne\n\n2\n"
+                      "00:00:03,000 --> 00:00:04,000\nx\n")
+        << QStringList{"00:00:01,000|00:00:02,000|a|b|c|d"}
+        << QString::fromUtf8("|1 (file line 7) - Line break not found, empty line expected"
+                             "|1 (file line 7)") +
+               stop
+        << true;
+    QTest::newRow("line over 99 characters")
+        << QByteArray("1\n00:00:01,000 --> 00:00:02,000\n" + QByteArray(100, 'i') + "\n")
+        << QStringList{"00:00:01,000|00:00:02,000|" + QString(100, 'i') + "|||"}
+        << QString::fromUtf8("|1 (file line 3) - Text line · line length > 99 char.") << true;
+    QTest::newRow("non-printable character")
+        << QByteArray("1\n00:00:01,000 --> 00:00:02,000\nabcde\x01fg\n")
+        << QStringList{"00:00:01,000|00:00:02,000|abcde\x01fg|||"}
+        << QString::fromUtf8("|1 (file line 3) - Text line · non-printable character (at 6)")
+        << true;
+}
+
+void tstFileSrtx::reader() {
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, problems);
+    QFETCH(bool, message);
+
+    QFile out(QDir::currentPath() + "/titles.srt");
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(file);
+    out.close();
+
+    winMain w;
+    w.sFilePath = out.fileName();
+    w.bFileSrtx = true;
+    const QStringList boxes = answerBoxes([&w]() { w.fFileReadSrtx(); });
+
+    QCOMPARE(gridRows(w), rows);
+    QCOMPARE(w.sFileErro, problems);
+    QCOMPARE(boxes.size(), message ? 1 : 0);
+    if (message) {
+        QVERIFY2(boxes.first().contains("File info"), qPrintable(boxes.first()));
+    }
+    // The start and end rows keep their fixed times; the last title gives the last time.
+    QCOMPARE(w.griTitl->item(0, 1)->text(), QString("00:00:00,000"));
+    QCOMPARE(w.griTitl->item(w.iGridLast, 2)->text(), QString("99:99:99,999"));
+    QCOMPARE(w.iGridLast, rows.size() + 1);
+    QCOMPARE(w.sTimeLast, rows.last().section('|', 1, 1));
+    // Timed mode at the start row, problems already told.
+    QVERIFY(w.bAutoMode);
+    QVERIFY(!w.bManuMode);
+    QVERIFY(!w.bFileProb);
+    QCOMPARE(w.griTitl->currentRow(), 0);
+}
+
+PELUN_TEST_MAIN(tstFileSrtx)
+#include "tst_fileSrtx.moc"

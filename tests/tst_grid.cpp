@@ -1,0 +1,274 @@
+// The grid frame (dragging, edge resizing, binding to the menu bar, column layout) and
+// the grid table's marker band.
+#include "PELun_testMain.h"
+#include "app/PELun_winMain.h"
+#include "grid/PELun_diaGrid.h"
+#include "kit/PELun_menuSkin.h"
+
+#include <QFile>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QtTest>
+
+namespace {
+// A mouse event at a position inside `w`, with the left button held.
+void mouse(QWidget* w, QEvent::Type type, QPoint local) {
+    const QPoint glob = w->mapToGlobal(local);
+    QMouseEvent ev(type, QPointF(local), QPointF(glob), Qt::LeftButton,
+                   type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                   Qt::NoModifier);
+    QApplication::sendEvent(w, &ev);
+}
+
+// Presses at `from` inside the frame and moves the pointer by `by` in one step.
+void drag(diaGridSkin* fram, QPoint from, QPoint by) {
+    mouse(fram, QEvent::MouseButtonPress, from);
+    mouse(fram, QEvent::MouseMove, from + by);
+    mouse(fram, QEvent::MouseButtonRelease, from + by);
+}
+
+// A frame of the minimum width on a grid of 20 rows, shown with built-in settings, over
+// a 226 x 40 menu bar at (847, 1039).
+void layOut(winMain& win, bool bound) {
+    menuSkin* menu = win.fraMenu;
+    menu->iLeft = 847;
+    menu->iTopy = 1039;
+    menu->iWidt = 226;
+    menu->iHeig = 40;
+    menu->setGeometry(847, 1039, 226, 40);
+    menu->bLink = bound;
+    win.diaGrid->bLink = bound;
+    win.diaGrid->iTopy = 879;
+    win.griTitl->setRowCount(20);
+    win.diaGrid->fGridSizeInit(500, 20, 0);
+    win.fGridShow(true);
+}
+} // namespace
+
+class tstGrid : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void startsHiddenAndBound();
+    void dragLimits_data();
+    void dragLimits();
+    void bindingMovesMenu();
+    void edgeResize_data();
+    void edgeResize();
+    void columns_data();
+    void columns();
+    void columnsOfReadFile();
+    void markerBandLook();
+};
+
+void tstGrid::startsHiddenAndBound() {
+    winMain win;
+    QVERIFY(!win.diaGrid->isVisible());
+    QVERIFY(win.diaGrid->bLink);
+    QVERIFY(!win.fraMenu->bLink);
+    QCOMPARE(win.griTitl->columnCount(), 7);
+    QCOMPARE(win.griTitl->rowCount(), 0);
+}
+
+void tstGrid::dragLimits_data() {
+    QTest::addColumn<bool>("bound");
+    QTest::addColumn<QPoint>("by");
+    QTest::addColumn<QPoint>("at");
+    QTest::newRow("free, far up and left") << false << QPoint(-5000, -5000) << QPoint(1, 1);
+    QTest::newRow("free, far down and right") << false << QPoint(5000, 5000) << QPoint(1419, 919);
+    QTest::newRow("free, a little") << false << QPoint(-10, -300) << QPoint(700, 579);
+    QTest::newRow("bound, far up and left") << true << QPoint(-5000, -5000) << QPoint(1, 41);
+    QTest::newRow("bound, far down and right") << true << QPoint(5000, 5000) << QPoint(1419, 879);
+}
+
+void tstGrid::dragLimits() {
+    QFETCH(bool, bound);
+    QFETCH(QPoint, by);
+    QFETCH(QPoint, at);
+    winMain win;
+    win.show();
+    layOut(win, bound);
+    QCOMPARE(win.diaGrid->geometry(), QRect(710, 879, 500, 160)); // just above the menu bar
+    QSignalSpy moved(win.diaGrid, &diaGridSkin::sMoved);
+    drag(win.diaGrid, QPoint(100, 15), by);
+    QCOMPARE(win.diaGrid->pos(), at);
+    QCOMPARE(QPoint(win.diaGrid->iLeft, win.diaGrid->iTopy), at);
+    QCOMPARE(moved.count(), 1);
+    if (bound) {
+        // The bar follows: centred on the frame, above it when the frame is in the upper
+        // half of the screen, else below.
+        const int barY = at.y() + 80 <= 540 ? at.y() - 40 : at.y() + 160;
+        QCOMPARE(win.fraMenu->pos(), QPoint(at.x() + 137, barY));
+    } else {
+        QCOMPARE(win.fraMenu->pos(), QPoint(847, 1039));
+    }
+}
+
+void tstGrid::bindingMovesMenu() {
+    winMain win;
+    win.show();
+    layOut(win, false);
+    drag(win.diaGrid, QPoint(100, 15), QPoint(-300, -600)); // frame at (410, 279)
+    QCOMPARE(win.fraMenu->pos(), QPoint(847, 1039));
+
+    win.fGridLink(); // bind: the bar jumps beside the frame at once
+    QVERIFY(win.diaGrid->bLink && win.fraMenu->bLink);
+    QCOMPARE(win.fraMenu->pos(), QPoint(410 + 137, 279 - 40));
+    // A bound bar refuses its own drags.
+    mouse(win.fraMenu, QEvent::MouseButtonPress, QPoint(5, 5));
+    mouse(win.fraMenu, QEvent::MouseMove, QPoint(105, 5));
+    QCOMPARE(win.fraMenu->pos(), QPoint(547, 239));
+
+    win.fGridLink(); // unbind: the bar stays, and may be dragged again
+    QVERIFY(!win.diaGrid->bLink && !win.fraMenu->bLink);
+    QCOMPARE(win.fraMenu->pos(), QPoint(547, 239));
+    drag(win.diaGrid, QPoint(100, 15), QPoint(50, 0));
+    QCOMPARE(win.fraMenu->pos(), QPoint(547, 239));
+}
+
+void tstGrid::edgeResize_data() {
+    QTest::addColumn<bool>("bound");
+    QTest::addColumn<QPoint>("press");
+    QTest::addColumn<QPoint>("by");
+    QTest::addColumn<QRect>("geom");
+    QTest::addColumn<int>("col3");
+    // The frame stands at (710, 879), 500 x 160; column 3 is 309 of a 419-wide table.
+    QTest::newRow("left edge out")
+        << false << QPoint(2, 80) << QPoint(-112, 0) << QRect(600, 879, 610, 160) << 390;
+    QTest::newRow("right edge out")
+        << false << QPoint(498, 80) << QPoint(102, 0) << QRect(710, 879, 600, 160) << 382;
+    QTest::newRow("below the minimum width: refused")
+        << false << QPoint(498, 80) << QPoint(-10, 0) << QRect(710, 879, 500, 160) << 309;
+    QTest::newRow("top grip up: the bottom edge moves")
+        << false << QPoint(100, 2) << QPoint(0, -20) << QRect(710, 879, 500, 180) << 309;
+    QTest::newRow("top-left corner resizes vertically only")
+        << false << QPoint(2, 2) << QPoint(-50, -20) << QRect(710, 879, 500, 180) << 309;
+    QTest::newRow("bottom-left corner resizes horizontally only")
+        << false << QPoint(2, 158) << QPoint(-52, 20) << QRect(660, 879, 550, 160) << 345;
+    QTest::newRow("bound: bottom stays on the bar")
+        << true << QPoint(100, 158) << QPoint(0, 30) << QRect(710, 849, 500, 190) << 309;
+    QTest::newRow("past the maximum height: refused")
+        << true << QPoint(100, 2) << QPoint(0, -200) << QRect(710, 879, 500, 160) << 309;
+}
+
+void tstGrid::edgeResize() {
+    QFETCH(bool, bound);
+    QFETCH(QPoint, press);
+    QFETCH(QPoint, by);
+    QFETCH(QRect, geom);
+    QFETCH(int, col3);
+    winMain win;
+    win.show();
+    win.diaGrid->iColsWidt[0] = 309;
+    win.diaGrid->iColsNumb = 1;
+    layOut(win, bound);
+    QCOMPARE(win.griTitl->columnWidth(3), 309);
+    drag(win.diaGrid, press, by);
+    QCOMPARE(win.diaGrid->geometry(), geom);
+    QCOMPARE(QRect(win.diaGrid->iLeft, win.diaGrid->iTopy, win.diaGrid->iWidt, win.diaGrid->iHeig),
+             geom);
+    QCOMPARE(win.griTitl->size(), QSize(geom.width() - 81, geom.height() - 33));
+    QCOMPARE(win.griTitl->columnWidth(3), col3);
+    if (bound) QCOMPARE(win.fraMenu->y(), geom.bottom() + 1);
+}
+
+void tstGrid::columns_data() {
+    QTest::addColumn<bool>("srtx");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QList<int>>("widest");
+    QTest::addColumn<QList<int>>("cols");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("left");
+    QTest::newRow("one line, 300 px")
+        << false << 1 << QList<int>{300, 0, 0, 0} << QList<int>{309, 0, 0, 0} << 500 << 709;
+    QTest::newRow("two lines") << false << 2 << QList<int>{800, 700, 0, 0}
+                               << QList<int>{809, 709, 0, 0} << 1663 << 128;
+    QTest::newRow("capped by the share")
+        << false << 2 << QList<int>{2000, 10, 0, 0} << QList<int>{886, 19, 0, 0} << 1050 << 434;
+    QTest::newRow("no text at all")
+        << false << 1 << QList<int>{0, 0, 0, 0} << QList<int>{0, 0, 0, 0} << 500 << 709;
+    QTest::newRow("no line in use counts as one")
+        << false << 0 << QList<int>{0, 0, 0, 0} << QList<int>{0, 0, 0, 0} << 500 << 709;
+    QTest::newRow("subrip times") << true << 1 << QList<int>{300, 0, 0, 0}
+                                  << QList<int>{309, 0, 0, 0} << -1 << -1;
+}
+
+void tstGrid::columns() {
+    QFETCH(bool, srtx);
+    QFETCH(int, lines);
+    QFETCH(QList<int>, widest);
+    QFETCH(QList<int>, cols);
+    QFETCH(int, width);
+    QFETCH(int, left);
+    winMain win;
+    win.show();
+    win.bFileSrtx = srtx;
+    win.iRowsNumbCurr = lines;
+    for (int k = 0; k < 4; ++k)
+        win.iMaxiColsWidt[k] = widest.at(k);
+    win.griTitl->setRowCount(3);
+    win.fGridInitCols();
+
+    const int time = srtx ? QFontMetrics(win.oGridFont).horizontalAdvance("99:99:99,999") + 9 : 0;
+    if (width < 0) width = 145 + 2 * time + 309;
+    if (left < 0) left = (1919 - width) / 2;
+    QCOMPARE(win.griTitl->columnWidth(0), 20);
+    QCOMPARE(win.griTitl->columnWidth(1), time);
+    QCOMPARE(win.griTitl->columnWidth(2), time);
+    for (int k = 0; k < 4; ++k)
+        QCOMPARE(win.griTitl->columnWidth(3 + k), cols.at(k));
+    QCOMPARE(win.diaGrid->iWidt, width);
+    QCOMPARE(win.diaGrid->x(), left);
+    QCOMPARE(win.diaGrid->iColsNumb, qMax(1, lines));
+    QCOMPARE(win.diaGrid->maximumHeight(), 3 * 18 + 34);
+}
+
+void tstGrid::columnsOfReadFile() {
+    const QString path = QDir::currentPath() + "/cols.txt";
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Short\\A somewhat longer second line\nThe longest first line of all\\x\n");
+    file.close();
+    winMain win;
+    win.show();
+    win.sFilePath = path;
+    win.fFileRead();
+    const QFontMetrics metr(win.oGridFont);
+    QCOMPARE(win.griTitl->columnWidth(3),
+             metr.horizontalAdvance("The longest first line of all") + 9);
+    QCOMPARE(win.griTitl->columnWidth(4),
+             metr.horizontalAdvance("A somewhat longer second line") + 9);
+    QCOMPARE(win.griTitl->columnWidth(5), 0);
+    QCOMPARE(win.diaGrid->x(), (1920 - win.diaGrid->width()) / 2);
+}
+
+void tstGrid::markerBandLook() {
+    const QString path = QDir::currentPath() + "/band.txt";
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("One\nTwo\nThree\n");
+    file.close();
+    winMain win;
+    win.show();
+    win.sFilePath = path;
+    win.fFileRead();
+    win.griTitl->setCurrentCell(1, 1);
+    win.fGridNext();
+    QCOMPARE(win.iGridNext, 2);
+    QApplication::processEvents();
+
+    const QRect cell = win.griTitl->visualRect(win.griTitl->model()->index(2, 3));
+    const QImage img = win.griTitl->viewport()->grab().toImage();
+    const QColor top = img.pixelColor(cell.center().x(), cell.top());
+    const QColor bottom = img.pixelColor(cell.center().x(), cell.bottom() - 1);
+    QVERIFY2(top.blue() > 150 && top.red() < 40, qPrintable(top.name()));
+    QCOMPARE(bottom.name(), win.sGridBack);
+
+    // Showing a title removes the band again.
+    win.fGridRows(1);
+    const QImage after = win.griTitl->viewport()->grab().toImage();
+    QCOMPARE(after.pixelColor(cell.center().x(), cell.top()).name(), win.sGridBack);
+}
+
+PELUN_TEST_MAIN(tstGrid)
+#include "tst_grid.moc"

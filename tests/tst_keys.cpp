@@ -1,0 +1,200 @@
+#include "PELun_testMain.h"
+#include "app/PELun_winMain.h"
+#include "kit/PELun_diaButt.h"
+#include "kit/PELun_menuSkin.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+// Records the key presses that arrive at the main window.
+class keyWatch : public QObject {
+  public:
+    QList<int> lKeys;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key != Qt::Key_Shift && key != Qt::Key_Control && key != Qt::Key_Alt) lKeys << key;
+        }
+        return false;
+    }
+};
+
+constexpr int kNone = Qt::NoModifier;
+constexpr int kShif = Qt::ShiftModifier;
+constexpr int kCtrl = Qt::ControlModifier;
+constexpr int kAlt = Qt::AltModifier;
+constexpr int kPad = Qt::KeypadModifier;
+
+} // namespace
+
+class tstKeys : public QObject {
+    Q_OBJECT
+
+    winMain* win = nullptr;
+
+  private slots:
+    void initTestCase() {
+        win = new winMain;
+        win->pMenuTimr->stop();
+        win->show();
+        QApplication::setActiveWindow(win);
+        QVERIFY(QTest::qWaitForWindowActive(win));
+    }
+    void cleanupTestCase() { delete win; }
+
+    void keyMap_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("mods");
+        QTest::addColumn<bool>("autoMode");
+        QTest::addColumn<bool>("gridShow");
+        QTest::addColumn<int>("comm");
+        using W = winMain;
+        auto row = [](const char* name, int key, int mods, int comm, bool autoMode = false,
+                      bool gridShow = false) {
+            QTest::newRow(name) << key << mods << autoMode << gridShow << comm;
+        };
+        // Plain keys.
+        row("Space, manual", Qt::Key_Space, kNone, W::KeyNext);
+        row("Space, timed", Qt::Key_Space, kNone, W::KeyStar, true);
+        row("Down", Qt::Key_Down, kNone, W::KeyNext);
+        row("Up", Qt::Key_Up, kNone, W::KeyPrev);
+        row("Left", Qt::Key_Left, kNone, W::KeyBack);
+        row("Right", Qt::Key_Right, kNone, W::KeyJump);
+        row("+", Qt::Key_Plus, kNone, W::KeyAcce);
+        row("P", Qt::Key_P, kNone, W::KeyAcce);
+        row("-", Qt::Key_Minus, kNone, W::KeyDece);
+        row("M", Qt::Key_M, kNone, W::KeyDece);
+        row("X", Qt::Key_X, kNone, W::KeyShow);
+        row("Home", Qt::Key_Home, kNone, W::KeyLocL);
+        row("End", Qt::Key_End, kNone, W::KeyLocR);
+        row("PageUp", Qt::Key_PageUp, kNone, W::KeyLocU);
+        row("PageDown", Qt::Key_PageDown, kNone, W::KeyLocD);
+        row("F1", Qt::Key_F1, kNone, W::KeyHelp);
+        row("Return", Qt::Key_Return, kNone, W::KeyNone);
+        row("C", Qt::Key_C, kNone, W::KeyNone);
+        // Shift.
+        row("Shift +", Qt::Key_Plus, kShif, W::KeyAcce);
+        row("Shift Home", Qt::Key_Home, kShif, W::KeyLocLFast);
+        row("Shift End", Qt::Key_End, kShif, W::KeyLocRFast);
+        row("Shift PageUp", Qt::Key_PageUp, kShif, W::KeyLocUFast);
+        row("Shift PageDown", Qt::Key_PageDown, kShif, W::KeyLocDFast);
+        row("Shift Left", Qt::Key_Left, kShif, W::KeyNone);
+        row("Shift X", Qt::Key_X, kShif, W::KeyNone);
+        row("Shift P", Qt::Key_P, kShif, W::KeyNone);
+        row("Shift keypad Enter", Qt::Key_Enter, kShif | kPad, W::KeySwal);
+        // Ctrl.
+        row("Ctrl C", Qt::Key_C, kCtrl, W::KeyClea);
+        row("Ctrl E", Qt::Key_E, kCtrl, W::KeyEdit);
+        row("Ctrl I", Qt::Key_I, kCtrl, W::KeyInfo);
+        row("Ctrl O", Qt::Key_O, kCtrl, W::KeyFile);
+        row("Ctrl Q", Qt::Key_Q, kCtrl, W::KeyExit);
+        row("Ctrl S", Qt::Key_S, kCtrl, W::KeySett);
+        row("Ctrl T", Qt::Key_T, kCtrl, W::KeyTest);
+        row("Ctrl Z", Qt::Key_Z, kCtrl, W::KeyUndo);
+        row("Ctrl Left", Qt::Key_Left, kCtrl, W::KeyLocL);
+        row("Ctrl Up", Qt::Key_Up, kCtrl, W::KeyLocU);
+        row("Ctrl Right", Qt::Key_Right, kCtrl, W::KeyLocR);
+        row("Ctrl Down", Qt::Key_Down, kCtrl, W::KeyLocD);
+        row("Ctrl Return", Qt::Key_Return, kCtrl, W::KeyNone);
+        row("Ctrl F", Qt::Key_F, kCtrl, W::KeyNone);
+        // Other modifier sets.
+        row("Ctrl Shift C", Qt::Key_C, kCtrl | kShif, W::KeyNone);
+        row("Alt C", Qt::Key_C, kAlt, W::KeyNone);
+        row("Alt Return", Qt::Key_Return, kAlt, W::KeySwal);
+        row("Alt Tab", Qt::Key_Tab, kAlt, W::KeySwal);
+        row("Ctrl Alt Enter", Qt::Key_Enter, kCtrl | kAlt, W::KeySwal);
+        // Keypad, Num Lock on and off.
+        row("pad +", Qt::Key_Plus, kPad, W::KeyAcce);
+        row("pad -", Qt::Key_Minus, kPad, W::KeyDece);
+        row("pad .", Qt::Key_Period, kPad, W::KeyShow);
+        row("pad Delete", Qt::Key_Delete, kPad, W::KeyShow);
+        row("pad / with grid", Qt::Key_Slash, kPad, W::KeyMark, false, true);
+        row("pad / without grid", Qt::Key_Slash, kPad, W::KeySwal);
+        row("pad 0, manual", Qt::Key_0, kPad, W::KeyNext);
+        row("pad Insert, timed", Qt::Key_Insert, kPad, W::KeyStar, true);
+        row("pad 2", Qt::Key_2, kPad, W::KeyNext);
+        row("pad Down", Qt::Key_Down, kPad, W::KeyNext);
+        row("pad 8", Qt::Key_8, kPad, W::KeyPrev);
+        row("pad Up", Qt::Key_Up, kPad, W::KeyPrev);
+        row("pad 4", Qt::Key_4, kPad, W::KeyBack);
+        row("pad Left", Qt::Key_Left, kPad, W::KeyBack);
+        row("pad 6", Qt::Key_6, kPad, W::KeyJump);
+        row("pad Right", Qt::Key_Right, kPad, W::KeyJump);
+        row("pad 7", Qt::Key_7, kPad, W::KeyLocL);
+        row("pad Home", Qt::Key_Home, kPad, W::KeyLocL);
+        row("pad 1", Qt::Key_1, kPad, W::KeyLocR);
+        row("pad End", Qt::Key_End, kPad, W::KeyLocR);
+        row("pad 9", Qt::Key_9, kPad, W::KeyLocU);
+        row("pad PageUp", Qt::Key_PageUp, kPad, W::KeyLocU);
+        row("pad 3", Qt::Key_3, kPad, W::KeyLocD);
+        row("pad PageDown", Qt::Key_PageDown, kPad, W::KeyLocD);
+        row("pad 5", Qt::Key_5, kPad, W::KeyNone);
+        row("pad *", Qt::Key_Asterisk, kPad, W::KeyNone);
+        row("pad Enter", Qt::Key_Enter, kPad, W::KeyNone);
+    }
+    void keyMap() {
+        QFETCH(int, key);
+        QFETCH(int, mods);
+        QFETCH(bool, autoMode);
+        QFETCH(bool, gridShow);
+        QFETCH(int, comm);
+        QCOMPARE(int(winMain::fKeyComm(key, Qt::KeyboardModifiers(mods), autoMode, gridShow)),
+                 comm);
+    }
+
+    // Sent to the main window itself: a mapped or swallowed key is consumed, any other goes on.
+    void keyAccepted_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("mods");
+        QTest::addColumn<bool>("acce");
+        QTest::newRow("Return") << int(Qt::Key_Return) << kNone << false;
+        QTest::newRow("Ctrl Return") << int(Qt::Key_Return) << kCtrl << false;
+        QTest::newRow("Alt Return") << int(Qt::Key_Return) << kAlt << true;
+        QTest::newRow("pad / without grid") << int(Qt::Key_Slash) << kPad << true;
+        QTest::newRow("pad 5") << int(Qt::Key_5) << kPad << false;
+        QTest::newRow("Down") << int(Qt::Key_Down) << kNone << true;
+        QTest::newRow("Shift Left") << int(Qt::Key_Left) << kShif << false;
+    }
+    void keyAccepted() {
+        QFETCH(int, key);
+        QFETCH(int, mods);
+        QFETCH(bool, acce);
+        QKeyEvent event(QEvent::KeyPress, key, Qt::KeyboardModifiers(mods));
+        QCoreApplication::sendEvent(win, &event);
+        QCOMPARE(event.isAccepted(), acce);
+    }
+
+    // Keys typed on the menu bar and its tool buttons reach the key map, except those the
+    // buttons keep.
+    void keysRiseFromTheMenuBar() {
+        keyWatch watch;
+        win->installEventFilter(&watch);
+
+        win->butExit->setFocus();
+        QVERIFY(win->butExit->hasFocus());
+        QTest::keyClick(win->butExit, Qt::Key_Return);
+        QTest::keyClick(win->butExit, Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyClick(win->butExit, Qt::Key_Escape);
+        QVERIFY(watch.lKeys.isEmpty());
+
+        win->bSettEnab = false;
+        QTest::keyClick(win->butExit, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(watch.lKeys, QList<int>{Qt::Key_S});
+        QVERIFY(win->bSettEnab);
+
+        watch.lKeys.clear();
+        QTest::mouseClick(win->fraMenu, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+        QVERIFY(win->fraMenu->hasFocus());
+        QTest::keyClick(win->fraMenu, Qt::Key_Escape);
+        QTest::keyClick(win->fraMenu, Qt::Key_A);
+        QCOMPARE(watch.lKeys, (QList<int>{Qt::Key_Escape, Qt::Key_A}));
+
+        win->removeEventFilter(&watch);
+    }
+};
+
+PELUN_TEST_MAIN(tstKeys)
+#include "tst_keys.moc"

@@ -1,0 +1,451 @@
+#include "PELun_testMain.h"
+#include "kit/PELun_diaButt.h"
+#include "kit/PELun_kitStyl.h"
+#include "kit/PELun_menuSkin.h"
+#include "kit/PELun_messSkin.h"
+
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QToolTip>
+
+namespace {
+
+struct keySeen {
+    int key;
+    Qt::KeyboardModifiers mods;
+    QString text;
+};
+
+// A plain parent that records the key presses reaching it.
+class widKeys : public QWidget {
+  public:
+    QList<keySeen> lKeys;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        // QTest presses the modifier keys themselves first; only the key itself counts.
+        const int key = event->key();
+        if (key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
+            key == Qt::Key_Meta) {
+            event->ignore();
+            return;
+        }
+        lKeys << keySeen{event->key(), event->modifiers(), event->text()};
+        event->ignore();
+    }
+};
+
+void sendMouse(QWidget* wid, QEvent::Type type, QPoint glob) {
+    QMouseEvent event(type, QPointF(wid->mapFromGlobal(glob)), QPointF(glob), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(wid, &event);
+}
+
+bool sendKey(QWidget* wid, int key, Qt::KeyboardModifiers mods, const QString& text = {}) {
+    QKeyEvent event(QEvent::KeyPress, key, mods, text);
+    QCoreApplication::sendEvent(wid, &event);
+    return event.isAccepted();
+}
+
+} // namespace
+
+class tstKit : public QObject {
+    Q_OBJECT
+  private slots:
+    // ---- placement ----
+    void calcPosX_data() {
+        QTest::addColumn<int>("widt");
+        QTest::addColumn<int>("left");
+        QTest::newRow("narrow") << 181 << 869;
+        QTest::newRow("full") << 1920 << 0;
+        QTest::newRow("wider than desktop") << 1923 << -1;
+    }
+    void calcPosX() {
+        QFETCH(int, widt);
+        QFETCH(int, left);
+        QCOMPARE(fCalcPosX(widt), left);
+    }
+
+    void calcPosY_data() {
+        QTest::addColumn<int>("refeTopy");
+        QTest::addColumn<int>("heig");
+        QTest::addColumn<int>("topy");
+        QTest::newRow("upper half: under it") << 100 << 68 << 140;
+        QTest::newRow("on the middle row: under it") << 540 << 68 << 580;
+        QTest::newRow("lower half: above it") << 541 << 68 << 473;
+        QTest::newRow("lower half, too high: negative") << 600 << 700 << -100;
+    }
+    void calcPosY() {
+        QFETCH(int, refeTopy);
+        QFETCH(int, heig);
+        QFETCH(int, topy);
+        QWidget back;
+        back.setGeometry(0, 0, 1920, 1080);
+        QFrame refe(&back);
+        refe.setGeometry(800, refeTopy, 200, 40);
+        QCOMPARE(fCalcPosY(heig, &refe), topy);
+    }
+
+    void frameStyleUsesApplicationFamily() {
+        QVERIFY(fStylFram().startsWith("font:normal 11px " + QApplication::font().family() +
+                                       ";background-color:#151515;"));
+    }
+
+    // ---- message box ----
+    void messSize_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("heig");
+        QTest::newRow("empty") << "" << QStringList{""} << 68;
+        QTest::newRow("trailing bar") << "a|" << QStringList{"a", ""} << 86;
+        QTest::newRow("trimmed") << "  one | two  " << QStringList{"one", "two"} << 86;
+        QTest::newRow("seven parts")
+            << "1|2|3|4|5|6|7" << QStringList{"1", "2", "3", "4", "5"} << 140;
+    }
+    void messSize() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, lines);
+        QFETCH(int, heig);
+        QCOMPARE(messSkin::fMessLines(text), lines);
+        const messSkin::Size size = messSkin::fMessSize(text);
+        QCOMPARE(size.textHeig, 18 * int(lines.size()));
+        QCOMPARE(size.boxxHeig, heig);
+        QCOMPARE(size.boxxWidt, 180);
+    }
+
+    void messWidthFollowsFirstLongestLine() {
+        QFont font(QApplication::font().family(), 11);
+        const QFontMetrics metr(font);
+        const QString lon1 = QString("W").repeated(30);
+        const QString lon2 = QString("i").repeated(30); // as long, narrower: not measured
+        const messSkin::Size size = messSkin::fMessSize("short|" + lon1 + "|" + lon2);
+        int widt = metr.horizontalAdvance(lon1);
+        widt += widt % 2;
+        QVERIFY(widt + 20 > 180);
+        QCOMPARE(size.textWidt, widt);
+        QCOMPARE(size.boxxWidt, widt + 20);
+    }
+
+    void messAnswers_data() {
+        QTest::addColumn<QString>("noxx");
+        QTest::addColumn<int>("key"); // 0: click the yes button
+        QTest::addColumn<bool>("answ");
+        QTest::newRow("Return answers No") << "No" << int(Qt::Key_Return) << false;
+        QTest::newRow("Escape answers false") << "No" << int(Qt::Key_Escape) << false;
+        QTest::newRow("Yes clicked") << "No" << 0 << true;
+        QTest::newRow("notice: Return presses OK") << "" << int(Qt::Key_Return) << true;
+        QTest::newRow("notice: Escape") << "" << int(Qt::Key_Escape) << false;
+    }
+    void messAnswers() {
+        QFETCH(QString, noxx);
+        QFETCH(int, key);
+        QFETCH(bool, answ);
+        QWidget back;
+        back.setGeometry(0, 0, 1920, 1080);
+        back.show();
+        QFrame refe(&back);
+        refe.setGeometry(842, 1039, 236, 40);
+
+        QRect geom;
+        QPoint yesPosi;
+        bool twoButt = false;
+        pelunTest::whenModal([&](QWidget* w) {
+            auto* mess = qobject_cast<messSkin*>(w);
+            QVERIFY(mess);
+            geom = mess->geometry();
+            yesPosi = mess->butY->pos();
+            twoButt = mess->butN != nullptr;
+            if (key == 0) {
+                QTest::mouseClick(mess->butY, Qt::LeftButton);
+                return;
+            }
+            QWidget* focu = mess->focusWidget() ? mess->focusWidget() : mess;
+            QTest::keyClick(focu, Qt::Key(key));
+        });
+        messSkin mess;
+        QCOMPARE(mess.fMess(&back, &refe, "", "Yes", noxx), answ);
+        QCOMPARE(twoButt, !noxx.isEmpty());
+        // 180 x 68, centred, on the row above the menu bar in the lower half.
+        QCOMPARE(geom, QRect(870, 1039 - 68, 180, 68));
+        QCOMPARE(yesPosi, noxx.isEmpty() ? QPoint(55, 38) : QPoint(10, 38));
+    }
+
+    void messSevenLinesShowsFive() {
+        QWidget back;
+        back.setGeometry(0, 0, 1920, 1080);
+        back.show();
+        QFrame refe(&back);
+        refe.setGeometry(842, 10, 236, 40);
+        QSize size;
+        QString shown;
+        QPoint noxxPosi;
+        QColor face;
+        pelunTest::whenModal([&](QWidget* w) {
+            auto* mess = qobject_cast<messSkin*>(w);
+            QVERIFY(mess);
+            size = mess->size();
+            shown = mess->findChild<QLabel*>("labMessText")->text();
+            noxxPosi = mess->butN->pos();
+            face = mess->grab().toImage().pixelColor(3, 105);
+            mess->butN->click();
+        });
+        messSkin mess;
+        QVERIFY(!mess.fMess(&back, &refe, "a | b|c|d|e|f|g", "Yes", "No"));
+        QCOMPARE(size, QSize(180, 140));
+        QCOMPARE(shown, QString("a\nb\nc\nd\ne"));
+        QCOMPARE(noxxPosi, QPoint(97, 110));
+        QCOMPARE(face, QColor("#33ff33"));
+    }
+
+    // ---- tool buttons ----
+    void toolSize_data() {
+        QTest::addColumn<QString>("desc");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("L") << "LQuit" << QSize(35, 35) << "Quit";
+        QTest::newRow("M alone") << "M" << QSize(28, 28) << "";
+        QTest::newRow("S") << "Sx" << QSize(17, 17) << "x";
+        QTest::newRow("R") << "Rx" << QSize(65, 35) << "x";
+    }
+    void toolSize() {
+        QFETCH(QString, desc);
+        QFETCH(QSize, size);
+        QFETCH(QString, tip);
+        QWidget back;
+        butToolC butt(&back, QPixmap(), desc, false);
+        QCOMPARE(butt.size(), size);
+        QCOMPARE(butt.iconSize(), size - QSize(3, 3));
+        QCOMPARE(butt.text(), tip);
+        QVERIFY(!butt.autoRepeat());
+    }
+
+    void toolRepeat() {
+        QWidget back;
+        butToolC butt(&back, QPixmap(), "L", true);
+        QVERIFY(butt.autoRepeat());
+        QCOMPARE(butt.autoRepeatDelay(), 200);
+        QCOMPARE(butt.autoRepeatInterval(), 50);
+    }
+
+    void toolTipShowsCurrentText() {
+        QWidget back;
+        back.resize(200, 200);
+        back.show();
+        butToolC butt(&back, QPixmap(), "MOld", false);
+        butt.setText("New tip");
+        QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), QPoint(105, 105));
+        QVERIFY(QCoreApplication::sendEvent(&butt, &help));
+        QCOMPARE(QToolTip::text(), QString("New tip"));
+        QToolTip::hideText();
+    }
+
+    void toolKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("mods");
+        QTest::addColumn<int>("focu");   // index of the focused button afterwards
+        QTest::addColumn<bool>("rises"); // the key reaches the parent
+        QTest::newRow("Space: next") << int(Qt::Key_Space) << 0 << 2 << false;
+        QTest::newRow("Shift+Space: previous")
+            << int(Qt::Key_Space) << int(Qt::ShiftModifier) << 0 << false;
+        QTest::newRow("Return swallowed") << int(Qt::Key_Return) << 0 << 1 << false;
+        QTest::newRow("keypad Enter swallowed")
+            << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 1 << false;
+        QTest::newRow("Escape swallowed") << int(Qt::Key_Escape) << 0 << 1 << false;
+        QTest::newRow("Down: next") << int(Qt::Key_Down) << 0 << 2 << false;
+        QTest::newRow("Left: previous") << int(Qt::Key_Left) << 0 << 0 << false;
+        QTest::newRow("F1 rises") << int(Qt::Key_F1) << 0 << 1 << true;
+        QTest::newRow("Ctrl+Q rises") << int(Qt::Key_Q) << int(Qt::ControlModifier) << 1 << true;
+    }
+    void toolKeys() {
+        QFETCH(int, key);
+        QFETCH(int, mods);
+        QFETCH(int, focu);
+        QFETCH(bool, rises);
+        widKeys back;
+        back.resize(300, 100);
+        QList<butToolC*> butts;
+        for (int i = 0; i < 3; ++i) {
+            butts << new butToolC(&back, QPixmap(), "M", false);
+            butts.last()->move(40 * i, 0);
+        }
+        QSignalSpy clic(butts[1], &QToolButton::clicked);
+        back.show();
+        QApplication::setActiveWindow(&back);
+        QVERIFY(QTest::qWaitForWindowActive(&back));
+        butts[1]->setFocus();
+        QVERIFY(butts[1]->hasFocus());
+        QTest::keyClick(butts[1], Qt::Key(key), Qt::KeyboardModifiers(mods));
+        QCOMPARE(clic.count(), 0);
+        QCOMPARE(QApplication::focusWidget(), butts[focu]);
+        QCOMPARE(!back.lKeys.isEmpty(), rises);
+        if (rises) QCOMPARE(back.lKeys.first().key, key);
+    }
+
+    void toolCtrlSpaceClicks() {
+        QWidget back;
+        butToolC butt(&back, QPixmap(), "M", false);
+        back.show();
+        QApplication::setActiveWindow(&back);
+        QVERIFY(QTest::qWaitForWindowActive(&back));
+        butt.setFocus();
+        QSignalSpy clic(&butt, &QToolButton::clicked);
+        QTest::keyClick(&butt, Qt::Key_Space, Qt::ControlModifier);
+        QCOMPARE(clic.count(), 1);
+    }
+
+    // ---- spin boxes ----
+    void spinKeys_data() {
+        QTest::addColumn<bool>("deci");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("mods");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("resent");
+        QTest::newRow("int: keypad 5 kept")
+            << false << int(Qt::Key_5) << int(Qt::KeypadModifier) << "5" << false;
+        QTest::newRow("int: Shift+Left kept")
+            << false << int(Qt::Key_Left) << int(Qt::ShiftModifier) << "" << false;
+        QTest::newRow("int: Up re-sent") << false << int(Qt::Key_Up) << 0 << "" << true;
+        QTest::newRow("int: keypad + re-sent")
+            << false << int(Qt::Key_Plus) << int(Qt::KeypadModifier) << "+" << true;
+        QTest::newRow("int: keypad Enter re-sent")
+            << false << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "\r" << true;
+        QTest::newRow("int: Escape re-sent") << false << int(Qt::Key_Escape) << 0 << "" << true;
+        QTest::newRow("double: period re-sent") << true << int(Qt::Key_Period) << 0 << "." << true;
+        QTest::newRow("double: comma re-sent") << true << int(Qt::Key_Comma) << 0 << "," << true;
+        QTest::newRow("double: 7 kept") << true << int(Qt::Key_7) << 0 << "7" << false;
+    }
+    void spinKeys() {
+        QFETCH(bool, deci);
+        QFETCH(int, key);
+        QFETCH(int, mods);
+        QFETCH(QString, text);
+        QFETCH(bool, resent);
+        widKeys back;
+        QAbstractSpinBox* spin = nullptr;
+        if (deci)
+            spin = new butDspi(&back, 5, 6, 0.0, 100.0, 0.5, 1.0, 1);
+        else
+            spin = new butSpin(&back, 5, 6, 0, 100, 1, 1);
+        QCOMPARE(spin->pos(), QPoint(5, 6));
+        const QString before = spin->text();
+        const bool acce = sendKey(spin, key, Qt::KeyboardModifiers(mods), text);
+        QVERIFY(acce);
+        QCOMPARE(back.lKeys.size(), resent ? 1 : 0);
+        if (resent) {
+            QCOMPARE(back.lKeys.first().key, key);
+            QCOMPARE(int(back.lKeys.first().mods), mods);
+            QVERIFY(back.lKeys.first().text.isEmpty());
+            QCOMPARE(spin->text(), before);
+        }
+    }
+
+    void spinClampsValue() {
+        QWidget back;
+        butSpin spin(&back, 0, 0, 1, 4, 1, 9);
+        QCOMPARE(spin.value(), 4);
+        QCOMPARE(spin.focusPolicy(), Qt::StrongFocus);
+        butDspi dspi(&back, 0, 0, -5.0, 5.0, 0.1, -7.25, 1);
+        QCOMPARE(dspi.value(), -5.0);
+        QCOMPARE(dspi.decimals(), 1);
+    }
+
+    // ---- movable frames ----
+    void menuSkinPlacement() {
+        QWidget back;
+        back.setGeometry(0, 0, 1921, 1080);
+        menuSkin menu(&back, 226, 40, -1, -1);
+        QCOMPARE(QPoint(menu.iLeft, menu.iTopy), QPoint(847, 1039));
+        QCOMPARE(menu.geometry(), QRect(847, 1039, 226, 40));
+        QCOMPARE(menu.iPareRigh, 1920);
+        QCOMPARE(menu.iPareBott, 1079);
+        QVERIFY(!menu.bLink);
+        QCOMPARE(menu.focusPolicy(), Qt::NoFocus);
+    }
+
+    void menuSkinDrag() {
+        QWidget back;
+        back.setGeometry(0, 0, 1920, 1080);
+        back.show();
+        menuSkin menu(&back, 226, 40, 500, 500);
+        QSignalSpy move(&menu, &menuSkin::sMoved);
+
+        sendMouse(&menu, QEvent::MouseButtonPress, QPoint(600, 510));
+        sendMouse(&menu, QEvent::MouseMove, QPoint(610, 505));
+        QCOMPARE(menu.pos(), QPoint(510, 495));
+        // Far left and up: stops one pixel inside.
+        sendMouse(&menu, QEvent::MouseMove, QPoint(-2000, -2000));
+        QCOMPARE(menu.pos(), QPoint(1, 1));
+        QCOMPARE(QPoint(menu.iLeft, menu.iTopy), QPoint(1, 1));
+        // Moving back moves the frame back at once.
+        sendMouse(&menu, QEvent::MouseMove, QPoint(-1990, -1995));
+        QCOMPARE(menu.pos(), QPoint(11, 6));
+        // Far right and down.
+        sendMouse(&menu, QEvent::MouseMove, QPoint(5000, 5000));
+        QCOMPARE(menu.pos(), QPoint(1919 - 226, 1079 - 40));
+        // A step the clamps hold in place still reports a move.
+        sendMouse(&menu, QEvent::MouseMove, QPoint(5010, 5010));
+        QCOMPARE(menu.pos(), QPoint(1919 - 226, 1079 - 40));
+        QCOMPARE(move.count(), 5);
+
+        // Bound to the grid: pressing still raises and focuses, dragging does nothing.
+        menu.bLink = true;
+        sendMouse(&menu, QEvent::MouseButtonPress, QPoint(1800, 1050));
+        sendMouse(&menu, QEvent::MouseMove, QPoint(1000, 500));
+        QCOMPARE(menu.pos(), QPoint(1919 - 226, 1079 - 40));
+        QCOMPARE(move.count(), 5);
+    }
+
+    void rowSkinDragUsesDesktopBounds() {
+        QWidget back;
+        back.setGeometry(0, 0, 800, 600); // smaller than the desktop on purpose
+        back.show();
+        rowSkin rows(&back, 1000, 120);
+        QCOMPARE(rows.geometry(), QRect(1, 1, 1000, 120));
+        QCOMPARE(rows.iDeskRigh, 1919);
+        QCOMPARE(rows.iDeskBott, 1079);
+        QSignalSpy move(&rows, &rowSkin::sMoved);
+        sendMouse(&rows, QEvent::MouseButtonPress, QPoint(10, 10));
+        sendMouse(&rows, QEvent::MouseMove, QPoint(3000, 3000));
+        QCOMPARE(rows.pos(), QPoint(919, 959));
+        QCOMPARE(move.count(), 1);
+    }
+
+    void framesResendEveryKey_data() {
+        QTest::addColumn<bool>("rows");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("mods");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("menu: letter") << false << int(Qt::Key_A) << 0 << "a";
+        QTest::newRow("menu: Escape") << false << int(Qt::Key_Escape) << 0 << "";
+        QTest::newRow("menu: Ctrl+S") << false << int(Qt::Key_S) << int(Qt::ControlModifier) << "";
+        QTest::newRow("rows: Escape") << true << int(Qt::Key_Escape) << 0 << "";
+        QTest::newRow("rows: keypad 8") << true << int(Qt::Key_8) << int(Qt::KeypadModifier) << "8";
+    }
+    void framesResendEveryKey() {
+        QFETCH(bool, rows);
+        QFETCH(int, key);
+        QFETCH(int, mods);
+        QFETCH(QString, text);
+        widKeys back;
+        back.setGeometry(0, 0, 1920, 1080);
+        QWidget* fram = nullptr;
+        if (rows)
+            fram = new rowSkin(&back, 300, 100);
+        else
+            fram = new menuSkin(&back, 226, 40, -1, -1);
+        QVERIFY(sendKey(fram, key, Qt::KeyboardModifiers(mods), text));
+        QCOMPARE(back.lKeys.size(), 1);
+        QCOMPARE(back.lKeys.first().key, key);
+        QCOMPARE(int(back.lKeys.first().mods), mods);
+        QVERIFY(back.lKeys.first().text.isEmpty());
+    }
+};
+
+PELUN_TEST_MAIN(tstKit)
+#include "tst_kit.moc"

@@ -1,0 +1,236 @@
+#include "PELun_testMain.h"
+#include "app/PELun_winMain.h"
+#include "grid/PELun_diaGrid.h"
+#include "kit/PELun_diaButt.h"
+
+#include <QBuffer>
+#include <QDirIterator>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+
+namespace {
+const QString sRepo = QStringLiteral(PELUN_FIXTURES_DIR "/../..");
+
+void fWrit(const QString& path, const QByteArray& data) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(data);
+}
+
+QByteArray fEntr(const QByteArray& key, const QByteArray& text) {
+    return key.leftJustified(20, ' ') + text + "\n";
+}
+
+// Every text shown in a dialog's labels, joined by newlines.
+QString fLabeText(QWidget* w) {
+    QStringList all;
+    for (QLabel* l : w->findChildren<QLabel*>())
+        all << l->text();
+    return all.join("\n");
+}
+} // namespace
+
+class tstLang : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void parse_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QStringList>("text");
+
+        QTest::newRow("plain entries")
+            << QByteArray("[English]\n" + fEntr("butOkOk", "OK") + fEntr("butNoNo", "No"))
+            << "English" << QStringList{"butOkOk", "butNoNo"} << QStringList{"OK", "No"};
+        QTest::newRow("header trimmed, CRLF, empty lines skipped")
+            << QByteArray("  [Deutsch]  \r\n\r\n" + fEntr("butYeYe", "Ja").replace("\n", "\r\n") +
+                          "   \r\n")
+            << "Deutsch" << QStringList{"butYeYe"} << QStringList{"Ja"};
+        QTest::newRow("header of 25 characters loses its tail")
+            << QByteArray("[Abcdefghijklmnopqrstuvw]\n") << "Abcdefghijklmnopq" << QStringList{}
+            << QStringList{};
+        QTest::newRow("key cut at 19, column 20 unread")
+            << QByteArray("[X]\nabcdefghijklmnopqrsTuvwxyz\n") << "X"
+            << QStringList{"abcdefghijklmnopqrs"} << QStringList{"uvwxyz"};
+        QTest::newRow("text cut at 99")
+            << QByteArray("[X]\n" + fEntr("longText", QByteArray(98, 'a') + "bcd")) << "X"
+            << QStringList{"longText"} << QStringList{QString(98, 'a') + "b"};
+        QTest::newRow("indented entry read from its first character")
+            << QByteArray("[X]\n\t   " + fEntr("butExit", "Quit  ")) << "X"
+            << QStringList{"butExit"} << QStringList{"Quit"};
+        QTest::newRow("short line gives an empty text")
+            << QByteArray("[X]\nbutNoNo\nbutYeYe             \n") << "X"
+            << QStringList{"butNoNo", "butYeYe"} << QStringList{"", ""};
+        QTest::newRow("duplicate keys are both kept, in order")
+            << QByteArray("[X]\n" + fEntr("butOkOk", "first") + fEntr("butOkOk", "second")) << "X"
+            << QStringList{"butOkOk", "butOkOk"} << QStringList{"first", "second"};
+        QTest::newRow("inner blanks, bars, markers and UTF-8 kept")
+            << QByteArray("[X]\n" + fEntr("msgAbc", "Line  one|%1 → %2  ")) << "X"
+            << QStringList{"msgAbc"} << QStringList{QString::fromUtf8("Line  one|%1 → %2")};
+        QTest::newRow("header only")
+            << QByteArray("[Other]") << "Other" << QStringList{} << QStringList{};
+        QTest::newRow("empty file") << QByteArray() << "" << QStringList{} << QStringList{};
+    }
+    void parse() {
+        QFETCH(QByteArray, file);
+        QBuffer buff(&file);
+        QVERIFY(buff.open(QIODevice::ReadOnly | QIODevice::Text));
+        QString name;
+        QStringList keys{"stale"}, text{"stale"};
+        winMain::fLangFileParse(buff, name, keys, text);
+        QTEST(name, "name");
+        QTEST(keys, "keys");
+        QTEST(text, "text");
+    }
+
+    void lookupFallsBackToKeyAndFirstEntryWins() {
+        winMain win;
+        QCOMPARE(win.fL("butOkOk"), QString("OK"));
+        QCOMPARE(win.fL("Grid"), QString("Grid"));
+        QCOMPARE(win.fL("butokok"), QString("butokok")); // keys compare with case
+        win.lLangKeys = QStringList{"butOkOk", "butOkOk"};
+        win.lLangText = QStringList{"first", "second"};
+        QCOMPARE(win.fL("butOkOk"), QString("first"));
+    }
+
+    void otherLanguageReplacesListsAndNamesRadio() {
+        winMain win;
+        fWrit("PELun_Lang.txt",
+              "[Français]\n" + fEntr("butOkOk", "D'accord") + fEntr("butExit", "Quitter [Ctrl+Q]"));
+        auto* radi = new QRadioButton("Other", win.widBack);
+        win.radLangOthe = radi;
+        win.iLang = 1;
+        win.fLangFileRead();
+        QCOMPARE(win.lLangKeys, (QStringList{"butOkOk", "butExit"}));
+        QCOMPARE(win.fL("butOkOk"), QString("D'accord"));
+        QCOMPARE(win.fL("butYeYe"), QString("butYeYe"));
+        QCOMPARE(radi->text(), QString::fromUtf8("Français"));
+
+        // Back to the built-in file: the caption of the other language stays.
+        win.iLang = 0;
+        win.fLangFileRead();
+        QCOMPARE(win.fL("butOkOk"), QString("OK"));
+        QCOMPARE(radi->text(), QString::fromUtf8("Français"));
+        QFile::remove("PELun_Lang.txt");
+    }
+
+    void missingOtherFileIsReportedAndChangesNothing() {
+        winMain win;
+        QFile::remove("PELun_Lang.txt");
+        const QStringList keys = win.lLangKeys, text = win.lLangText;
+        QString shown;
+        bool answered = false;
+        pelunTest::whenModal([&](QWidget* w) {
+            shown = fLabeText(w);
+            auto* butt = w->findChild<QPushButton*>();
+            QVERIFY(butt);
+            QCOMPARE(butt->text(), QString("OK"));
+            answered = true;
+            butt->click();
+        });
+        win.iLang = 1;
+        win.fLangFileRead();
+        QVERIFY(answered);
+        QVERIFY2(shown.contains("Can't read file:"), qPrintable(shown));
+        QVERIFY2(shown.contains("./PELun_Lang.txt"), qPrintable(shown));
+        QFile probe("./PELun_Lang.txt");
+        QVERIFY(!probe.open(QIODevice::ReadOnly));
+        QVERIFY2(shown.contains(probe.errorString()), qPrintable(shown));
+        QCOMPARE(win.lLangKeys, keys);
+        QCOMPARE(win.lLangText, text);
+        QCOMPARE(win.iLang, 1);
+    }
+
+    void switchRelabelsMainWindow() {
+        winMain win;
+        fWrit("PELun_Lang.txt", "[Test]\n" + fEntr("butExit", "Ende") + fEntr("labClok", "Uhr") +
+                                    fEntr("texPuls", "Tempo") + fEntr("labTextAliH", "Horiz") +
+                                    fEntr("butHoriLeft", "Links") + fEntr("diaSett", "Optionen") +
+                                    fEntr("butGridFindEnd", "Dateiende"));
+        // Settings-window controls, where the window is built, and one that is not there.
+        auto* engl = new QRadioButton("English", win.widBack);
+        auto* othe = new QRadioButton("Other", win.widBack);
+        win.radLangEngl = engl;
+        win.radLangOthe = othe;
+        win.labShedHori = new QLabel(win.widBack);
+        win.butShedHoriLef0 = new butToolX(win.widBack);
+
+        othe->setChecked(true);
+        win.fLAll();
+        QCOMPARE(win.iLang, 1);
+        QCOMPARE(othe->text(), QString("Test"));
+        QVERIFY(win.butExit && win.labClok && win.texPuls && win.butHelp);
+        QCOMPARE(win.butExit->text(), QString("Ende"));
+        QCOMPARE(win.labClok->toolTip(), QString("Uhr"));
+        QVERIFY(win.labClok->text() != "Uhr");
+        QCOMPARE(win.texPuls->text(), QString("Tempo"));
+        QCOMPARE(win.butHelp->text(), QString("butHelp")); // missing key
+        QCOMPARE(win.labShedHori->text(), QString("Horiz"));
+        QCOMPARE(win.butShedHoriLef0->text(), QString("Links"));
+        QVERIFY(win.griTitl && win.diaGrid);
+        QCOMPARE(win.griTitl->lLangKeys, win.lLangKeys);
+        QCOMPARE(win.diaGrid->lLangText, win.lLangText);
+        QCOMPARE(win.griTitl->fL("butGridFindEnd"), QString("Dateiende"));
+
+        engl->setChecked(true);
+        win.fLAll();
+        QCOMPARE(win.iLang, 0);
+        QCOMPARE(othe->text(), QString("Test"));
+        QCOMPARE(win.butExit->text(), QString("Quit [Ctrl+Q]"));
+        QCOMPARE(win.labClok->toolTip(), QString("Current time"));
+        QCOMPARE(win.labShedHori->text(), QString("Horiz. alignment"));
+        QCOMPARE(win.butShedHoriLef0->text(), QString("Left"));
+        QCOMPARE(win.griTitl->fL("butGridFindEnd"), QString("End of file reached."));
+        QFile::remove("PELun_Lang.txt");
+    }
+
+    void builtInFileHasEveryKeyAsked() {
+        QFile file(":/Help/PELun_Lang_En.txt");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray data = file.readAll();
+        QVERIFY(!data.startsWith("\xEF\xBB\xBF"));
+        QVERIFY(data.endsWith("\n"));
+        QVERIFY(!data.contains('\r'));
+        const QList<QByteArray> lines = data.chopped(1).split('\n');
+        QCOMPARE(lines.first(), QByteArray("[English]"));
+        // Every entry: the key padded to 20 characters, then its text.
+        for (int i = 1; i < lines.size(); ++i) {
+            const QString line = QString::fromUtf8(lines.at(i));
+            QVERIFY2(line.size() > 20 && line.at(19) == ' ' && line.at(20) != ' ' &&
+                         !line.left(19).trimmed().contains(' '),
+                     qPrintable(line));
+        }
+
+        winMain win;
+        QCOMPARE(win.lLangKeys.size(), 185);
+        QCOMPARE(QSet<QString>(win.lLangKeys.begin(), win.lLangKeys.end()).size(), 185);
+        QCOMPARE(win.fL("butProjDece"), QString("Decrease timer speed by 1%  [-] or [M]"));
+        QCOMPARE(win.fL("FileProbOpenMess"),
+                 QString("Are you sure you want|to close the current file?"));
+        QCOMPARE(win.fL("labGridFind"), QString::fromUtf8("F3 → next"));
+        QVERIFY(!win.lLangKeys.contains("Grid"));
+
+        // Every key the sources look up with fL("...").
+        const QRegularExpression call(QStringLiteral("\\bfL\\(\\s*\"([^\"]*)\"\\s*\\)"));
+        QStringList asked;
+        QDirIterator it(sRepo + "/src", {"*.cpp", "*.h"}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile src(it.next());
+            QVERIFY(src.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(src.readAll());
+            for (auto m = call.globalMatch(text); m.hasNext();)
+                asked << m.next().captured(1);
+        }
+        QVERIFY(!asked.isEmpty());
+        asked.removeDuplicates();
+        for (const QString& key : asked)
+            if (key != "Grid") QVERIFY2(win.lLangKeys.contains(key), qPrintable(key));
+    }
+};
+
+PELUN_TEST_MAIN(tstLang)
+#include "tst_lang.moc"

@@ -1,0 +1,200 @@
+#include "PELun_testMain.h"
+#include "app/PELun_winMain.h"
+#include "grid/PELun_diaGrid.h"
+#include "kit/PELun_diaButt.h"
+#include "kit/PELun_menuSkin.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+
+using placList = QList<QPair<QString, QPoint>>;
+
+class tstMenu : public QObject {
+    Q_OBJECT
+
+    winMain* win = nullptr;
+
+    QWidget* item(const QString& name) const {
+        const QHash<QString, QWidget*> items = {
+            {"butRoll", win->butRoll},         {"butProjUpup", win->butProjUpup},
+            {"butProjDown", win->butProjDown}, {"labTime", win->labTime},
+            {"butProjPlay", win->butProjPlay}, {"butProjDece", win->butProjDece},
+            {"texPuls", win->texPuls},         {"labPuls", win->labPuls},
+            {"butProjAcce", win->butProjAcce}, {"butProjBack", win->butProjBack},
+            {"texJump", win->texJump},         {"labJump", win->labJump},
+            {"butProjJump", win->butProjJump}, {"labClok", win->labClok},
+            {"butSett", win->butSett},         {"butFile", win->butFile},
+            {"butHelp", win->butHelp},         {"butExit", win->butExit}};
+        return items.value(name);
+    }
+    QStringList allItems() const {
+        return {"butRoll",     "butProjUpup", "butProjDown", "labTime",     "butProjPlay",
+                "butProjDece", "texPuls",     "labPuls",     "butProjAcce", "butProjBack",
+                "texJump",     "labJump",     "butProjJump", "labClok",     "butSett",
+                "butFile",     "butHelp",     "butExit"};
+    }
+
+  private slots:
+    void initTestCase() {
+        win = new winMain;
+        // The tests drive the clock themselves.
+        win->pMenuTimr->stop();
+        win->show();
+    }
+    void cleanupTestCase() { delete win; }
+
+    void startsInModeZero() {
+        // The built-in settings put the bar on the bottom edge after fMenuCrea placed it.
+        QCOMPARE(win->fraMenu->geometry(), QRect(842, win->fraMenu->iTopy, 236, 40));
+        QVERIFY(win->fraMenu->iTopy >= 1039);
+        QCOMPARE(win->fraMenu->parentWidget(), win->widBack);
+        QCOMPARE(win->labClok->text(), QString("00:00:00"));
+        QCOMPARE(win->fraMenu->grab().toImage().pixelColor(2, 38), QColor("#101010"));
+        QVERIFY(win->butTestMenu->isHidden());
+        QCOMPARE(win->butTestMenu->geometry(), QRect(0, 0, 60, 30));
+        QVERIFY(!win->fraMenu->bLink);
+        // Tool tips come from the language file; the size letter is not part of them.
+        QVERIFY(!win->butExit->text().isEmpty());
+        QVERIFY(!win->butExit->text().startsWith('M'));
+        QCOMPARE(win->butProjDown->autoRepeat(), true);
+        QCOMPARE(win->butProjPlay->autoRepeat(), false);
+        QCOMPARE(win->butProjPlay->size(), QSize(65, 35));
+    }
+
+    void layout_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("widt");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<placList>("shown");
+        QTest::newRow("no file") << 0 << 236 << 842
+                                 << placList{{"labClok", {15, 10}},
+                                             {"butSett", {84, 6}},
+                                             {"butFile", {122, 6}},
+                                             {"butHelp", {160, 6}},
+                                             {"butExit", {198, 6}}};
+        QTest::newRow("timed") << 2 << 778 << 571
+                               << placList{{"butRoll", {10, 3}},      {"butProjUpup", {60, 3}},
+                                           {"butProjDown", {105, 3}}, {"labTime", {155, 10}},
+                                           {"butProjPlay", {240, 3}}, {"butProjDece", {320, 3}},
+                                           {"texPuls", {358, 1}},     {"labPuls", {360, 16}},
+                                           {"butProjAcce", {391, 3}}, {"butProjBack", {436, 3}},
+                                           {"texJump", {476, 1}},     {"labJump", {476, 16}},
+                                           {"butProjJump", {507, 3}}, {"labClok", {557, 10}},
+                                           {"butSett", {626, 6}},     {"butFile", {664, 6}},
+                                           {"butHelp", {702, 6}},     {"butExit", {740, 6}}};
+        // After timed mode: every timed item goes again.
+        QTest::newRow("manual after timed")
+            << 1 << 376 << 772
+            << placList{{"butRoll", {10, 3}},   {"butProjUpup", {60, 3}}, {"butProjDown", {105, 3}},
+                        {"labClok", {155, 10}}, {"butSett", {224, 6}},    {"butFile", {262, 6}},
+                        {"butHelp", {300, 6}},  {"butExit", {338, 6}}};
+        QTest::newRow("no file after manual") << 0 << 236 << 842
+                                              << placList{{"labClok", {15, 10}},
+                                                          {"butSett", {84, 6}},
+                                                          {"butFile", {122, 6}},
+                                                          {"butHelp", {160, 6}},
+                                                          {"butExit", {198, 6}}};
+    }
+    void layout() {
+        QFETCH(int, mode);
+        QFETCH(int, widt);
+        QFETCH(int, left);
+        QFETCH(placList, shown);
+        win->iConfSour = 0;
+        win->fMenuAdapt(mode);
+        QCOMPARE(win->fraMenu->iWidt, widt);
+        QCOMPARE(win->fraMenu->iLeft, left);
+        QCOMPARE(win->fraMenu->geometry(), QRect(left, win->fraMenu->iTopy, widt, 40));
+        QStringList hidden = allItems();
+        for (const auto& plac : shown) {
+            QWidget* wid = item(plac.first);
+            QVERIFY2(wid->isVisible(), qPrintable(plac.first));
+            QCOMPARE(wid->pos(), plac.second);
+            hidden.removeAll(plac.first);
+        }
+        for (const QString& name : hidden)
+            QVERIFY2(item(name)->isHidden(), qPrintable(name));
+    }
+
+    void fileSettingsKeepLeftEdge() {
+        win->iConfSour = 0;
+        win->fMenuAdapt(0);
+        const int topy = win->fraMenu->iTopy;
+        win->fraMenu->iLeft = 100;
+        win->fraMenu->iTopy = 20;
+        win->fraMenu->move(100, 20);
+        win->iConfSour = 2;
+        win->fMenuAdapt(2);
+        QCOMPARE(win->fraMenu->geometry(), QRect(100, 20, 778, 40));
+        win->iConfSour = 1;
+        win->fMenuAdapt(0);
+        QCOMPARE(win->fraMenu->geometry(), QRect(842, 20, 236, 40));
+        win->fraMenu->iTopy = topy;
+        win->fraMenu->move(842, topy);
+        win->iConfSour = 0;
+    }
+
+    void layoutTakesTheGridBinding() {
+        win->diaGrid->bLink = true;
+        win->fraMenu->bLink = false;
+        win->fMenuAdapt(0);
+        QVERIFY(!win->fraMenu->bLink);
+        win->fMenuAdapt(1);
+        QVERIFY(win->fraMenu->bLink);
+        win->diaGrid->bLink = false;
+        win->fMenuAdapt(0);
+        QVERIFY(win->fraMenu->bLink);
+        win->fMenuAdapt(2);
+        QVERIFY(!win->fraMenu->bLink);
+        win->diaGrid->bLink = true;
+        win->fMenuAdapt(0);
+    }
+
+    void clockTicksDriveTheLogo() {
+        QVERIFY(win->bWindLogo);
+        QVERIFY(win->pLogoFade.isNull());
+        win->fMenuClok();
+        QVERIFY(
+            QRegularExpression("^\\d\\d:\\d\\d:\\d\\d$").match(win->labClok->text()).hasMatch());
+        const QTime shown = QTime::fromString(win->labClok->text(), "hh:mm:ss");
+        QVERIFY(qAbs(shown.secsTo(QTime::currentTime())) <= 2 ||
+                qAbs(shown.secsTo(QTime::currentTime())) >= 86398); // midnight
+        // First tick: the fade starts, the logo still shows.
+        QVERIFY(!win->pLogoFade.isNull());
+        QVERIFY(win->bWindLogo);
+        win->fMenuClok();
+        QVERIFY(win->bWindLogo);
+        // Third tick: the logo goes.
+        win->fMenuClok();
+        QVERIFY(!win->bWindLogo);
+        QVERIFY(win->labLogo->isHidden());
+        // Later ticks only update the clock.
+        win->bWindLogo = true;
+        win->labClok->setText("x");
+        win->fMenuClok();
+        QVERIFY(win->bWindLogo);
+        QVERIFY(win->labClok->text() != "x");
+        win->bWindLogo = false;
+    }
+
+    void barIsDraggedAndReportsMoves() {
+        win->fraMenu->bLink = false;
+        const QPoint orig = win->fraMenu->pos();
+        QTest::mousePress(win->fraMenu, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QMouseEvent move(QEvent::MouseMove, QPointF(15, -45),
+                         QPointF(win->fraMenu->mapToGlobal(QPoint(15, -45))), Qt::LeftButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(win->fraMenu, &move);
+        QCOMPARE(win->fraMenu->pos(), orig + QPoint(10, -50));
+        QCOMPARE(win->fraMenu->iLeft, orig.x() + 10);
+        QTest::mouseRelease(win->fraMenu, Qt::LeftButton);
+        win->fraMenu->iLeft = orig.x();
+        win->fraMenu->iTopy = orig.y();
+        win->fraMenu->move(orig);
+    }
+};
+
+PELUN_TEST_MAIN(tstMenu)
+#include "tst_menu.moc"

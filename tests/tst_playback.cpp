@@ -1,0 +1,425 @@
+// Playback clock: conversion of timecodes, labels, drift-free ticking with a fake clock.
+#include "PELun_testMain.h"
+#include "app/PELun_winMain.h"
+#include "display/PELun_autoClok.h"
+#include "grid/PELun_diaGrid.h"
+#include "kit/PELun_diaButt.h"
+#include "kit/PELun_diaPane.h"
+#include "kit/PELun_menuSkin.h"
+#include "kit/PELun_messSkin.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+// The fake elapsed-time source of the playback stopwatch.
+qint64 fakeNow = 0;
+qint64 fakeClock() {
+    return fakeNow;
+}
+
+// Runs `call`, answering every message box it shows with its yes button; returns the
+// number of boxes.
+template <typename Call> int answerBoxes(Call call) {
+    auto seen = std::make_shared<int>(0);
+    auto done = std::make_shared<bool>(false);
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [seen, done, poll]() {
+        if (*done) {
+            return;
+        }
+        if (auto* box = qobject_cast<messSkin*>(QApplication::activeModalWidget())) {
+            ++*seen;
+            box->fButY();
+        }
+        QTimer::singleShot(5, *poll);
+    };
+    QTimer::singleShot(0, *poll);
+    call();
+    *done = true;
+    QCoreApplication::processEvents();
+    return *seen;
+}
+
+// Reads a SubRip file into the program and puts the fake clock in the stopwatch.
+void loadSrt(winMain& w, const QByteArray& text) {
+    QFile out(QDir::currentPath() + "/play.srt");
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(text);
+    out.close();
+    w.sFilePath = out.fileName();
+    w.bFileSrtx = true;
+    QCOMPARE(answerBoxes([&w]() { w.fFileReadSrtx(); }), 0);
+    w.pAutoNow = &fakeClock;
+}
+
+const QByteArray threeTitles = "1\n00:00:01,000 --> 00:00:02,000\nOne\n\n"
+                               "2\n00:00:03,000 --> 00:00:04,000\nTwo\n\n"
+                               "3\n00:00:04,500 --> 00:00:06,000\nThree\n";
+
+void key(winMain& w, int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QTest::keyClick(&w, Qt::Key(k), m);
+}
+
+// Starts playback by its key and takes the ticks into the test's hands.
+void start(winMain& w) {
+    key(w, Qt::Key_Space);
+    QVERIFY(w.bAutoRunn);
+    QVERIFY(w.pAutoTimr);
+    QVERIFY(w.pAutoTimr->isActive());
+    w.pAutoTimr->stop();
+}
+
+// One tick of `ms` real milliseconds.
+void tick(winMain& w, int ms = 100) {
+    fakeNow += ms;
+    w.fAutoClok();
+}
+
+int clockMs(const winMain& w) {
+    return w.tAutoClok.msecsSinceStartOfDay();
+}
+
+bool sameIcon(const QAbstractButton* b, const char* path) {
+    const QImage want =
+        QPixmap(QString::fromLatin1(path)).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage have =
+        b->icon().pixmap(want.size()).toImage().convertToFormat(QImage::Format_ARGB32);
+    return !want.isNull() && want == have;
+}
+} // namespace
+
+class tstPlayback : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void timeConv_data();
+    void timeConv();
+    void labels();
+    void noDrift_data();
+    void noDrift();
+    void clockEdges();
+    void titlesByClock();
+    void pauseAndKeys();
+    void speedLabels();
+    void jumps();
+    void backJumpNearStart();
+    void stepSetsClock();
+    void twoHoursThroughTicks();
+};
+
+void tstPlayback::timeConv_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<int>("msec");
+    QTest::newRow("plain") << "01:02:03,456" << true << 3723456;
+    QTest::newRow("end row") << "99:99:99,999" << true << 0;
+    QTest::newRow("start row") << "00:00:00,000" << true << 0;
+    QTest::newRow("hours 24") << "24:00:00,000" << false << 0;
+    QTest::newRow("minutes 60") << "00:60:00,000" << false << 0;
+    QTest::newRow("seconds 61") << "00:00:61,000" << false << 0;
+    QTest::newRow("no number reads 0") << "ab:00:01,0x0" << true << 1000;
+    QTest::newRow("last of day") << "23:59:59,999" << true << 86399999;
+}
+
+void tstPlayback::timeConv() {
+    QFETCH(QString, code);
+    QFETCH(bool, valid);
+    QFETCH(int, msec);
+    const QTime t = fAutoTimeConvText(code);
+    QCOMPARE(t.isValid(), valid);
+    if (valid) {
+        QCOMPARE(t.msecsSinceStartOfDay(), msec);
+    } else {
+        // The null time lies below every valid time, midnight included.
+        QVERIFY(t < QTime(0, 0));
+    }
+}
+
+void tstPlayback::labels() {
+    QCOMPARE(fAutoPulsText(100, 0), QString());
+    QCOMPARE(fAutoPulsText(100, -50), QString("0.50"));
+    QCOMPARE(fAutoPulsText(100, 800), QString("9.00"));
+    QCOMPARE(fAutoPulsText(100, 5), QString("1.05"));
+    QCOMPARE(fAutoJumpText(0.2, true), QString("+0.2"));
+    QCOMPARE(fAutoJumpText(1.0, false), QString("-1.0"));
+    QCOMPARE(fAutoClokText(QTime(1, 2, 3, 999)), QString("01:02:03"));
+    QCOMPARE(fAutoClokText(QTime()), QString("00:00:00"));
+}
+
+void tstPlayback::noDrift_data() {
+    QTest::addColumn<int>("puls");
+    QTest::addColumn<bool>("jitter");
+    QTest::addColumn<qint64>("expect");
+    // Two hours of real time.
+    QTest::newRow("1.00 even ticks") << 0 << false << qint64(7200000);
+    QTest::newRow("1.00 uneven ticks") << 0 << true << qint64(7200000);
+    QTest::newRow("1.05 even ticks") << 5 << false << qint64(7560000);
+    QTest::newRow("1.05 uneven ticks") << 5 << true << qint64(7560000);
+    QTest::newRow("0.50 uneven ticks") << -50 << true << qint64(3600000);
+}
+
+void tstPlayback::noDrift() {
+    QFETCH(int, puls);
+    QFETCH(bool, jitter);
+    QFETCH(qint64, expect);
+    // A tick takes the difference of two readings of a counter that is never restarted.
+    QTime clock(0, 0);
+    qint64 rest = 0, last = 0, now = 0;
+    int i = 0;
+    while (now < 7200000) {
+        now += jitter ? 97 + (i * 7) % 11 : 100;
+        if (now > 7200000) {
+            now = 7200000;
+        }
+        clock = fAutoClokAdva(clock, fAutoScal(now - last, 100, puls, rest));
+        last = now;
+        ++i;
+    }
+    QCOMPARE(qint64(clock.msecsSinceStartOfDay()), expect);
+}
+
+void tstPlayback::clockEdges() {
+    // Backward past midnight stops at the start instead of wrapping to the day's end.
+    QCOMPARE(fAutoClokAdva(QTime(0, 0, 0, 150), -200), QTime(0, 0));
+    QCOMPARE(fAutoClokAdva(QTime(), -200), QTime(0, 0));
+    QCOMPARE(fAutoClokAdva(QTime(), 200), QTime(0, 0, 0, 200));
+    // Forward wraps around midnight.
+    QCOMPARE(fAutoClokAdva(QTime(23, 59, 59, 900), 200), QTime(0, 0, 0, 100));
+    // Slower speed carries the fraction to the next tick.
+    qint64 rest = 0;
+    QCOMPARE(fAutoScal(3, 100, -50, rest), qint64(1));
+    QCOMPARE(fAutoScal(3, 100, -50, rest), qint64(2));
+}
+
+void tstPlayback::titlesByClock() {
+    winMain w;
+    loadSrt(w, threeTitles);
+    QVERIFY(w.bAutoMode);
+    QCOMPARE(w.griTitl->currentRow(), 0);
+    // The menu bar is laid out for timed mode.
+    QVERIFY(w.labTime->isVisibleTo(w.fraMenu));
+    QVERIFY(w.butProjPlay->isVisibleTo(w.fraMenu));
+    // A start closes the help window.
+    w.fHelpDial();
+    QVERIFY(w.bHelpDial);
+    start(w);
+    QVERIFY(!w.bHelpDial);
+    QVERIFY(w.diaHelp->isHidden());
+    // The first start takes title 1 and its time in.
+    QCOMPARE(w.iAutoRows, 1);
+    QCOMPARE(clockMs(w), 1000);
+    QVERIFY(!w.bGridEditEnab);
+    QVERIFY(sameIcon(w.butProjPlay, ":/Imag/PELun_paus.png"));
+
+    struct step {
+        int clock;      // clock after the tick
+        int row;        // current grid row
+        const char* on; // text of display line 1
+    };
+    const step steps[] = {
+        {1100, 1, "One"},   {2000, 1, "One"},   {2100, 1, ""}, {2900, 1, ""},
+        {3000, 2, "Two"},   {4000, 2, "Two"},   {4100, 2, ""}, {4400, 2, ""},
+        {4500, 3, "Three"}, {6000, 3, "Three"}, {6100, 3, ""}, {6200, 3, ""},
+    };
+    for (const step& s : steps) {
+        while (clockMs(w) < s.clock) {
+            tick(w);
+        }
+        QCOMPARE(clockMs(w), s.clock);
+        QCOMPARE(w.griTitl->currentRow(), s.row);
+        QCOMPARE(w.objRow1.text, QString::fromLatin1(s.on));
+        QCOMPARE(w.labTime->text(), fAutoClokText(w.tAutoClok));
+    }
+    // Two ticks after the last title cleared, playback ends at the end row.
+    QVERIFY(w.bAutoRunn);
+    tick(w);
+    QCOMPARE(w.griTitl->currentRow(), w.iGridLast);
+    QVERIFY(!w.bAutoRunn);
+    QVERIFY(!w.pAutoTimr->isActive());
+    QVERIFY(w.bGridEditEnab);
+    QVERIFY(sameIcon(w.butProjPlay, ":/Imag/PELun_play.png"));
+    QCOMPARE(w.objRow1.text, QString());
+}
+
+void tstPlayback::pauseAndKeys() {
+    winMain w;
+    loadSrt(w, threeTitles);
+    start(w);
+    tick(w);
+    QCOMPARE(clockMs(w), 1100);
+    // Keypad 0 pauses; ten seconds paused are not added.
+    key(w, Qt::Key_0, Qt::KeypadModifier);
+    QVERIFY(!w.bAutoRunn);
+    QVERIFY(!w.pAutoTimr->isActive());
+    fakeNow += 10000;
+    key(w, Qt::Key_Right); // jumps do nothing while paused
+    QCOMPARE(w.iAutoJump, 0);
+    key(w, Qt::Key_0, Qt::KeypadModifier);
+    QVERIFY(w.bAutoRunn);
+    QVERIFY(w.pAutoTimr->isActive());
+    QCOMPARE(w.pAutoTimr->interval(), 100);
+    w.pAutoTimr->stop();
+    tick(w);
+    QCOMPARE(clockMs(w), 1200);
+    QCOMPARE(w.labTime->text(), QString("00:00:01"));
+}
+
+void tstPlayback::speedLabels() {
+    winMain w;
+    loadSrt(w, threeTitles);
+    QCOMPARE(w.labPuls->text(), QString());
+    for (int i = 0; i < 50; ++i) {
+        key(w, Qt::Key_Minus);
+    }
+    QCOMPARE(w.iAutoPuls, -50);
+    QCOMPARE(w.labPuls->text(), QString("0.50"));
+    key(w, Qt::Key_M); // the 51st changes nothing
+    QCOMPARE(w.iAutoPuls, -50);
+    QCOMPARE(w.labPuls->text(), QString("0.50"));
+    for (int i = 0; i < 50; ++i) {
+        key(w, Qt::Key_P);
+    }
+    QCOMPARE(w.labPuls->text(), QString());
+    for (int i = 0; i < 805; ++i) {
+        key(w, Qt::Key_Plus);
+    }
+    QCOMPARE(w.iAutoPuls, 800);
+    QCOMPARE(w.labPuls->text(), QString("9.00"));
+
+    // The speed applies to real time: 1.05 runs 5 ms ahead per 100 ms.
+    w.iAutoPuls = 5;
+    start(w);
+    tick(w);
+    QCOMPARE(clockMs(w), 1105);
+    QCOMPARE(w.labPuls->text(), QString("1.05"));
+}
+
+void tstPlayback::jumps() {
+    winMain w;
+    loadSrt(w, threeTitles);
+    w.dJumpBase = 0.2;
+    start(w);
+    key(w, Qt::Key_Right);
+    key(w, Qt::Key_6, Qt::KeypadModifier); // a second press before the tick replaces it
+    QCOMPARE(w.iAutoJump, 200);
+    tick(w);
+    QCOMPARE(clockMs(w), 1300);
+    QCOMPARE(w.labJump->text(), QString("+0.2"));
+    for (int i = 0; i < 25; ++i) {
+        tick(w);
+        QCOMPARE(w.labJump->text(), QString("+0.2"));
+    }
+    tick(w);
+    QCOMPARE(w.labJump->text(), QString());
+
+    // Back into the previous title's window brings it back.
+    QCOMPARE(clockMs(w), 3900);
+    QCOMPARE(w.objRow1.text, QString("Two"));
+    w.dJumpBase = 2.4;
+    key(w, Qt::Key_Left);
+    tick(w);
+    QCOMPARE(clockMs(w), 1600);
+    QCOMPARE(w.labJump->text(), QString("-2.4"));
+    QCOMPARE(w.iAutoRows, 1);
+    QCOMPARE(w.griTitl->currentRow(), 1);
+    QCOMPARE(w.objRow1.text, QString("One"));
+
+    // In the gap after title 1 (cleared, its row still current) a jump back shows it again.
+    while (clockMs(w) < 2500) {
+        tick(w);
+    }
+    QCOMPARE(w.objRow1.text, QString());
+    QCOMPARE(w.griTitl->currentRow(), 1);
+    w.dJumpBase = 1.0;
+    key(w, Qt::Key_4, Qt::KeypadModifier);
+    tick(w);
+    QCOMPARE(clockMs(w), 1600);
+    QCOMPARE(w.objRow1.text, QString("One"));
+
+    // Back from title 2 to before its time in, outside title 1: title 2 stays.
+    while (clockMs(w) < 3200) {
+        tick(w);
+    }
+    QCOMPARE(w.objRow1.text, QString("Two"));
+    w.dJumpBase = 0.5;
+    key(w, Qt::Key_Left);
+    tick(w);
+    QCOMPARE(clockMs(w), 2800);
+    QCOMPARE(w.objRow1.text, QString("Two"));
+    QCOMPARE(w.iAutoRows, 2);
+}
+
+void tstPlayback::backJumpNearStart() {
+    winMain w;
+    loadSrt(w, threeTitles);
+    w.dJumpBase = 1.0;
+    start(w);
+    tick(w);
+    key(w, Qt::Key_Left);
+    tick(w);
+    QCOMPARE(clockMs(w), 200);
+    key(w, Qt::Key_Left);
+    tick(w);
+    // Stops at the start rather than wrapping to the end of the day.
+    QCOMPARE(clockMs(w), 0);
+    QCOMPARE(w.labTime->text(), QString("00:00:00"));
+    QCOMPARE(w.iAutoRows, 1);
+    for (int i = 0; i < 10; ++i) {
+        tick(w);
+    }
+    QCOMPARE(w.objRow1.text, QString("One"));
+    QVERIFY(w.bAutoRunn);
+}
+
+void tstPlayback::stepSetsClock() {
+    winMain w;
+    loadSrt(w, threeTitles);
+    // Timed mode: the first step clears and marks row 1, the second shows title 1.
+    key(w, Qt::Key_Down);
+    QCOMPARE(w.objRow1.text, QString());
+    key(w, Qt::Key_Down);
+    QCOMPARE(w.objRow1.text, QString("One"));
+    QCOMPARE(clockMs(w), 1000);
+    QCOMPARE(w.labTime->text(), QString("00:00:01"));
+    key(w, Qt::Key_Down);
+    key(w, Qt::Key_Down);
+    QCOMPARE(w.objRow1.text, QString("Two"));
+    QCOMPARE(clockMs(w), 3000);
+    // A start from there runs on from title 2's time in.
+    start(w);
+    QCOMPARE(w.iAutoRows, 2);
+    QCOMPARE(clockMs(w), 3000);
+    // While running, a step that shows title 3 moves the clock to its time in.
+    key(w, Qt::Key_Down);
+    key(w, Qt::Key_Down);
+    QCOMPARE(w.objRow1.text, QString("Three"));
+    QCOMPARE(clockMs(w), 4500);
+    tick(w);
+    QCOMPARE(w.objRow1.text, QString("Three"));
+    QCOMPARE(w.griTitl->currentRow(), 3);
+}
+
+void tstPlayback::twoHoursThroughTicks() {
+    winMain w;
+    loadSrt(w, "1\n00:00:00,000 --> 23:00:00,000\nLong\n");
+    w.iAutoPuls = 5;
+    start(w);
+    QCOMPARE(clockMs(w), 0);
+    qint64 given = 0;
+    for (int i = 0; given < 7200000; ++i) {
+        const int ms = int(qMin<qint64>(95 + (i * 13) % 17, 7200000 - given));
+        given += ms;
+        tick(w, ms);
+    }
+    QCOMPARE(clockMs(w), 7560000); // 1.05 x two hours
+    QCOMPARE(w.labTime->text(), QString("02:06:00"));
+    QCOMPARE(w.objRow1.text, QString("Long"));
+}
+
+PELUN_TEST_MAIN(tstPlayback)
+#include "tst_playback.moc"

@@ -1,0 +1,223 @@
+// Stepping through the titles with the empty line between them, driven by keys that
+// reach the grid table, as the operator presses them.
+#include "PELun_testMain.h"
+#include "app/PELun_winMain.h"
+#include "grid/PELun_diaGrid.h"
+
+#include <QFile>
+#include <QGradient>
+#include <QtTest>
+
+namespace {
+// 'D' Down, 'U' Up, 'S' Space, sent to the grid table, which hands them to the key map.
+void press(winMain& win, const QString& keys) {
+    for (const QChar k : keys) {
+        const int key = k == 'D' ? Qt::Key_Down : k == 'U' ? Qt::Key_Up : Qt::Key_Space;
+        QTest::keyClick(win.griTitl, Qt::Key(key));
+    }
+}
+
+// The marker band of a row: 'F' along its top edge (next title below the gap), 'B' along
+// its bottom edge (stepping back), '-' none.
+QChar band(const winMain& win, int row) {
+    const QBrush brush = win.griTitl->item(row, 3)->background();
+    const QGradient* grad = brush.gradient();
+    if (!grad) return '-';
+    const QGradientStops stops = grad->stops();
+    if (stops.first().second == QColor(win.sGridSele)) return 'F';
+    if (stops.last().second == QColor(win.sGridSele)) return 'B';
+    return '-';
+}
+
+QString state(const winMain& win) {
+    return QString("row %1 %2 %3")
+        .arg(win.griTitl->currentRow())
+        .arg(win.bEmptLine ? "empty" : "shown")
+        .arg(win.bStepForw ? "fwd" : "back");
+}
+} // namespace
+
+class tstStep : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void transitions_data();
+    void transitions();
+    void nothingWithoutFile();
+
+  private:
+    QString sFile;
+};
+
+void tstStep::init() {
+    sFile = QDir::currentPath() + "/three.txt";
+    QFile file(sFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("T1a\\T1b\nT2\nT3\n");
+}
+
+void tstStep::transitions_data() {
+    QTest::addColumn<bool>("timed");
+    QTest::addColumn<QString>("before"); // keys that lead to the state before
+    QTest::addColumn<QString>("was");    // state before
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("now"); // state after
+    QTest::addColumn<QString>("line1");
+    QTest::addColumn<QString>("line2");
+    QTest::addColumn<QString>("bands"); // marker bands of rows 0 to 4
+
+    // Rows: 0 start, 1 to 3 the titles, 4 end.
+    QTest::newRow("manual start shows title 1") << false << ""
+                                                << "row 0 shown fwd"
+                                                << "D"
+                                                << "row 1 shown fwd"
+                                                << "T1a"
+                                                << "T1b"
+                                                << "-----";
+    QTest::newRow("space steps too") << false << ""
+                                     << "row 0 shown fwd"
+                                     << "S"
+                                     << "row 1 shown fwd"
+                                     << "T1a"
+                                     << "T1b"
+                                     << "-----";
+    QTest::newRow("forward clears, marks next") << false << "D"
+                                                << "row 1 shown fwd"
+                                                << "D"
+                                                << "row 1 empty fwd"
+                                                << ""
+                                                << ""
+                                                << "--F--";
+    QTest::newRow("forward shows next") << false << "DD"
+                                        << "row 1 empty fwd"
+                                        << "D"
+                                        << "row 2 shown fwd"
+                                        << "T2"
+                                        << ""
+                                        << "-----";
+    QTest::newRow("back after forward clear shows it again") << false << "DD"
+                                                             << "row 1 empty fwd"
+                                                             << "U"
+                                                             << "row 1 shown back"
+                                                             << "T1a"
+                                                             << "T1b"
+                                                             << "-----";
+    QTest::newRow("back clears, marks previous") << false << "DDD"
+                                                 << "row 2 shown fwd"
+                                                 << "U"
+                                                 << "row 2 empty back"
+                                                 << ""
+                                                 << ""
+                                                 << "-B---";
+    QTest::newRow("back again shows previous") << false << "DDDU"
+                                               << "row 2 empty back"
+                                               << "U"
+                                               << "row 1 shown back"
+                                               << "T1a"
+                                               << "T1b"
+                                               << "-----";
+    QTest::newRow("forward after back clear shows it again") << false << "DDDU"
+                                                             << "row 2 empty back"
+                                                             << "D"
+                                                             << "row 2 shown fwd"
+                                                             << "T2"
+                                                             << ""
+                                                             << "-----";
+    QTest::newRow("back on start row does nothing") << false << ""
+                                                    << "row 0 shown fwd"
+                                                    << "U"
+                                                    << "row 0 shown fwd"
+                                                    << ""
+                                                    << ""
+                                                    << "-----";
+    QTest::newRow("last title cleared marks end row") << false << "DDDDD"
+                                                      << "row 3 shown fwd"
+                                                      << "D"
+                                                      << "row 3 empty fwd"
+                                                      << ""
+                                                      << ""
+                                                      << "----F";
+    QTest::newRow("end row becomes current") << false << "DDDDDD"
+                                             << "row 3 empty fwd"
+                                             << "D"
+                                             << "row 4 shown fwd"
+                                             << ""
+                                             << ""
+                                             << "-----";
+    QTest::newRow("at end row only the flags flip") << false << "DDDDDDD"
+                                                    << "row 4 shown fwd"
+                                                    << "D"
+                                                    << "row 4 empty fwd"
+                                                    << ""
+                                                    << ""
+                                                    << "-----";
+    QTest::newRow("at end row, empty: nothing shown") << false << "DDDDDDDD"
+                                                      << "row 4 empty fwd"
+                                                      << "D"
+                                                      << "row 4 shown fwd"
+                                                      << ""
+                                                      << ""
+                                                      << "-----";
+    QTest::newRow("timed start clears and marks title 1") << true << ""
+                                                          << "row 0 shown fwd"
+                                                          << "D"
+                                                          << "row 0 empty fwd"
+                                                          << ""
+                                                          << ""
+                                                          << "-F---";
+    QTest::newRow("timed second step shows title 1") << true << "D"
+                                                     << "row 0 empty fwd"
+                                                     << "D"
+                                                     << "row 1 shown fwd"
+                                                     << "T1a"
+                                                     << "T1b"
+                                                     << "-----";
+}
+
+void tstStep::transitions() {
+    QFETCH(bool, timed);
+    QFETCH(QString, before);
+    QFETCH(QString, was);
+    QFETCH(QString, key);
+    QFETCH(QString, now);
+    QFETCH(QString, line1);
+    QFETCH(QString, line2);
+    QFETCH(QString, bands);
+
+    winMain win;
+    win.show();
+    QVERIFY(QTest::qWaitForWindowActive(&win));
+    win.sFilePath = sFile;
+    win.fFileRead();
+    QCOMPARE(win.iGridLast, 4);
+    if (timed) {
+        // Timed mode steps the same way, without the manual start.
+        win.bManuMode = false;
+        win.bAutoMode = true;
+    }
+    press(win, before);
+    QCOMPARE(state(win), was);
+    press(win, key);
+    QCOMPARE(state(win), now);
+    QCOMPARE(win.objRow1.text, line1);
+    QCOMPARE(win.objRow2.text, line2);
+    QString seen;
+    for (int r = 0; r <= 4; ++r)
+        seen += band(win, r);
+    QCOMPARE(seen, bands);
+    QVERIFY(win.griTitl->hasFocus());
+}
+
+void tstStep::nothingWithoutFile() {
+    winMain win;
+    win.show();
+    win.bManuMode = true;
+    win.fButtNext();
+    win.fButtPrev();
+    QVERIFY(!win.bEmptLine);
+    QCOMPARE(win.objRow1.text, QString());
+}
+
+PELUN_TEST_MAIN(tstStep)
+#include "tst_step.moc"

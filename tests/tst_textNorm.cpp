@@ -1,0 +1,108 @@
+#include "PELun_testMain.h"
+#include "app/PELun_winMain.h"
+#include "files/PELun_textNorm.h"
+
+// A run of lines through the normaliser, one file after another: each row gives the
+// lines in, the lines out and the tags still carried after the last line.
+class tstTextNorm : public QObject {
+    Q_OBJECT
+  private slots:
+    void lineForm_data() {
+        QTest::addColumn<QStringList>("in");
+        QTest::addColumn<QStringList>("out");
+        QTest::addColumn<QString>("carried"); // "b", "i", "u" for each flag left set
+
+        QTest::newRow("italic carried over three lines")
+            << QStringList{"<i>Hello", "world", "again</i>"}
+            << QStringList{"<i>Hello</i>", "<i>world</i>", "<i>again</i>"} << "";
+        QTest::newRow("a rule fired: no carried tag added")
+            << QStringList{"<b>One", "<i>Two", "Three"}
+            << QStringList{"<b>One</b>", "<i>Two</i>", "<i><b>Three</b></i>"} << "bi";
+        QTest::newRow("all three carried: bold innermost")
+            << QStringList{"<b>a", "<i>b", "<u>c", "d"}
+            << QStringList{"<b>a</b>", "<i>b</i>", "<u>c</u>", "<u><i><b>d</b></i></u>"} << "biu";
+        QTest::newRow("closing only")
+            << QStringList{"text</i>"} << QStringList{"<i>text</i>"} << "";
+        QTest::newRow("two passages left alone")
+            << QStringList{"<i>a</i> b <i>c</i>"} << QStringList{"<i>a</i> b <i>c</i>"} << "";
+        QTest::newRow("closing before opening counts as both")
+            << QStringList{"a</i> b <i>c"} << QStringList{"a</i> b <i>c"} << "";
+        QTest::newRow("empty line while italic is carried")
+            << QStringList{"<i>x", "", "y</i>"} << QStringList{"<i>x</i>", "<i></i>", "<i>y</i>"}
+            << "";
+        QTest::newRow("closing clears the flag before the next tag opens")
+            << QStringList{"<u>a", "b</u> <b>c"} << QStringList{"<u>a</u>", "<u>b</u> <b>c</b>"}
+            << "b";
+        QTest::newRow("upper-case tags are text")
+            << QStringList{"<I>Shout", "plain"} << QStringList{"<I>Shout", "plain"} << "";
+        QTest::newRow("tags with attributes are text")
+            << QStringList{"<b class=x>a"} << QStringList{"<b class=x>a"} << "";
+        QTest::newRow("brackets and doubled angles")
+            << QStringList{"( a ) [ b ] { c } <<word>>"} << QStringList{"(a) [b] {c} <word>"} << "";
+        QTest::newRow("spaces: one pass each")
+            << QStringList{"a  b   c    d"} << QStringList{"a b  c  d"} << "";
+        QTest::newRow("three angles become two")
+            << QStringList{"<<<x>>>"} << QStringList{"<<x>>"} << "";
+        QTest::newRow("tab inside becomes a space, outer white space trimmed")
+            << QStringList{QString::fromUtf8("\t \u00a0x\ty\u2028\r\n")} << QStringList{"x y"}
+            << "";
+        QTest::newRow("tab then space collapse")
+            << QStringList{"a\t b"} << QStringList{"a b"} << "";
+        QTest::newRow("replacements in order") << QStringList{"(  a"} << QStringList{"(a"} << "";
+        QTest::newRow("doubled angles can make a tag")
+            << QStringList{"<<i>>x"} << QStringList{"<i>x</i>"} << "i";
+    }
+    void lineForm() {
+        QFETCH(QStringList, in);
+        QFETCH(QStringList, out);
+        QFETCH(QString, carried);
+        textTags tags;
+        QStringList got;
+        for (const QString& line : in)
+            got << fTextLineForm(line, tags);
+        QCOMPARE(got, out);
+        QString left;
+        if (tags.bB) left += "b";
+        if (tags.bI) left += "i";
+        if (tags.bU) left += "u";
+        QCOMPARE(left, carried);
+    }
+
+    void clean_data() {
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("six forms") << "<b>a</b> <i>b</i> <u>c</u>"
+                                   << "a b c";
+        QTest::newRow("outer white space") << " \t<i>x</i>\r\n"
+                                           << "x";
+        QTest::newRow("other markup stays") << "<font color=\"#ff0000\">red</font> <i>it</i>"
+                                            << "<font color=\"#ff0000\">red</font> it";
+        QTest::newRow("upper case stays") << "<I>x</I>"
+                                          << "<I>x</I>";
+        QTest::newRow("no second look at joined pieces") << "<i<i>>x"
+                                                         << "<i>x";
+        QTest::newRow("inner spaces kept") << "a  <b> b"
+                                           << "a   b";
+    }
+    void clean() {
+        QFETCH(QString, in);
+        QFETCH(QString, out);
+        QCOMPARE(fTextClean(in), out);
+    }
+
+    // The application's normaliser keeps the carried tags until the reading frame
+    // clears them, so no tag reaches the next file or a settings line.
+    void carriedTagsClearedBetweenFiles() {
+        winMain win;
+        QCOMPARE(win.fFileLineForm("last line <i>opens"), QString("last line <i>opens</i>"));
+        QVERIFY(win.bI);
+        QCOMPARE(win.fFileLineForm("next"), QString("<i>next</i>"));
+        win.fFileLineFormClear();
+        QCOMPARE(win.fFileLineForm("first line of the next file"),
+                 QString("first line of the next file"));
+        QCOMPARE(win.fGridTextClean(" <b>x</b> "), QString("x"));
+    }
+};
+
+PELUN_TEST_MAIN(tstTextNorm)
+#include "tst_textNorm.moc"
