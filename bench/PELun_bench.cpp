@@ -20,9 +20,8 @@ namespace {
 void fBenchShow(const QString& name, QVector<double> times, const QString& goal = QString()) {
     std::sort(times.begin(), times.end());
     const double median = times.at(times.size() / 2);
-    std::printf("%-52s median %8.3f ms  (min %.3f, max %.3f, %lld runs)%s\n",
-                qPrintable(name), median, times.first(), times.last(),
-                static_cast<long long>(times.size()),
+    std::printf("%-52s median %8.3f ms  (min %.3f, max %.3f, %lld runs)%s\n", qPrintable(name),
+                median, times.first(), times.last(), static_cast<long long>(times.size()),
                 goal.isEmpty() ? "" : qPrintable("  goal " + goal));
     std::fflush(stdout);
 }
@@ -38,18 +37,20 @@ void fBenchRowsDraw(winMain& win) {
     }
     win.objRow0.heig = 33;
     win.fRowsWidtCalc(); // no file: the narrowest frame; widen to the desktop below
-    for (int line = 0; line <= 4; ++line) win.fRowsObje(line).widt = win.iWindWidtMaxi;
+    for (int line = 0; line <= 4; ++line)
+        win.fRowsObje(line).widt = win.iWindWidtMaxi;
     win.fraRows->iWidt = win.iWindWidtMaxi;
     win.fRowsAdapt();
 
-    const QStringList words = {"Where", "were", "you", "<i>last night</i>", "when", "the",
-                               "lights", "went", "out", "in", "<b>the whole</b>", "town?"};
+    const QStringList words = {"Where", "were", "you", "<i>last night</i>", "when", "the", "lights",
+                               "went",  "out",  "in",  "<b>the whole</b>",  "town?"};
     int title = 0;
     auto newTitle = [&]() {
         ++title;
         for (int line = 1; line <= 4; ++line) {
             QString text;
-            for (int w = 0; w < 7 + line; ++w) text += words.at((title * 3 + w + line) % words.size()) + " ";
+            for (int w = 0; w < 7 + line; ++w)
+                text += words.at((title * 3 + w + line) % words.size()) + " ";
             win.fRowsObje(line).text = text + QString::number(title);
         }
     };

@@ -267,9 +267,10 @@ class tstConfRead : public QObject {
         QTest::newRow("jump step") << "JumpBase=0.7"
                                    << "jump"
                                    << "0.7";
+        // 0 lies below the jump-step spin box's range, which holds it at its minimum.
         QTest::newRow("jump step not a number") << "JumpBase=x"
                                                 << "jump"
-                                                << "0";
+                                                << "0.1";
         QTest::newRow("second-line options") << "TextSecoText=true\nTextSecoItal=true"
                                              << "seco"
                                              << "1,1";

@@ -4,12 +4,16 @@
 #include "app/PELun_winMain.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaPick.h"
+#include "kit/PELun_menuSkin.h"
 #include "kit/PELun_messSkin.h"
 
+#include <QColorDialog>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QtTest>
@@ -67,6 +71,8 @@ class tstFileOpen : public QObject {
     void escapeCancels();
     void emptyAnswerKeepsFile();
     void unreadableKeepsFile();
+    void colourAndFontPickers();
+    void pickerDrag();
 };
 
 void tstFileOpen::suffixDecides_data() {
@@ -229,6 +235,62 @@ void tstFileOpen::unreadableKeepsFile() {
     QCOMPARE(win.iMemoNumb, 1);
     QCOMPARE(win.sFileErro, QString("|one problem"));
     QCOMPARE(win.griTitl->item(1, 3)->text(), QString("One"));
+}
+
+void tstFileOpen::colourAndFontPickers() {
+    winMain win;
+    win.show();
+    auto* colo = new diaColoSkin(win.widBack, win.fraMenu, "Colour", "#ff0000");
+    QCOMPARE(colo->size(), QSize(500, 380));
+    QCOMPARE(colo->x(), (1920 - 500) / 2);
+    QCOMPARE(colo->diaDial->currentColor(), QColor("#ff0000"));
+    QSignalSpy got(colo, &diaColoSkin::sColorGet);
+    QSignalSpy closed(colo, &diaColoSkin::sClosed);
+    QPushButton* confirm = nullptr;
+    for (QPushButton* butt : colo->diaDial->findChildren<QPushButton*>())
+        if (butt->text() == "Confirm") confirm = butt;
+    QVERIFY(confirm);
+    confirm->click();
+    QCOMPARE(got.count(), 1);
+    QCOMPARE(got.at(0).at(0).value<QColor>(), QColor("#ff0000"));
+    QCOMPARE(closed.count(), 0);
+    QVERIFY(!colo->isVisible());
+
+    auto* font = new diaFontSkin(win.widBack, win.fraMenu, "Font", QFont(win.sApplFami, 12));
+    QSignalSpy fontClosed(font, &diaFontSkin::sClosed);
+    QSignalSpy fontGot(font, &diaFontSkin::sFontGet);
+    QTest::keyClick(font, Qt::Key_Escape);
+    QCOMPARE(fontClosed.count(), 1);
+    QCOMPARE(fontGot.count(), 0);
+    QVERIFY(!font->isVisible());
+}
+
+void tstFileOpen::pickerDrag() {
+    winMain win;
+    win.show();
+    auto* pick = new diaColoSkin(win.widBack, win.fraMenu, "Colour", "#000000");
+    const QPoint start = pick->pos();
+    auto send = [pick](QEvent::Type type, QPoint local) {
+        QMouseEvent ev(type, QPointF(local), QPointF(pick->mapToGlobal(local)), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(pick, &ev);
+    };
+    send(QEvent::MouseButtonPress, QPoint(100, 10));
+    // Every second move event is applied, with the whole way since the last applied one.
+    int moved = 0;
+    for (int k = 1; k <= 4 && moved == 0; ++k) {
+        send(QEvent::MouseMove, QPoint(100 + 10 * k, 10));
+        if (pick->pos() != start) moved = k;
+    }
+    QVERIFY(moved == 1 || moved == 2);
+    QCOMPARE(pick->pos(), start + QPoint(10 * moved, 0));
+    // Far away: kept one pixel inside the desktop.
+    send(QEvent::MouseMove, QPoint(-5000, -5000));
+    send(QEvent::MouseMove, QPoint(-5000, -5000));
+    QCOMPARE(pick->pos(), QPoint(1, 1));
+    send(QEvent::MouseMove, QPoint(9000, 9000));
+    send(QEvent::MouseMove, QPoint(9000, 9000));
+    QCOMPARE(pick->pos(), QPoint(1919 - 500, 1079 - 380));
 }
 
 PELUN_TEST_MAIN(tstFileOpen)

@@ -201,7 +201,7 @@ void tstFileRead::secondFileReplacesFirst() {
     QCOMPARE(win.iGridNext, 0);
     QCOMPARE(win.iFileCols, 2);
     for (int r = 0; r <= win.iGridLast; ++r)
-        QCOMPARE(win.griTitl->item(r, 0)->background().style(), Qt::NoBrush);
+        QVERIFY(!win.griTitl->item(r, 0)->background().gradient()); // no marker band left
 }
 
 void tstFileRead::unreadableChangesNothing() {

@@ -145,18 +145,15 @@ class tstLang : public QObject {
     }
 
     void switchRelabelsMainWindow() {
-        winMain win;
         fWrit("PELun_Lang.txt", "[Test]\n" + fEntr("butExit", "Ende") + fEntr("labClok", "Uhr") +
                                     fEntr("texPuls", "Tempo") + fEntr("labTextAliH", "Horiz") +
                                     fEntr("butHoriLeft", "Links") + fEntr("diaSett", "Optionen") +
                                     fEntr("butGridFindEnd", "Dateiende"));
-        // Settings-window controls, where the window is built, and one that is not there.
-        auto* engl = new QRadioButton("English", win.widBack);
-        auto* othe = new QRadioButton("Other", win.widBack);
-        win.radLangEngl = engl;
-        win.radLangOthe = othe;
-        win.labShedHori = new QLabel(win.widBack);
-        win.butShedHoriLef0 = new butToolX(win.widBack);
+        winMain win;
+        QRadioButton* engl = win.radLangEngl;
+        QRadioButton* othe = win.radLangOthe;
+        QVERIFY(engl && othe && win.labShedHori && win.butShedHoriLef0);
+        QVERIFY(othe->isEnabled()); // the other language file exists
 
         othe->setChecked(true);
         win.fLAll();
@@ -183,6 +180,9 @@ class tstLang : public QObject {
         QCOMPARE(win.labClok->toolTip(), QString("Current time"));
         QCOMPARE(win.labShedHori->text(), QString("Horiz. alignment"));
         QCOMPARE(win.butShedHoriLef0->text(), QString("Left"));
+        // The settings window's push buttons keep their blank, its Outline row its caption.
+        QCOMPARE(win.butFont->text(), " " + win.fL("butFont"));
+        QCOMPARE(win.labShedOutl->text(), win.fL("labRowsOutl"));
         QCOMPARE(win.griTitl->fL("butGridFindEnd"), QString("End of file reached."));
         QFile::remove("PELun_Lang.txt");
     }

@@ -1,7 +1,18 @@
 #include "PELun_testMain.h"
 #include "app/PELun_winMain.h"
+#include "grid/PELun_diaGrid.h"
+#include "kit/PELun_diaSkin.h"
+#include "kit/PELun_menuSkin.h"
 
+#include <QLabel>
 #include <QMainWindow>
+
+namespace {
+// Position of `w` among the background widget's children: later children lie above.
+int stackIndex(const winMain& win, const QWidget* w) {
+    return win.widBack->children().indexOf(const_cast<QWidget*>(w));
+}
+} // namespace
 
 class tstStartup : public QObject {
     Q_OBJECT
@@ -12,11 +23,48 @@ private slots:
         QCOMPARE(win.iWindWidt, 1920);
         QCOMPARE(win.iWindHeig, 1080);
         QCOMPARE(win.iWindCentH, 960);
+        QCOMPARE(win.iWindWidtMaxi, 1918);
         QCOMPARE(win.iRowsWidtMaxi, 1918);
+        QCOMPARE(win.iRowsWidtDefa, 1918);
         QVERIFY(win.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(win.widWind->geometry(), QRect(0, 0, 1920, 1080));
         QCOMPARE(win.widBack->geometry(), QRect(0, 0, 1920, 1080));
+        QCOMPARE(win.widWind->centralWidget(), win.widBack);
+    }
+
+    void settingsFolderCreatedOnFirstRun() {
+        QDir(QDir::homePath() + "/.pelun").removeRecursively();
+        winMain win;
         QVERIFY(QDir(QDir::homePath() + "/.pelun").exists());
         QCOMPARE(win.sConfFold, QDir::homePath() + "/.pelun/");
+        QCOMPARE(win.iConfSour, 0);
+        QVERIFY(!win.bSettGeneExis);
+    }
+
+    // The creation chain fixes the stacking: test card at the bottom, the display frame
+    // under the menu bar, the start logo above everything.
+    void chainOrderFixesStacking() {
+        winMain win;
+        QVERIFY(!win.labTestHori.isEmpty());
+        const int card = stackIndex(win, win.labTestHori.first());
+        const int rows = stackIndex(win, win.fraRows);
+        const int menu = stackIndex(win, win.fraMenu);
+        const int sett = stackIndex(win, win.diaSett);
+        const int grid = stackIndex(win, win.diaGrid);
+        const int logo = stackIndex(win, win.labLogo);
+        QVERIFY(card >= 0 && rows >= 0 && menu >= 0 && sett >= 0 && grid >= 0 && logo >= 0);
+        QVERIFY(card < rows);
+        QVERIFY(rows < menu);
+        QVERIFY(menu < sett);
+        QVERIFY(sett < grid);
+        QVERIFY(grid < logo);
+        QCOMPARE(logo, win.widBack->children().size() - 1);
+        // Built-in settings applied at the end: source 0, interface in the built-in language.
+        QCOMPARE(win.iLang, 0);
+        QCOMPARE(win.fL("butYeYe").isEmpty(), false);
+        QVERIFY(win.bWindLogo);
+        QVERIFY(win.diaSett->isHidden());
+        QVERIFY(win.diaGrid->isHidden());
     }
 };
 

@@ -9,10 +9,11 @@ class tstTextMaxi : public QObject {
     // Records lines given as (display width, row, place, column); grid width = display width.
     static void fFeed(winMain& win, const QList<QList<int>>& lines) {
         win.fFileTextMaxi(-1, 0, 0, 0, 0, 0);
-        for (const QList<int>& l : lines) win.fFileTextMaxi(l[0], l[0], l[0] / 10, l[1], l[2], l[3]);
+        for (const QList<int>& l : lines)
+            win.fFileTextMaxi(l[0], l[0], l[0] / 10, l[1], l[2], l[3]);
     }
 
-private slots:
+  private slots:
     void table_data() {
         QTest::addColumn<QList<QList<int>>>("lines");
         QTest::addColumn<QList<int>>("disp"); // iMaxiDisp, nine entries
@@ -23,14 +24,13 @@ private slots:
             << QList<int>(9, 0);
         QTest::newRow("widest first; the narrower goes behind")
             << QList<QList<int>>{{100, 1, 1, 3}, {300, 2, 2, 4}, {200, 3, 3, 3}}
-            << QList<int>{315, 210, 105, 0, 0, 0, 0, 0, 0}
-            << QList<int>{2, 3, 1, 0, 0, 0, 0, 0, 0};
+            << QList<int>{315, 210, 105, 0, 0, 0, 0, 0, 0} << QList<int>{2, 3, 1, 0, 0, 0, 0, 0, 0};
         QTest::newRow("equal display width: the first read stays")
             << QList<QList<int>>{{200, 5, 5, 3}, {200, 2, 2, 3}, {100, 3, 3, 3}}
-            << QList<int>{210, 105, 0, 0, 0, 0, 0, 0, 0}
-            << QList<int>{5, 3, 0, 0, 0, 0, 0, 0, 0};
+            << QList<int>{210, 105, 0, 0, 0, 0, 0, 0, 0} << QList<int>{5, 3, 0, 0, 0, 0, 0, 0, 0};
         QList<QList<int>> ten;
-        for (int k = 1; k <= 10; ++k) ten << QList<int>{k * 100, k, k, 3};
+        for (int k = 1; k <= 10; ++k)
+            ten << QList<int>{k * 100, k, k, 3};
         QTest::newRow("ten lines: the nine widest")
             << ten << QList<int>{1050, 945, 840, 735, 630, 525, 420, 315, 210}
             << QList<int>{10, 9, 8, 7, 6, 5, 4, 3, 2};
@@ -66,8 +66,10 @@ private slots:
         QCOMPARE(win.iMaxiColsWidt[2], 0);
         QCOMPARE(win.iMaxiColsWidt[3], 300);
         win.fFileTextMaxi(-1, 0, 0, 0, 0, 0);
-        for (int k = 0; k < 4; ++k) QCOMPARE(win.iMaxiColsWidt[k], 0);
-        for (int k = 0; k < 9; ++k) QCOMPARE(win.iMaxiDisp[k], 0);
+        for (int k = 0; k < 4; ++k)
+            QCOMPARE(win.iMaxiColsWidt[k], 0);
+        for (int k = 0; k < 9; ++k)
+            QCOMPARE(win.iMaxiDisp[k], 0);
     }
 
     // 1827 x 1.05 = 1918.35 -> 1918 passes; 1828 x 1.05 = 1919.4 -> 1919 is too wide.

@@ -124,8 +124,12 @@ void winMain::fLAll() {
         {"butSettLoaF", butSettLoaF},
         {"butSettLoaB", butSettLoaB},
     };
+    // The settings window's push buttons carry a blank between icon and text.
     for (const auto& [key, widg] : butt)
-        if (widg) widg->setText(fL(key));
+        if (widg)
+            widg->setText(qobject_cast<QPushButton*>(widg) && diaSett && diaSett->isAncestorOf(widg)
+                              ? " " + fL(key)
+                              : fL(key));
 
     const std::pair<const char*, QLabel*> labe[] = {
         {"texPuls", texPuls},         {"texJump", texJump},         {"texRowsFram", texRowsFram},
@@ -138,7 +142,7 @@ void winMain::fLAll() {
         {"labTextAliV", labShedVert}, {"labShedTit0", labShedTit0}, {"labShedTit1", labShedTit1},
         {"labShedTit2", labShedTit2}, {"labShedTit3", labShedTit3}, {"labShedTit4", labShedTit4},
         {"labGridFont", labGridFont}, {"labGridColo", labGridColo}, {"labWorkLang", labWorkLang},
-        {"labJumpBase", labJumpBase},
+        {"labJumpBase", labJumpBase}, {"labRowsOutl", labShedOutl},
     };
     for (const auto& [key, widg] : labe)
         if (widg) widg->setText(fL(key));

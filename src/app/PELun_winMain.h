@@ -295,6 +295,15 @@ public:
     void fWindLogo();
     void fWindLogoHide();
     // ==== section display ====
+    // Records named by the line selection: the all-lines record for all lines, then the lines.
+    QVector<objRows*> fRowsSeleList();
+    void fRowsVertTopy();
+    void fRowsVertCent();
+    void fRowsVertBott();
+    void fRowsHoriLeft();
+    void fRowsHoriCent();
+    void fRowsHoriRigh();
+    void fTestShow();
     objRows& fRowsObje(int line);
     QLabel* fRowsLabe(int line) const;
     void fRowsTextDraw(int line);
@@ -355,6 +364,10 @@ public:
     void fManuInit();
     void fAutoInit();
     // ==== section files ====
+    // "Save as" writers: the title rows in the loaded file's kind, UTF-8; a failed write
+    // leaves the old file in place and the title file marked as edited.
+    void fFileWrit(const QString& path);
+    void fFileWritSrtx(const QString& path);
     void fFileLogx();
     // Carried style tags of the normaliser; the reading frame clears them.
     void fFileLineFormClear();
@@ -379,6 +392,20 @@ public:
     bool fFileTextMaxi(int gridWidt, int dispWidt, int chars, int row, int place, int column);
     void fFileReadSrtx();
     // ==== section grid ====
+    // Toggles the flag of a title row; the start and end rows and edited rows keep theirs.
+    void fGridMarkRows(int row);
+    void fGridEdit(int row, int column);
+    void fGridEditMemo(int row, int column, const QString& oldx);
+    // The save dialog and the writer of the loaded file's kind, without the guards of
+    // fGridSave; a failed write is reported and keeps the file marked as edited.
+    void fGridSaveAs();
+    void fGridFontSize();
+    void fGridColo();
+    // Asks for the path of "Save as"; tests may put their own chooser here.
+    QString (*pGridSavePath)(QWidget* pare, const QString& titl, const QString& path,
+                             const QString& filt) = nullptr;
+    // A save wrote this file's edits since it was read: an undo then leaves it edited.
+    bool bGridSaveDone = false;
     void fGridEditEnab();
     void fGridEditDisa();
     void fGridZero();
@@ -416,6 +443,47 @@ public:
     QRadioButton *radShedSho1 = nullptr, *radShedSho2 = nullptr, *radShedSho3 = nullptr,
                  *radShedSho4 = nullptr;
     // ==== section settings ====
+    // Page builders of the settings window.
+    void fSettCreaDisp();
+    void fSettCreaShed();
+    void fSettCreaGene();
+    void fSettCreaSave();
+    // Display page.
+    QLabel *labRowsDimH = nullptr, *labRowsDimV = nullptr, *labSepaDisp = nullptr;
+    class butSpin *spiRowsDimH = nullptr, *spiRowsDimV = nullptr, *spiRowsSpac = nullptr,
+                  *spiRowsOutl = nullptr;
+    class butDspi* dspRowsRota = nullptr;
+    // Advanced page: layout statistics, row labels, separators and the per-line controls.
+    QLabel *labScreSize = nullptr, *labRowsCent = nullptr, *labRowsLoca = nullptr,
+           *labRowsSize = nullptr, *labMenuLoca = nullptr, *labMenuSize = nullptr,
+           *labGridLoca = nullptr, *labGridSize = nullptr, *labGridWid1 = nullptr,
+           *labGridWid2 = nullptr, *labGridWid3 = nullptr, *labGridWid4 = nullptr;
+    QLabel* labShedOutl = nullptr;
+    QLabel *labShedSep0 = nullptr, *labShedSep1 = nullptr, *labShedSep2 = nullptr,
+           *labShedSep3 = nullptr, *labShedSep4 = nullptr;
+    QPushButton *butShedFon0 = nullptr, *butShedFon1 = nullptr, *butShedFon2 = nullptr,
+                *butShedFon3 = nullptr, *butShedFon4 = nullptr;
+    QPushButton *butShedCol0 = nullptr, *butShedCol1 = nullptr, *butShedCol2 = nullptr,
+                *butShedCol3 = nullptr, *butShedCol4 = nullptr;
+    QPushButton *butShedBac0 = nullptr, *butShedBac1 = nullptr, *butShedBac2 = nullptr,
+                *butShedBac3 = nullptr, *butShedBac4 = nullptr;
+    QPushButton *butShedOut0 = nullptr, *butShedOut1 = nullptr, *butShedOut2 = nullptr,
+                *butShedOut3 = nullptr, *butShedOut4 = nullptr;
+    QSpinBox *spiShedHei0 = nullptr, *spiShedSpa0 = nullptr;
+    QSpinBox *spiShedOut0 = nullptr, *spiShedOut1 = nullptr, *spiShedOut2 = nullptr,
+             *spiShedOut3 = nullptr, *spiShedOut4 = nullptr;
+    QDoubleSpinBox *dspShedRot0 = nullptr, *dspShedRot1 = nullptr, *dspShedRot2 = nullptr,
+                   *dspShedRot3 = nullptr, *dspShedRot4 = nullptr;
+    butToolX *butShedHoriLef1 = nullptr, *butShedHoriLef2 = nullptr, *butShedHoriLef3 = nullptr,
+             *butShedHoriLef4 = nullptr, *butShedHoriCen1 = nullptr, *butShedHoriCen2 = nullptr,
+             *butShedHoriCen3 = nullptr, *butShedHoriCen4 = nullptr, *butShedHoriRig1 = nullptr,
+             *butShedHoriRig2 = nullptr, *butShedHoriRig3 = nullptr, *butShedHoriRig4 = nullptr;
+    butToolX *butShedVertTop1 = nullptr, *butShedVertTop2 = nullptr, *butShedVertTop3 = nullptr,
+             *butShedVertTop4 = nullptr, *butShedVertCen1 = nullptr, *butShedVertCen2 = nullptr,
+             *butShedVertCen3 = nullptr, *butShedVertCen4 = nullptr, *butShedVertBot1 = nullptr,
+             *butShedVertBot2 = nullptr, *butShedVertBot3 = nullptr, *butShedVertBot4 = nullptr;
+    // General and Save / Load pages.
+    QLabel *labSepaGene = nullptr, *labSepaSave = nullptr;
     void fSettClos();
     void fSettEnab();
     void fSettCrea();
@@ -433,6 +501,80 @@ public slots:
     void fHelpDial();
     void fWindExitDial();
     // ==== slots display ====
+    void fRowsFontDial();
+    void fRowsBackDial();
+    void fRowsColoDial();
+    void fRowsOutlDial();
+    void fRowsFontGet(QFont font);
+    void fRowsBackGet(QColor colour);
+    void fRowsColoGet(QColor colour);
+    void fRowsOutlGet(QColor colour);
+    void fWindBackGet(QColor colour);
+    void fFontDialClos();
+    void fBackDialClos();
+    void fColoDialClos();
+    void fOutlDialClos();
+    void fWindBackClos();
+    void fRowsDimH(int width);
+    void fRowsDimV(int height);
+    void fRowsSpac(int spacing);
+    void fRowsRota(double degrees);
+    void fRowsOutlThik(int thickness);
+    void fShedHeig(int);
+    void fShedSpac(int);
+    void fShedRota(double);
+    void fShedOutl(int);
+    void fRowsBack();
+    void fWindBackDial();
+    void fRowsFont();
+    void fRowsColo();
+    void fRowsOutl();
+    void fRowsFon1();
+    void fRowsFon2();
+    void fRowsFon3();
+    void fRowsFon4();
+    void fRowsCol1();
+    void fRowsCol2();
+    void fRowsCol3();
+    void fRowsCol4();
+    void fRowsBac1();
+    void fRowsBac2();
+    void fRowsBac3();
+    void fRowsBac4();
+    void fRowsOut1();
+    void fRowsOut2();
+    void fRowsOut3();
+    void fRowsOut4();
+    void fRowsHoriLef0();
+    void fRowsHoriLef1();
+    void fRowsHoriLef2();
+    void fRowsHoriLef3();
+    void fRowsHoriLef4();
+    void fRowsHoriCen0();
+    void fRowsHoriCen1();
+    void fRowsHoriCen2();
+    void fRowsHoriCen3();
+    void fRowsHoriCen4();
+    void fRowsHoriRig0();
+    void fRowsHoriRig1();
+    void fRowsHoriRig2();
+    void fRowsHoriRig3();
+    void fRowsHoriRig4();
+    void fRowsVertTop0();
+    void fRowsVertTop1();
+    void fRowsVertTop2();
+    void fRowsVertTop3();
+    void fRowsVertTop4();
+    void fRowsVertCen0();
+    void fRowsVertCen1();
+    void fRowsVertCen2();
+    void fRowsVertCen3();
+    void fRowsVertCen4();
+    void fRowsVertBot0();
+    void fRowsVertBot1();
+    void fRowsVertBot2();
+    void fRowsVertBot3();
+    void fRowsVertBot4();
     void fRowsLocC();
     void fShedNumb();
     void fRowsItal(int state);
@@ -450,11 +592,19 @@ public slots:
     void fRowsShowSlot();
     bool fClearGrid();
     // ==== slots files ====
+    void fFileInfoGoto(int row, int column);
+    void fFileInfoClos();
     void fFileDialRepo(QString path);
     void fFileDialCanc();
     void fFileDial();
     void fFileInfoDial();
     // ==== slots grid ====
+    void fGridEditSave();
+    void fGridEditCanc();
+    void fGridFontGet(QFont font);
+    void fGridFontClos();
+    void fGridFontDial();
+    void fGridColoTogg();
     void fGridSave();
     void fGridFind();
     void fGridGoto();
@@ -472,6 +622,7 @@ public slots:
     void fSettGeneDial();
     void fSettFileDial();
     // ==== slots settings ====
+    void fShedStatShow();
     void fRowsStatMove();
     void fSettShow();
     void fRowsStat();

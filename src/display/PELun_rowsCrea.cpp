@@ -113,8 +113,10 @@ void winMain::fRowsChck() {
 }
 
 void winMain::fRowsShow(int state) {
-    if (state == -1) sShow = sShow == 0 ? 1 : 0;
-    else sShow = state;
+    if (state == -1)
+        sShow = sShow == 0 ? 1 : 0;
+    else
+        sShow = state;
     if (!fraRows) return;
     if (sShow == 1) {
         fraRows->show();
@@ -125,4 +127,6 @@ void winMain::fRowsShow(int state) {
     }
 }
 
-void winMain::fRowsShowSlot() { fRowsShow(-1); }
+void winMain::fRowsShowSlot() {
+    fRowsShow(-1);
+}

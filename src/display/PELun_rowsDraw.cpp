@@ -24,9 +24,12 @@ QString fRowsTextHtml(const winMain::objRows& row) {
     if (row.font.italic()) html += QStringLiteral("font-style:italic;");
     if (row.font.underline()) html += QStringLiteral("text-decoration:underline;");
     html += QStringLiteral("}</style>");
-    if (row.hori < 0) html += QStringLiteral("<p align=left>");
-    else if (row.hori == 0) html += QStringLiteral("<p align=center>");
-    else html += QStringLiteral("<p align=right>");
+    if (row.hori < 0)
+        html += QStringLiteral("<p align=left>");
+    else if (row.hori == 0)
+        html += QStringLiteral("<p align=center>");
+    else
+        html += QStringLiteral("<p align=right>");
     html += row.text;
     html += QStringLiteral("</p>");
     return html;
@@ -37,7 +40,9 @@ bool fRowsResoOwn(const QUrl& name) {
     return name.scheme().isEmpty() && name.path().startsWith(QLatin1String(":/"));
 }
 
-rowsTextDocu::rowsTextDocu(QObject* parent) : QTextDocument(parent) { setDocumentMargin(0); }
+rowsTextDocu::rowsTextDocu(QObject* parent) : QTextDocument(parent) {
+    setDocumentMargin(0);
+}
 
 QVariant rowsTextDocu::loadResource(int type, const QUrl& name) {
     if (fRowsResoOwn(name)) {
@@ -88,7 +93,8 @@ void rowsDraw::fKernMake(int outl) {
     // adds up to one pixel of partial cover.
     const double reach = outl / 2.0;
     int most = 0;
-    while (most + 1 < reach + 1.0) ++most;
+    while (most + 1 < reach + 1.0)
+        ++most;
     oKern.reach = most;
     oKern.wide.fill(-1, 2 * most + 1);
     oKern.part.resize(2 * most + 1);
@@ -128,10 +134,12 @@ QRect rowsDraw::fOutlDraw(QImage& imag, const QImage& layer, const QColor& colo)
     for (int y = 0; y < heig; ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
         int first = 0;
-        while (first < widt && line[first] == 0) ++first;
+        while (first < widt && line[first] == 0)
+            ++first;
         if (first == widt) continue;
         int last = widt - 1;
-        while (line[last] == 0) --last;
+        while (line[last] == 0)
+            --last;
         x0 = std::min(x0, first);
         x1 = std::max(x1, last);
         y0 = std::min(y0, y);
@@ -155,7 +163,8 @@ QRect rowsDraw::fOutlDraw(QImage& imag, const QImage& layer, const QColor& colo)
     for (int y = 0; y < rows; ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(layer.constScanLine(ry0 + y)) + rx0;
         uchar* cover = sour + y * cols;
-        for (int x = 0; x < cols; ++x) cover[x] = static_cast<uchar>(qAlpha(line[x]));
+        for (int x = 0; x < cols; ++x)
+            cover[x] = static_cast<uchar>(qAlpha(line[x]));
     }
     auto plane = [&](int k) { return aPlan.data() + static_cast<qsizetype>(k) * area; };
     for (int k = 1; k <= levels; ++k) {
@@ -174,9 +183,11 @@ QRect rowsDraw::fOutlDraw(QImage& imag, const QImage& layer, const QColor& colo)
     for (int w = 0; w < weigs; ++w) {
         uchar scale[256];
         const int weig = oKern.weig.at(w);
-        for (int v = 0; v < 256; ++v) scale[v] = static_cast<uchar>((v * weig + 127) / 255);
+        for (int v = 0; v < 256; ++v)
+            scale[v] = static_cast<uchar>((v * weig + 127) / 255);
         uchar* dest = plane(1 + levels + w);
-        for (int i = 0; i < area; ++i) dest[i] = scale[sour[i]];
+        for (int i = 0; i < area; ++i)
+            dest[i] = scale[sour[i]];
     }
 
     const QRgb fill = qPremultiply(colo.rgba());
@@ -193,8 +204,10 @@ QRect rowsDraw::fOutlDraw(QImage& imag, const QImage& layer, const QColor& colo)
             for (const auto& part : oKern.part[dy + most]) {
                 const int dx = part.first;
                 const uchar* src = plane(1 + levels + part.second) + sy * cols;
-                if (dx > 0) fRowsMaxi(grow, src + dx, cols - dx);
-                else fRowsMaxi(grow - dx, src, cols + dx);
+                if (dx > 0)
+                    fRowsMaxi(grow, src + dx, cols - dx);
+                else
+                    fRowsMaxi(grow - dx, src, cols + dx);
             }
         }
         // Source over: the outline colour at the grown cover.
@@ -242,8 +255,10 @@ QPixmap rowsDraw::fDraw(const winMain::objRows& row, int widt, int heig) {
         dDocuHeig = oDocu.size().height();
 
         QTransform tran;
-        if (row.vert == 0) tran.translate(0, heig / 2 - dDocuHeig / 2);
-        else if (row.vert < 0) tran.translate(0, heig - dDocuHeig);
+        if (row.vert == 0)
+            tran.translate(0, heig / 2 - dDocuHeig / 2);
+        else if (row.vert < 0)
+            tran.translate(0, heig - dDocuHeig);
         if (row.rota != 0.0) {
             tran.translate(widt / 2, heig / 2);
             tran.rotate(row.rota);
@@ -255,8 +270,10 @@ QPixmap rowsDraw::fDraw(const winMain::objRows& row, int widt, int heig) {
         const bool fits = dDocuHeig <= heig && oDocu.idealWidth() <= widt;
         auto draw = [&](QPainter& painter) {
             painter.setTransform(tran);
-            if (fits) oDocu.drawContents(&painter);
-            else oDocu.drawContents(&painter, clip);
+            if (fits)
+                oDocu.drawContents(&painter);
+            else
+                oDocu.drawContents(&painter, clip);
         };
 
         if (outl == 0) {
@@ -332,7 +349,8 @@ void winMain::fRowsTextDraw(int line) {
 }
 
 void winMain::fRowsTextForm() {
-    for (int line = 1; line <= 4; ++line) fRowsTextDraw(line);
+    for (int line = 1; line <= 4; ++line)
+        fRowsTextDraw(line);
 }
 
 void winMain::fRowsClear() {
@@ -363,12 +381,16 @@ void winMain::fRowsInit() {
 
 void winMain::fRowsItal(int state) {
     bTextSecoItal = state != 0;
-    if (bFileLoad && griTitl) fGridRows(griTitl->currentRow());
-    else fRowsInit();
+    if (bFileLoad && griTitl)
+        fGridRows(griTitl->currentRow());
+    else
+        fRowsInit();
 }
 
 void winMain::fRowsSeco(int state) {
     bTextSecoText = state != 0;
-    if (bFileLoad && griTitl) fGridRows(griTitl->currentRow());
-    else fRowsInit();
+    if (bFileLoad && griTitl)
+        fGridRows(griTitl->currentRow());
+    else
+        fRowsInit();
 }

@@ -43,9 +43,9 @@ class rowsDraw : public QObject {
   private:
     struct outlKern {
         int outl = -1;
-        int reach = 0;          // largest offset with any weight
-        int wideMaxi = 0;       // largest full-weight half-width of a row
-        QVector<int> wide;      // per dy (-reach..reach): full-weight half-width, -1 none
+        int reach = 0;     // largest offset with any weight
+        int wideMaxi = 0;  // largest full-weight half-width of a row
+        QVector<int> wide; // per dy (-reach..reach): full-weight half-width, -1 none
         QVector<QVector<QPair<int, int>>> part; // per dy: (dx, index into weig) at the rim
         QVector<int> weig;                      // the rim's distinct weights, 1..254 of 255
     };

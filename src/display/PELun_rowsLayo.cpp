@@ -14,8 +14,7 @@
 
 void winMain::fRowsAdapt() {
     objRows* rows[5] = {&objRow0, &objRow1, &objRow2, &objRow3, &objRow4};
-    if (objRow1.show)
-        texRow1->setGeometry(objRow1.left, objRow1.topy, objRow1.widt, objRow1.heig);
+    if (objRow1.show) texRow1->setGeometry(objRow1.left, objRow1.topy, objRow1.widt, objRow1.heig);
     for (int line = 2; line <= 4; ++line) {
         objRows& row = *rows[line];
         const objRows& above = *rows[line - 1];
@@ -45,8 +44,8 @@ void winMain::fRowsHeigCalc() {
         objRow0.heig = heig;
         for (int line = 1; line <= 4; ++line) {
             // Before the settings window exists the records say which lines are on.
-            const bool on = buttons[line - 1] ? buttons[line - 1]->isChecked()
-                                              : fRowsObje(line).show;
+            const bool on =
+                buttons[line - 1] ? buttons[line - 1]->isChecked() : fRowsObje(line).show;
             if (on) fRowsObje(line).heig = heig;
         }
     } else if (iRowsSele >= 1 && iRowsSele <= 4) {
@@ -81,7 +80,8 @@ void winMain::fRowsWidtCalc() {
         mess.fMess(this, fraMenu, fL("msgFontWideMess"), fL("butOkOk"), "");
     }
     fraRows->iWidt = widt;
-    for (int line = 0; line <= 4; ++line) fRowsObje(line).widt = widt;
+    for (int line = 0; line <= 4; ++line)
+        fRowsObje(line).widt = widt;
 }
 
 void winMain::fRowsNumbAdap() {
@@ -126,8 +126,10 @@ void winMain::fRowsNumbAdap() {
         if (QFrame* cover = covers[line - 1]) {
             const int left = 249 + 90 * (line - 1);
             // While the file allows the line its visibility button stays free.
-            if (iFileCols >= line) cover->setGeometry(left, 48, 73, 185);
-            else cover->setGeometry(left, 28, 73, 205);
+            if (iFileCols >= line)
+                cover->setGeometry(left, 48, 73, 185);
+            else
+                cover->setGeometry(left, 28, 73, 205);
             cover->setVisible(!row.show);
         }
     }
@@ -144,7 +146,8 @@ void winMain::fShedNumb() {
 }
 
 void winMain::fRowsNumb() {
-    for (int line = 1; line <= 4; ++line) fRowsObje(line).show = iFileCols > line - 1;
+    for (int line = 1; line <= 4; ++line)
+        fRowsObje(line).show = iFileCols > line - 1;
     fRowsNumbAdap();
     if (bGridShow) fGridInit();
 }

@@ -2,12 +2,3 @@
 // the key map and the buttons can reach it. A command moves out of here when it is built.
 #include "app/PELun_winMain.h"
 
-void winMain::fRowsLocL() {}
-void winMain::fRowsLocR() {}
-void winMain::fRowsLocU() {}
-void winMain::fRowsLocD() {}
-void winMain::fRowsLocLFast() {}
-void winMain::fRowsLocRFast() {}
-void winMain::fRowsLocUFast() {}
-void winMain::fRowsLocDFast() {}
-void winMain::fTestTogg() {}

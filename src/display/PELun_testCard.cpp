@@ -1,45 +1,94 @@
+// The test card: a grid of one-pixel lines over the whole screen, and red captions with
+// the place and size of the grid frame, the menu bar and the display.
+#include "display/PELun_testCard.h"
+
 #include "app/PELun_winMain.h"
+#include "grid/PELun_diaGrid.h"
+#include "kit/PELun_menuSkin.h"
 
+#include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 
-// Grid step for one screen dimension: 20 on a multiple of 10, 16 on a multiple of 8,
-// otherwise the fallback (20, so that an odd dimension never divides by zero).
+#include <algorithm>
+#include <functional>
+
 int fTestCardStep(int size, int fallback) {
     if (size % 10 == 0) return 20;
     if (size % 8 == 0) return 16;
     return fallback;
 }
 
+namespace {
+// Lines every `step` pixels across `size`; the last one a pixel higher, so that it sits
+// on the last pixel row when the step divides the size. The middle one is lighter.
+void fTestCardLines(QVector<QLabel*>& lines, QWidget* parent, int size, int step,
+                    const std::function<void(QLabel*, int)>& place) {
+    qDeleteAll(lines);
+    lines.clear();
+    const int numb = size / step + 1;
+    for (int i = 0; i < numb; ++i) {
+        auto* line = new QLabel(parent);
+        place(line, i == numb - 1 ? std::max(i * step - 1, 0) : i * step);
+        line->setStyleSheet(i == numb / 2 ? "background-color:#888888;"
+                                          : "background-color:#444444;");
+        line->hide();
+        lines.append(line);
+    }
+}
+
+QString fTestCapt(int x, int y, int widt, int heig) {
+    return QString("x:%1 y:%2\nw:%3 h:%4").arg(x).arg(y).arg(widt).arg(heig);
+}
+} // namespace
+
 void winMain::fTestCard(bool create) {
     if (create) {
+        // An odd screen size has no natural step; 20 keeps the grid and never divides by 0.
         const int stepH = fTestCardStep(iWindHeig, 20);
         const int stepV = fTestCardStep(iWindWidt, stepH);
-        const int numbH = iWindHeig / stepH + 1;
-        const int numbV = iWindWidt / stepV + 1;
-        labTestHori.clear();
-        labTestVert.clear();
-        for (int i = 0; i < numbH && i * stepH < iWindHeig; ++i) {
-            auto* line = new QLabel(widBack);
-            line->setGeometry(0, i * stepH, iWindWidt, 1);
-            line->hide();
-            labTestHori.append(line);
-        }
-        for (int i = 0; i < numbV && i * stepV < iWindWidt; ++i) {
-            auto* line = new QLabel(widBack);
-            line->setGeometry(i * stepV, 0, 1, iWindHeig);
-            line->hide();
-            labTestVert.append(line);
-        }
-        const int midH = labTestHori.size() / 2;
-        const int midV = labTestVert.size() / 2;
-        for (int i = 0; i < labTestHori.size(); ++i)
-            labTestHori[i]->setStyleSheet(i == midH ? "background-color:#888888;"
-                                                    : "background-color:#444444;");
-        for (int i = 0; i < labTestVert.size(); ++i)
-            labTestVert[i]->setStyleSheet(i == midV ? "background-color:#888888;"
-                                                    : "background-color:#444444;");
+        const int widt = iWindWidt, heig = iWindHeig;
+        fTestCardLines(labTestHori, widBack, heig, stepH,
+                       [widt](QLabel* line, int y) { line->setGeometry(0, y, widt, 1); });
+        fTestCardLines(labTestVert, widBack, widt, stepV,
+                       [heig](QLabel* line, int x) { line->setGeometry(x, 0, 1, heig); });
         return;
     }
-    for (QLabel* line : labTestHori) line->setVisible(bTestCard);
-    for (QLabel* line : labTestVert) line->setVisible(bTestCard);
+    for (QLabel* line : labTestHori)
+        line->setVisible(bTestCard);
+    for (QLabel* line : labTestVert)
+        line->setVisible(bTestCard);
+}
+
+void winMain::fTestShow() {
+    fTestCard(false);
+    if (!bTestCard) return;
+    if (butTestGrid && diaGrid) {
+        butTestGrid->setText(
+            fTestCapt(diaGrid->iLeft, diaGrid->iTopy, diaGrid->iWidt, diaGrid->iHeig));
+        butTestGrid->raise();
+    }
+    if (butTestMenu && fraMenu) {
+        butTestMenu->setText(
+            fTestCapt(fraMenu->iLeft, fraMenu->iTopy, fraMenu->iWidt, fraMenu->iHeig));
+        butTestMenu->raise();
+    }
+    if (fraRows) {
+        if (fraTestRows)
+            fraTestRows->setGeometry(fraRows->iLeft - 1, fraRows->iTopy - 1, fraRows->iWidt + 2,
+                                     fraRows->iHeig + 2);
+        if (butTestRows) {
+            butTestRows->setText(
+                fTestCapt(fraRows->iLeft, fraRows->iTopy, fraRows->iWidt, fraRows->iHeig));
+            butTestRows->raise();
+        }
+    }
+}
+
+void winMain::fTestTogg() {
+    bTestCard = !bTestCard;
+    QWidget* parts[4] = {butTestGrid, butTestMenu, fraTestRows, butTestRows};
+    for (QWidget* part : parts)
+        if (part) part->setVisible(bTestCard);
+    fTestShow();
 }

@@ -1,5 +1,3 @@
-#include <QElapsedTimer>
-#include <cstdio>
 #include "files/PELun_fileRead.h"
 #include "app/PELun_winMain.h"
 #include "grid/PELun_diaGrid.h"
@@ -142,7 +140,6 @@ void winMain::fFileTextMeas(const QString& stored, const QString& raw, int row, 
 
 bool winMain::fFileReadFram(bool srtx, const std::function<bool(const QString&, int)>& line,
                             const std::function<int()>& last) {
-QElapsedTimer T; T.start(); auto P=[&](const char*n){fprintf(stderr,"%s %.1f\n",n,T.nsecsElapsed()/1e6);T.restart();};
     // Read the whole file first: a file that cannot be read changes nothing.
     hFile.setFileName(sFilePath);
     QByteArray bytes;
@@ -160,7 +157,6 @@ QElapsedTimer T; T.start(); auto P=[&](const char*n){fprintf(stderr,"%s %.1f\n",
         return false;
     }
 
-    P("bFileAnsi = fFileAns");
     bFileAnsi = fFileAnsiDete(bytes);
     const QStringList lines = fFileLines(fFileDecode(bytes, bFileAnsi));
     bytes.clear();
@@ -181,7 +177,6 @@ QElapsedTimer T; T.start(); auto P=[&](const char*n){fprintf(stderr,"%s %.1f\n",
     iMemoNumb = 0;
     fGridSaveIcon();
     fGridShow(false);
-    P("fGridZero();");
     fGridZero();
 
     sFileErro.clear();
@@ -193,7 +188,6 @@ QElapsedTimer T; T.start(); auto P=[&](const char*n){fprintf(stderr,"%s %.1f\n",
     gridMetr = std::make_unique<QFontMetrics>(oGridFont);
     rowsMetr = std::make_unique<QFontMetrics>(oRowsFont);
 
-    P("bool stopped = false");
     bool stopped = false;
     for (int k = 0; k < lines.size(); ++k) {
         bar->setValue(k + 1);
@@ -207,31 +201,22 @@ QElapsedTimer T; T.start(); auto P=[&](const char*n){fprintf(stderr,"%s %.1f\n",
     gridMetr.reset();
     rowsMetr.reset();
 
-    P("iGridLast = griTitl-");
     iGridLast = griTitl->rowCount() - 1;
     iFileCols = qBound(1, longest, 4);
     iRowsNumbCurr = iFileCols;
-    P("fRowsChck();");
     fRowsChck();
-    P("fRowsNumb();");
     fRowsNumb();
-    P("fRowsFramInit();");
     fRowsFramInit();
     if (iConfSour <= 1) fRowsFontChan();
-    P("fGridInit();");
     fGridInit();
-    P("fGridTitle();");
     fGridTitle();
-    P("fGridShow(true);");
     fGridShow(true);
-    P("fSettEnab();");
     fSettEnab();
     if (srtx)
         fAutoInit();
     else
         fManuInit();
 
-    P("if (bFileProb || sto");
     if (bFileProb || stopped) {
         bFileProb = false;
         messSkin mess;
@@ -240,9 +225,7 @@ QElapsedTimer T; T.start(); auto P=[&](const char*n){fprintf(stderr,"%s %.1f\n",
     return true;
 }
 
-static qint64 tIns=0,tSet=0,tForm=0,tMeas=0;
 void winMain::fFileRead() {
-tIns=tSet=tForm=tMeas=0;
     int row = 0;
     int longest = 0;
     fFileReadFram(
@@ -250,22 +233,16 @@ tIns=tSet=tForm=tMeas=0;
         [this, &row, &longest](const QString& text, int lineNumb) {
             const QStringList parts = fFileLineParts(text);
             ++row;
-QElapsedTimer t; t.start();
             griTitl->insertRow(row);
-tIns+=t.nsecsElapsed(); t.restart();
             fGridItemSetx(QString(), row, 0);
             fGridItemSetx(QString(), row, 1);
             fGridItemSetx(QString(), row, 2);
             for (int i = 0; i < 4; ++i) {
                 const int column = 3 + i;
                 if (i < parts.size()) {
-tSet+=t.nsecsElapsed(); t.restart();
                     const QString form = fFileLineForm(parts.at(i));
-tForm+=t.nsecsElapsed(); t.restart();
                     fGridItemSetx(form, row, column);
-tSet+=t.nsecsElapsed(); t.restart();
                     fFileTextMeas(form, parts.at(i), row, lineNumb, column);
-tMeas+=t.nsecsElapsed(); t.restart();
                 } else {
                     fGridItemSetx(QString(), row, column);
                 }
@@ -273,5 +250,5 @@ tMeas+=t.nsecsElapsed(); t.restart();
             longest = qMax(longest, int(parts.size()));
             return true;
         },
-        [&longest]() { fprintf(stderr,"ins %.1f set %.1f form %.1f meas %.1f\n",tIns/1e6,tSet/1e6,tForm/1e6,tMeas/1e6); return longest; });
+        [&longest]() { return longest; });
 }

@@ -51,9 +51,9 @@ srtxFind fSrtxNumb(int fileLine, const QString& line, int prev) {
     if (!ok) value = 0;
     const int expected = prev == 0 ? value : prev + 1;
     if (value != expected) {
-        find.mess = fSrtxMess(
-            expected, fileLine,
-            "Title number" + sDot + QString("read: %1, expected: %2").arg(value).arg(expected));
+        find.mess = fSrtxMess(expected, fileLine,
+                              "Title number" + sDot +
+                                  QString("read: %1, expected: %2").arg(value).arg(expected));
         find.prob = true;
     }
     find.result = value;
@@ -88,8 +88,7 @@ srtxFind fSrtxHour(int fileLine, const QString& line, int numb, int& prevOut) {
     if (!fSrtxDigits(line, {9, 10, 11, 26, 27, 28}))
         return record(QStringLiteral("wrong milliseconds format"));
     if (line.mid(12, 5) != QLatin1String(" --> "))
-        return record(
-            QStringLiteral("wrong 'time in' - 'time out' separator, expected ' --> '"));
+        return record(QStringLiteral("wrong 'time in' - 'time out' separator, expected ' --> '"));
     const int timeIn = fSrtxTimeValu(line, 0);
     const int timeOut = fSrtxTimeValu(line, 17);
     if (timeIn >= timeOut) return record(QStringLiteral("time in >= time out"));
@@ -103,8 +102,8 @@ srtxFind fSrtxText(int fileLine, const QString& line, int numb) {
     srtxFind find;
     const QString head = QStringLiteral("Text line") + sDot;
     if (line.isEmpty()) {
-        find.mess = fSrtxMess(numb, fileLine, head + "unexpected empty line") +
-                    fSrtxStop(numb, fileLine);
+        find.mess =
+            fSrtxMess(numb, fileLine, head + "unexpected empty line") + fSrtxStop(numb, fileLine);
         find.result = 0;
         return find;
     }
@@ -116,8 +115,8 @@ srtxFind fSrtxText(int fileLine, const QString& line, int numb) {
     }
     for (int i = 0; i < line.size(); ++i) {
         if (!line.at(i).isPrint()) {
-            find.mess =
-                fSrtxMess(numb, fileLine, head + QString("non-printable character (at %1)").arg(i + 1));
+            find.mess = fSrtxMess(numb, fileLine,
+                                  head + QString("non-printable character (at %1)").arg(i + 1));
             find.prob = true;
             return find;
         }
@@ -131,8 +130,9 @@ srtxFind fSrtxBlan(int fileLine, const QString& line, int numb) {
         find.result = 1;
         return find;
     }
-    find.mess = fSrtxMess(numb, fileLine, QStringLiteral("Line break not found, empty line expected")) +
-                fSrtxStop(numb, fileLine);
+    find.mess =
+        fSrtxMess(numb, fileLine, QStringLiteral("Line break not found, empty line expected")) +
+        fSrtxStop(numb, fileLine);
     find.result = 0;
     return find;
 }
@@ -163,4 +163,6 @@ bool winMain::fFileSrtxVeriBlan(int fileLine, const QString& line, int numb) {
     return fSrtxNote(this, fSrtxBlan(fileLine, line, numb)) != 0;
 }
 
-void winMain::fFileSrtxVeriInit() { iPrev = 0; }
+void winMain::fFileSrtxVeriInit() {
+    iPrev = 0;
+}

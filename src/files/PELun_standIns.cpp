@@ -2,5 +2,3 @@
 // the key map and the buttons can reach it. A command moves out of here when it is built.
 #include "app/PELun_winMain.h"
 
-void winMain::fFileInfoDial() {}
-void winMain::fFileLogx() {}

@@ -2,7 +2,8 @@
 
 bool winMain::fFileTextMaxi(int gridWidt, int dispWidt, int chars, int row, int place, int column) {
     if (gridWidt < 0) {
-        for (int& w : iMaxiColsWidt) w = 0;
+        for (int& w : iMaxiColsWidt)
+            w = 0;
         for (int k = 0; k < 9; ++k) {
             iMaxiDisp[k] = 0;
             iMaxiChar[k] = 0;

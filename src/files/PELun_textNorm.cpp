@@ -38,8 +38,10 @@ bool fTextTagBalance(QString& line, const QString& open, const QString& clos, bo
 QString fTextTrim(const QString& line) {
     int begin = 0;
     int end = line.size();
-    while (begin < end && fTextTrimChar(line.at(begin))) ++begin;
-    while (end > begin && fTextTrimChar(line.at(end - 1))) --end;
+    while (begin < end && fTextTrimChar(line.at(begin)))
+        ++begin;
+    while (end > begin && fTextTrimChar(line.at(end - 1)))
+        --end;
     return line.mid(begin, end - begin);
 }
 
@@ -48,9 +50,9 @@ QString fTextLineForm(const QString& line, textTags& tags) {
     text.replace(QLatin1Char('\t'), QLatin1Char(' '));
 
     // Each replacement is one pass: "   " becomes "  ", not " ".
-    static const char* const pairs[][2] = {{"  ", " "},  {"( ", "("}, {" )", ")"},
-                                           {"[ ", "["},  {" ]", "]"}, {"{ ", "{"},
-                                           {" }", "}"},  {"<<", "<"}, {">>", ">"}};
+    static const char* const pairs[][2] = {{"  ", " "}, {"( ", "("}, {" )", ")"},
+                                           {"[ ", "["}, {" ]", "]"}, {"{ ", "{"},
+                                           {" }", "}"}, {"<<", "<"}, {">>", ">"}};
     for (const auto& pair : pairs)
         text.replace(QLatin1String(pair[0]), QLatin1String(pair[1]));
 
@@ -70,7 +72,8 @@ QString fTextLineForm(const QString& line, textTags& tags) {
 QString fTextClean(const QString& line) {
     QString text = fTextTrim(line);
     static const char* const tags[] = {"<b>", "</b>", "<i>", "</i>", "<u>", "</u>"};
-    for (const char* tag : tags) text.remove(QLatin1String(tag));
+    for (const char* tag : tags)
+        text.remove(QLatin1String(tag));
     return text;
 }
 
@@ -89,4 +92,6 @@ void winMain::fFileLineFormClear() {
     bU = false;
 }
 
-QString winMain::fGridTextClean(const QString& line) const { return fTextClean(line); }
+QString winMain::fGridTextClean(const QString& line) const {
+    return fTextClean(line);
+}

@@ -1,0 +1,56 @@
+// The log written at quit beside the title file: reading problems, flags and edits.
+#include "app/PELun_winMain.h"
+#include "files/PELun_fileWrit.h"
+#include "grid/PELun_diaGrid.h"
+
+#include <QFileInfo>
+
+QString fFileLogxText(const QString& erro, const QVector<fileRowx>& rows,
+                      const QVector<fileMemo>& memo, bool srtx) {
+    QString text;
+    if (!erro.isEmpty()) {
+        const QStringList prob = erro.split('|', Qt::KeepEmptyParts);
+        for (int k = 1; k < prob.size(); ++k)
+            text += "[Error] Row " + prob[k] + "\n";
+    }
+    for (int r = 0; r < rows.size(); ++r) {
+        const QString row = QString::number(r);
+        if (rows[r].mark == "I") {
+            text += "[Flag] Row " + row + " Col 1 : Text [" + rows[r].line[0] + "...]\n";
+        } else if (rows[r].mark == "E") {
+            for (const fileMemo& edit : memo) {
+                if (edit.rows != r) continue;
+                const int col = srtx ? edit.cols : edit.cols - 2;
+                text += "[Edit] Row " + row + " Col " + QString::number(col) + " : [" + edit.oldx +
+                        "]? [" + edit.newx + "]\n";
+            }
+        }
+    }
+    return text;
+}
+
+QString fFileLogxPath(const QString& titlPath) {
+    return titlPath.left(titlPath.size() - 4) + ".log";
+}
+
+void winMain::fFileLogx() {
+    // Fewer than five characters: no title file was chosen, so there is no place for a log.
+    if (sFilePath.size() < 5) return;
+
+    QVector<fileMemo> memo;
+    for (int k = 1; k <= qMin(iMemoNumb, 98); ++k)
+        memo << fileMemo{iMemoRows[k], iMemoCols[k], sMemoOldx[k], sMemoNewx[k]};
+    const QVector<fileRowx> rows =
+        griTitl ? fFileRowsRead(*griTitl, 0, griTitl->rowCount() - 2) : QVector<fileRowx>();
+
+    // Nothing to record leaves an earlier log as it was.
+    const QString text = fFileLogxText(sFileErro, rows, memo, bFileSrtx);
+    if (text.isEmpty()) return;
+
+    // A title file that itself ends in ".log" would be overwritten by its own log.
+    const QString path = fFileLogxPath(sFilePath);
+    if (QFileInfo(path) == QFileInfo(sFilePath)) return;
+
+    // A log that cannot be written is skipped: quitting goes on.
+    fFileSaveText(path, text);
+}

@@ -1,0 +1,89 @@
+#include "files/PELun_fileWrit.h"
+#include "app/PELun_winMain.h"
+#include "grid/PELun_diaGrid.h"
+
+#include <QSaveFile>
+
+namespace {
+QString cellText(const QTableWidget& grid, int row, int column) {
+    const QTableWidgetItem* item = grid.item(row, column);
+    return item ? item->text() : QString();
+}
+
+// The title's four lines as written: the second-line option lifts line 2 into an empty
+// line 1, as the display shows it.
+void linesWrit(const fileRowx& titl, bool secoText, QString line[4]) {
+    for (int k = 0; k < 4; ++k)
+        line[k] = titl.line[k];
+    if (secoText && line[0].isEmpty()) {
+        line[0] = line[1];
+        line[1].clear();
+    }
+}
+} // namespace
+
+QVector<fileRowx> fFileRowsRead(const QTableWidget& grid, int first, int last) {
+    QVector<fileRowx> rows;
+    for (int r = qMax(first, 0); r <= last && r < grid.rowCount(); ++r) {
+        fileRowx row;
+        row.mark = cellText(grid, r, 0);
+        row.timeInxx = cellText(grid, r, 1);
+        row.timeOutx = cellText(grid, r, 2);
+        for (int k = 0; k < 4; ++k)
+            row.line[k] = cellText(grid, r, 3 + k);
+        rows << row;
+    }
+    return rows;
+}
+
+QString fFileWritText(const QVector<fileRowx>& titl, int rowsNumb, bool secoText) {
+    QString text;
+    for (const fileRowx& row : titl) {
+        QString line[4];
+        linesWrit(row, secoText, line);
+        text += line[0];
+        for (int k = 2; k <= 4; ++k)
+            if (rowsNumb >= k && !line[k - 1].isEmpty()) text += "\\" + line[k - 1];
+        text += "\n";
+    }
+    return text;
+}
+
+QString fFileWritSrtxText(const QVector<fileRowx>& titl, bool secoText) {
+    QString text;
+    for (int n = 0; n < titl.size(); ++n) {
+        const fileRowx& row = titl[n];
+        QString line[4];
+        linesWrit(row, secoText, line);
+        text += QString::number(n + 1) + "\n";
+        text += row.timeInxx + " --> " + row.timeOutx + "\n";
+        for (const QString& l : line)
+            if (!l.isEmpty()) text += l + "\n";
+        text += "\n";
+    }
+    return text;
+}
+
+bool fFileSaveText(const QString& path, const QString& text) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    const QByteArray bytes = text.toUtf8();
+    // The device buffers; a short write may only show in the flush, which commit ignores.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+void winMain::fFileWrit(const QString& path) {
+    const QString text =
+        fFileWritText(fFileRowsRead(*griTitl, 1, iGridLast - 1), iRowsNumbCurr, bTextSecoText);
+    if (fFileSaveText(path, text)) bGridModi = false;
+}
+
+void winMain::fFileWritSrtx(const QString& path) {
+    const QString text =
+        fFileWritSrtxText(fFileRowsRead(*griTitl, 1, iGridLast - 1), bTextSecoText);
+    if (fFileSaveText(path, text)) bGridModi = false;
+}

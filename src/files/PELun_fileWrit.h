@@ -1,0 +1,50 @@
+// Title-file writers and the log: their texts are built from plain row data, so they can
+// be checked without a window, and fFileSaveText puts a text on disk whole or not at all.
+#ifndef PELUN_FILEWRIT_H
+#define PELUN_FILEWRIT_H
+
+#include <QString>
+#include <QVector>
+
+class QTableWidget;
+
+// One grid row as the writers and the log read it.
+struct fileRowx {
+    QString mark;               // column 0: "I" flagged, "E" edited
+    QString timeInxx, timeOutx; // columns 1 and 2 (SubRip)
+    QString line[4];            // columns 3 to 6
+};
+
+// One confirmed edit of the edit memo.
+struct fileMemo {
+    int rows = 0, cols = 0;
+    QString oldx, newx;
+};
+
+// Rows first to last of the grid table; a missing cell reads as empty.
+QVector<fileRowx> fFileRowsRead(const QTableWidget& grid, int first, int last);
+
+// A plain-text title file of the titles: line 1 always, each further line in use
+// (`rowsNumb` display lines) and not empty after a backslash, "\n" at the end. With
+// `secoText` an empty line 1 takes line 2's text.
+QString fFileWritText(const QVector<fileRowx>& titl, int rowsNumb, bool secoText);
+
+// A SubRip file of the titles, numbered 1 to N: number, timecode line, the text lines
+// that are not empty and a blank line.
+QString fFileWritSrtxText(const QVector<fileRowx>& titl, bool secoText);
+
+// The log of a run: an error line per problem of `erro` (messages each starting with
+// "|"), then per row (index = grid row) a flag line for "I" or its memo's edit lines for
+// "E". Columns of a plain-text file are counted from its first text line. Empty when
+// there is nothing to record.
+QString fFileLogxText(const QString& erro, const QVector<fileRowx>& rows,
+                      const QVector<fileMemo>& memo, bool srtx);
+
+// The log beside a title file: its path without the last four characters, plus ".log".
+QString fFileLogxPath(const QString& titlPath);
+
+// Writes the text as UTF-8 through a temporary file that replaces the target only once
+// it is complete. False when anything failed; the old file is then untouched.
+bool fFileSaveText(const QString& path, const QString& text);
+
+#endif

@@ -1,0 +1,157 @@
+// Editing a title's text or timecode in a small dialog, the edit memo that records each
+// confirmed edit, and undo, most recent edit first.
+#include "app/PELun_winMain.h"
+#include "grid/PELun_diaGrid.h"
+#include "kit/PELun_menuSkin.h"
+#include "kit/PELun_messSkin.h"
+
+#include <QDialog>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPushButton>
+
+void winMain::fGridEditButt() {
+    fGridEdit(griTitl->currentRow(), griTitl->currentColumn());
+}
+
+void winMain::fGridEdit(int row, int column) {
+    // A hidden cell (the time columns of a plain-text file, a line no title uses) would
+    // be edited blind, and the edit would reach no saved file.
+    if (!bGridEditEnab || column <= 0 || column > 6 || row <= 0 || row >= iGridLast ||
+        row >= griTitl->rowCount() || griTitl->columnWidth(column) <= 0) {
+        messSkin mess;
+        mess.fMess(this, fraMenu, fL("msgGridEditMess"), fL("butOkOk"), QString());
+        return;
+    }
+
+    const int widt = griTitl->columnWidth(column);
+    diaEdit = new QDialog(diaGrid);
+    diaEdit->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    diaEdit->setModal(true);
+    diaEdit->setCursor(Qt::ArrowCursor);
+    diaEdit->setFixedSize(widt + 105, 65);
+    const QRect fram = diaGrid->frameGeometry();
+    diaEdit->move(fram.left() + fram.width() - (widt + 105) - 79, fram.top() + 2);
+    diaEdit->setStyleSheet(
+        "QDialog {font:normal 11px " + sApplFami +
+        ";background-color:#33ff33;color:#000000;border:none;}"
+        "QLineEdit {background-color:#ffffff;color:#000000;border:1px solid #202020;"
+        "font:11px normal courier new;}"
+        "QLabel {background-color:#33ff33;color:#202020;border:none;text-align:left;}"
+        "QPushButton {font:normal 11px " +
+        sApplFami +
+        ";min-height:20px;max-height:20px;min-width:70px;max-width:90px;"
+        "background-color:#202020;color:#ffffff;border:1px solid #555555;border-radius:3px;"
+        "text-align:left;padding-left:2px;}"
+        "QPushButton:hover {border-color:#cccccc;}");
+
+    QTableWidgetItem* cell = griTitl->item(row, column);
+    const QString oldx = cell ? cell->text() : QString();
+
+    auto* text = new QLineEdit(oldx, diaEdit);
+    text->setGeometry(10, 10, widt + 10, 20);
+    text->setFont(oGridFont);
+    connect(text, &QLineEdit::returnPressed, this, &winMain::fGridEditSave);
+    butEditSave = new QPushButton(QIcon(":/Imag/PELun_okok.png"), fL("butEditSave"), diaEdit);
+    butEditSave->setIconSize(QSize(16, 16));
+    butEditSave->setGeometry(widt + 25, 10, 70, 20);
+    butEditSave->setAutoDefault(false); // Return belongs to the field
+    connect(butEditSave, &QPushButton::clicked, this, &winMain::fGridEditSave);
+    butEditCanc = new QPushButton(QIcon(":/Imag/PELun_canc.png"), fL("butEditCanc"), diaEdit);
+    butEditCanc->setIconSize(QSize(16, 16));
+    butEditCanc->setGeometry(widt + 25, 35, 70, 20);
+    butEditCanc->setAutoDefault(false);
+    connect(butEditCanc, &QPushButton::clicked, this, &winMain::fGridEditCanc);
+    text->setFocus();
+
+    bGridEditSave = false;
+    diaEdit->exec();
+    const bool chan = bGridEditSave && text->isModified();
+    const QString newx = text->text();
+    diaEdit->deleteLater(); // a closed dialog is never used again
+    diaEdit = nullptr;
+    butEditSave = butEditCanc = nullptr;
+
+    if (chan && row < griTitl->rowCount()) {
+        cell = griTitl->item(row, column); // taken again: the dialog ran an event loop
+        bGridModi = true;
+        if (iMemoNumb >= 98) {
+            // The memo is full: the oldest record gives way, the edit itself stays.
+            for (int k = 1; k < 98; ++k) {
+                iMemoRows[k] = iMemoRows[k + 1];
+                iMemoCols[k] = iMemoCols[k + 1];
+                iMemoLogx[k] = iMemoLogx[k + 1];
+                sMemoOldx[k] = sMemoOldx[k + 1];
+                sMemoNewx[k] = sMemoNewx[k + 1];
+            }
+            iMemoNumb = 97;
+        }
+        ++iMemoNumb;
+        if (cell)
+            cell->setText(newx);
+        else
+            fGridItemSetx(newx, row, column);
+        QTableWidgetItem* mark = griTitl->item(row, 0);
+        if (!mark) {
+            fGridItemSetx(QString(), row, 0);
+            mark = griTitl->item(row, 0);
+        }
+        mark->setIcon(QIcon(":/Imag/PELun_edit.png"));
+        mark->setText("E");
+        fGridSaveIcon();
+        fGridRows(row);
+        fGridEditMemo(row, column, oldx);
+    }
+    fGridFocus();
+}
+
+void winMain::fGridEditSave() {
+    bGridEditSave = true;
+    if (diaEdit) diaEdit->close();
+}
+
+void winMain::fGridEditCanc() {
+    bGridEditSave = false;
+    if (diaEdit) diaEdit->close();
+}
+
+void winMain::fGridEditMemo(int row, int column, const QString& oldx) {
+    const int k = iMemoNumb;
+    if (k < 1 || k > 98) return;
+    iMemoRows[k] = row;
+    iMemoCols[k] = column;
+    iMemoLogx[k] = row; // the title number the log prints
+    sMemoOldx[k] = oldx;
+    const QTableWidgetItem* cell = griTitl->item(row, column);
+    sMemoNewx[k] = cell ? cell->text() : QString();
+}
+
+void winMain::fGridUndo() {
+    if (!bGridEditEnab || iMemoNumb <= 0) return;
+    const int k = qMin(iMemoNumb, 98);
+    const int row = iMemoRows[k];
+    const int column = iMemoCols[k];
+    if (row >= 0 && row < griTitl->rowCount() && column >= 1 && column <= 6) {
+        if (QTableWidgetItem* cell = griTitl->item(row, column))
+            cell->setText(sMemoOldx[k]);
+        else
+            fGridItemSetx(sMemoOldx[k], row, column);
+
+        bool more = false; // an earlier edit of the row keeps its mark
+        for (int j = 1; j < k; ++j)
+            if (iMemoRows[j] == row) more = true;
+        if (!more) {
+            auto* none = new QTableWidgetItem(QString());
+            none->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+            griTitl->setItem(row, 0, none);
+        }
+    }
+    iMemoNumb = k - 1;
+    // Once a copy was saved, the grid no longer matches it after an undo: the save
+    // question must come again. Without a save, an empty memo means the file as read.
+    if (bGridSaveDone)
+        bGridModi = true;
+    else if (iMemoNumb == 0)
+        bGridModi = false;
+    fGridSaveIcon();
+}

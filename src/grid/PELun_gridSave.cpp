@@ -1,0 +1,49 @@
+// "Save as" of the edited titles, in the loaded file's kind, and the save question asked
+// before unsaved edits are left.
+#include "app/PELun_winMain.h"
+#include "grid/PELun_diaGrid.h"
+#include "kit/PELun_menuSkin.h"
+#include "kit/PELun_messSkin.h"
+
+#include <QFileDialog>
+
+void winMain::fGridSave() {
+    if (!bGridModi) return;
+    if (bAutoMode && bAutoRunn) return;
+    fGridSaveAs();
+}
+
+void winMain::fGridSaveAs() {
+    const QString titl = fL("diaSaveFileTitl");
+    const QString filt = fL("diaSaveFileExte");
+    const QString path = pGridSavePath ? pGridSavePath(this, titl, sFilePath, filt)
+                                       : QFileDialog::getSaveFileName(this, titl, sFilePath, filt);
+    if (path.isEmpty()) {
+        griTitl->setFocus();
+        return;
+    }
+    // The loaded file's kind decides, not the suffix of the chosen name.
+    if (bFileSrtx)
+        fFileWritSrtx(path);
+    else
+        fFileWrit(path);
+    if (bGridModi) {
+        // Nothing was written: the edits are still only in the grid.
+        messSkin mess;
+        mess.fMess(this, fraMenu, QString("The title file could not be saved:|%1").arg(path),
+                   fL("butOkOk"), QString());
+    } else {
+        bGridSaveDone = true;
+    }
+    fGridSaveIcon();
+    griTitl->setFocus();
+}
+
+void winMain::fGridModi() {
+    if (!bGridModi) return;
+    messSkin mess;
+    if (!mess.fMess(this, fraMenu, fL("GridTextModiMess"), fL("butYeYe"), fL("butNoNo"))) return;
+    // The operator asked for the save: a running timer does not refuse it here, or the
+    // edits would be dropped by the open or quit that follows.
+    fGridSaveAs();
+}

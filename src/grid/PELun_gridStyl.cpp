@@ -1,0 +1,126 @@
+// The grid's own look: its font and row height, the dark or white colour set, the dimmed
+// columns of display lines that are switched off, and the frame's caption.
+#include "app/PELun_winMain.h"
+#include "grid/PELun_diaGrid.h"
+#include "kit/PELun_diaPick.h"
+#include "kit/PELun_menuSkin.h"
+
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QRadioButton>
+
+void winMain::fGridFontDial() {
+    if (bGridFontDial) {
+        // The picker opened last, whichever of the two font pickers that is.
+        if (diaFont) diaFont->close();
+        bGridFontDial = false;
+        return;
+    }
+    bGridFontDial = true;
+    // A picker still on the screen belongs to the title font and keeps working.
+    if (diaFont && !diaFont->isVisible()) diaFont->deleteLater();
+    diaFont = new diaFontSkin(widBack, fraMenu, fL("diaGridFont"), oGridFont);
+    connect(diaFont, &diaFontSkin::sClosed, this, &winMain::fGridFontClos);
+    connect(diaFont, &diaFontSkin::sFontGet, this, &winMain::fGridFontGet);
+}
+
+void winMain::fGridFontGet(QFont font) {
+    if (font != oGridFont) {
+        oGridFont = font;
+        fGridFontSize();
+    }
+    bGridFontDial = false;
+}
+
+void winMain::fGridFontClos() {
+    bGridFontDial = false;
+}
+
+void winMain::fGridFontSize() {
+    // A pixel-sized font has no point size (-1): it takes the smallest one.
+    if (oGridFont.pointSize() < 8) oGridFont.setPointSize(8);
+    if (oGridFont.pointSize() > 16) oGridFont.setPointSize(16);
+    const int size = oGridFont.pointSize();
+    iGridRowsHeig = size <= 9 ? 18 : size == 10 ? 19 : 20;
+    if (!bFileLoad) return;
+
+    // The widths change with the font. The reader's problem list stays as it was: the
+    // lines are the same, so a second report of them would only repeat it.
+    const QString erro = sFileErro;
+    const bool prob = bFileProb;
+    const QFontMetrics gridMetr(oGridFont);
+    const QFontMetrics rowsMetr(oRowsFont);
+    const int numb = qBound(1, iRowsNumbCurr, 4);
+    fFileTextMaxi(-1, 0, 0, 0, 0, 0);
+    for (int row = 0; row <= iGridLast && row < griTitl->rowCount(); ++row) {
+        for (int col = 1; col <= numb + 2; ++col) {
+            QTableWidgetItem* cell = griTitl->item(row, col);
+            if (!cell) continue;
+            cell->setFont(oGridFont);
+            if (col < 3 || cell->text().isEmpty()) continue;
+            const QString text = cell->text();
+            const QString clean = fGridTextClean(text);
+            fFileTextMaxi(gridMetr.horizontalAdvance(text), rowsMetr.horizontalAdvance(clean),
+                          int(clean.size()), row, row, col);
+        }
+    }
+    sFileErro = erro;
+    bFileProb = prob;
+    fGridInitCols();
+    fGridInitRows();
+}
+
+void winMain::fGridColoTogg() {
+    bGridDark = !(radGridDark && radGridDark->isChecked());
+    fGridColo(); // turns the flag over again: the set ends as the radio shows
+}
+
+void winMain::fGridColo() {
+    bGridDark = !bGridDark;
+    sGridBack = bGridDark ? "#222222" : "#ffffff";
+    sGridText = bGridDark ? "#ffffff" : "#000000";
+    sGridSele = "#0055aa";
+    // An exclusive radio cannot be switched off itself; its partner is switched on.
+    if (bGridDark && radGridDark) radGridDark->setChecked(true);
+    if (!bGridDark && radGridWhit) radGridWhit->setChecked(true);
+
+    sStylGrid = "background:" + sGridBack + ";color:" + sGridText +
+                ";selection-background-color:" + sGridSele + ";selection-color:" + sGridText +
+                ";border:none;";
+    griTitl->setStyleSheet(sStylGrid);
+    fWindStyle();
+    if (bGridShow) {
+        fGridInitRows();
+        fGridFocus();
+    }
+}
+
+void winMain::fGridInitRows() {
+    const QBrush back{QColor(sGridBack)};
+    const QBrush text{QColor(sGridText)};
+    const QBrush hide{QColor(sColoHide)};
+    const bool show[4] = {objRow1.show, objRow2.show, objRow3.show, objRow4.show};
+    for (int row = 0; row < griTitl->rowCount(); ++row) {
+        griTitl->setRowHeight(row, iGridRowsHeig);
+        for (int col = 0; col < 7; ++col) {
+            QTableWidgetItem* cell = griTitl->item(row, col);
+            if (!cell) continue;
+            cell->setBackground(back);
+            cell->setForeground(col >= 3 && !show[col - 3] ? hide : text);
+        }
+        griTitl->setVerticalHeaderItem(row, new QTableWidgetItem(QString("%1").arg(row)));
+    }
+}
+
+void winMain::fGridTitle() {
+    // A freshly read file has nothing saved of its edits yet.
+    if (iMemoNumb == 0 && !bGridModi) bGridSaveDone = false;
+
+    QString text = QFileInfo(sFilePath).fileName() + "  ·  ";
+    text += QString::number(iGridLast - 1) + " " + fL("diaGridTitlLine") + " (";
+    text += fL("diaGridTitlWidt") + ": " + QString::number(iMaxiRows[0]);
+    if (bFileSrtx) text += " · " + fL("diaGridTitlEnd") + ": " + sTimeLast.left(8);
+    text += ")";
+    diaGrid->labTitl->setText(text);
+}

@@ -1,0 +1,631 @@
+#include "PELun_testMain.h"
+#include "app/PELun_winMain.h"
+#include "display/PELun_rowsDraw.h"
+#include "grid/PELun_diaGrid.h"
+#include "kit/PELun_menuSkin.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+namespace {
+
+const QString BLOCKS = QString(8, QChar(0x2588)); // full blocks: solid, easy to find
+
+// Extent of the pixels that differ from the background: left, top, right, bottom.
+QRect fInk(const QImage& image, const QColor& back) {
+    int x0 = image.width(), y0 = image.height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != back) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    return x1 < 0 ? QRect() : QRect(QPoint(x0, y0), QPoint(x1, y1));
+}
+
+bool fHasColour(const QImage& image, const QColor& colour) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == colour) return true;
+    return false;
+}
+
+// Draws line 1 on a label of the given size and returns its picture.
+QImage fLine(winMain& win, int widt, int heig) {
+    win.texRow1->setGeometry(0, 0, widt, heig);
+    win.fRowsTextDraw(1);
+    return win.texRow1->pixmap().toImage();
+}
+
+void fStyle(winMain::objRows& row, const QString& text) {
+    row.text = text;
+    row.font = QFont("DejaVu Sans", 22);
+    row.backColo = QColor("#102030");
+    row.textColo = QColor("#ff0000");
+    row.outlColo = QColor("#00ff00");
+    row.hori = 0;
+    row.vert = 0;
+    row.outl = 0;
+    row.rota = 0.0;
+}
+
+} // namespace
+
+class tstDisplay : public QObject {
+    Q_OBJECT
+  private slots:
+    // ---- Records and frame ----
+
+    void startValues() {
+        winMain win;
+        win.fRowsCrea(); // the start state, before any settings are applied
+        QCOMPARE(win.fraRows->parentWidget(), win.widBack);
+        QCOMPARE(win.fraRows->geometry(), QRect(1, 1, 1918, 120));
+        const QList<QLabel*> labels = {win.texRow1, win.texRow2, win.texRow3, win.texRow4};
+        for (int k = 0; k < 4; ++k) {
+            QCOMPARE(labels[k]->parentWidget(), win.fraRows);
+            QCOMPARE(labels[k]->geometry(), QRect(0, 30 * k, 1918, 30));
+            QCOMPARE(labels[k]->styleSheet(), QString("border:none;"));
+        }
+        QCOMPARE(win.iRowsCentH, 960);
+        QCOMPARE(win.iRowsCentV, 61);
+        QVERIFY(win.butRowsCent->isHidden());
+        QCOMPARE(win.butRowsCent->size(), QSize(16, 16));
+        QVERIFY(win.butTestRows->isHidden());
+        QVERIFY(win.fraTestRows->isHidden());
+        QCOMPARE(win.objRow4.font.pointSize(), 22);
+        QCOMPARE(win.objRow2.textColo, QColor("#ffffff"));
+        QCOMPARE(win.objRow3.outlColo, QColor("#ffff00"));
+
+        // The last line never gets spacing from the all-lines record.
+        win.objRow0.spac = 7;
+        win.objRow0.spacSave = 7;
+        win.fRowsBase(2, 30);
+        win.fRowsBase(4, 90);
+        QCOMPARE(win.objRow2.spac, 7);
+        QCOMPARE(win.objRow4.spac, 0);
+        QCOMPARE(win.objRow4.spacSave, 0);
+        QCOMPARE(win.objRow4.topy, 90);
+    }
+
+    void showToggle() {
+        winMain win;
+        win.fRowsShow(1);
+        QTest::keyClick(win.widBack, Qt::Key_X);
+        QVERIFY(win.fraRows->isHidden());
+        QTest::keyClick(win.widBack, Qt::Key_X);
+        QVERIFY(!win.fraRows->isHidden());
+        win.fRowsShow(1);
+        QVERIFY(!win.fraRows->isHidden());
+        win.fRowsShowSlot();
+        QVERIFY(win.fraRows->isHidden());
+        win.fRowsShow(1);
+    }
+
+    void visibilityButtons() {
+        winMain win;
+        QList<QRadioButton*> buttons;
+        for (int k = 0; k < 4; ++k) {
+            buttons << new QRadioButton(win.widBack);
+            buttons.last()->setAutoExclusive(false);
+            buttons.last()->setChecked(true);
+        }
+        win.radShedSho1 = buttons[0];
+        win.radShedSho2 = buttons[1];
+        win.radShedSho3 = buttons[2];
+        win.radShedSho4 = buttons[3];
+        const bool show3 = win.objRow3.show;
+        win.iRowsNumbCurr = 2;
+        win.fRowsChck();
+        QVERIFY(buttons[0]->isChecked() && buttons[1]->isChecked());
+        QVERIFY(!buttons[2]->isChecked() && !buttons[3]->isChecked());
+        QCOMPARE(win.objRow3.show, show3);
+        win.iRowsNumbCurr = 4;
+        win.fRowsChck();
+        QVERIFY(buttons[3]->isChecked());
+    }
+
+    // ---- Rendering ----
+
+    void html_data() {
+        QTest::addColumn<int>("hori");
+        QTest::addColumn<bool>("styled");
+        QTest::addColumn<QString>("html");
+        const QString head =
+            "<body><style>body{border:none;background-color:transparent;}p{border:none;"
+            "color:#ff0000;font-family:DejaVu Sans;font-size:22px;";
+        QTest::newRow("left") << -1 << false
+                              << head + "}</style><p align=left>A & B <i>c</i> < d</p>";
+        QTest::newRow("centre, bold italic underlined")
+            << 0 << true
+            << head + "font-weight:bold;font-style:italic;text-decoration:underline;}</style>"
+                      "<p align=center>A & B <i>c</i> < d</p>";
+        QTest::newRow("right") << 1 << false
+                               << head + "}</style><p align=right>A & B <i>c</i> < d</p>";
+    }
+    void html() {
+        QFETCH(int, hori);
+        QFETCH(bool, styled);
+        QFETCH(QString, html);
+        winMain::objRows row;
+        fStyle(row, "A & B <i>c</i> < d"); // as stored: not escaped
+        row.hori = hori;
+        row.font.setBold(styled);
+        row.font.setItalic(styled);
+        row.font.setUnderline(styled);
+        QCOMPARE(fRowsTextHtml(row), html);
+    }
+
+    void colours_data() {
+        QTest::addColumn<int>("outl");
+        QTest::newRow("no outline") << 0;
+        QTest::newRow("outline 3") << 3;
+        QTest::newRow("outline 1") << 1;
+        QTest::newRow("outline 30, wider than the label is high") << 30;
+    }
+    void colours() {
+        QFETCH(int, outl);
+        winMain win;
+        fStyle(win.objRow1, BLOCKS);
+        win.objRow1.outl = outl;
+        const QImage image = fLine(win, 600, 40);
+        QCOMPARE(image.size(), QSize(600, 40));
+        for (const QPoint& p : {QPoint(0, 0), QPoint(599, 0), QPoint(0, 39), QPoint(599, 39)})
+            QCOMPARE(image.pixelColor(p), QColor("#102030"));
+        QCOMPARE(image.pixelColor(300, 20), QColor("#ff0000"));
+        // The outline lies under the text and shows only around it: left of the text's
+        // edge the background turns green; without an outline no pixel is greener than
+        // the background and the text.
+        const QRect ink = fInk(image, QColor("#102030"));
+        int green = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                green = std::max(green, image.pixelColor(x, y).green());
+        if (outl == 0) {
+            QCOMPARE(green, 0x20);
+        } else {
+            QVERIFY(green > 0x80);
+            const QColor edge = image.pixelColor(ink.left(), 20);
+            QVERIFY(edge.green() > edge.red());
+        }
+        if (outl == 3) {
+            bool solid = false; // outline colour with hardly any text or background in it
+            for (int x = 0; x < ink.left() + 4 && !solid; ++x) {
+                const QColor c = image.pixelColor(x, 20);
+                solid = c.green() >= 0xe0 && c.red() <= 0x10;
+            }
+            QVERIFY(solid);
+        }
+    }
+
+    // The same line drawn again after another draws the same picture.
+    void redrawSame() {
+        winMain win;
+        fStyle(win.objRow1, "Same <b>text</b>");
+        win.objRow1.outl = 2;
+        const QImage first = fLine(win, 500, 40);
+        win.objRow1.text = "Other";
+        fLine(win, 500, 40);
+        win.objRow1.text = "Same <b>text</b>";
+        QCOMPARE(fLine(win, 500, 40), first);
+        win.objRow1.outlColo = QColor("#0000ff");
+        QVERIFY(fLine(win, 500, 40) != first);
+    }
+
+    void placement_data() {
+        QTest::addColumn<int>("hori");
+        QTest::addColumn<int>("vert");
+        QTest::newRow("left top") << -1 << 1;
+        QTest::newRow("centre centre") << 0 << 0;
+        QTest::newRow("right bottom") << 1 << -1;
+        QTest::newRow("left bottom") << -1 << -1;
+        QTest::newRow("right top") << 1 << 1;
+    }
+    void placement() {
+        QFETCH(int, hori);
+        QFETCH(int, vert);
+        winMain win;
+        fStyle(win.objRow1, BLOCKS);
+        win.objRow1.hori = hori;
+        win.objRow1.vert = vert;
+        const QImage image = fLine(win, 600, 100);
+        const QRect ink = fInk(image, QColor("#102030"));
+        QVERIFY(!ink.isNull());
+        if (hori < 0) QVERIFY(ink.left() <= 3);
+        if (hori == 0) QVERIFY(qAbs(ink.center().x() - 300) <= 2);
+        if (hori > 0) QVERIFY(ink.right() >= 596);
+
+        // The document is placed by its own height, not by the glyphs.
+        const qreal docu = win.pRowsDraw[0]->dDocuHeig;
+        QVERIFY(docu > 20 && docu < 40);
+        const qreal shift = vert > 0 ? 0 : vert == 0 ? 100 / 2 - docu / 2 : 100 - docu;
+        QVERIFY(ink.top() >= shift - 1);
+        QVERIFY(ink.bottom() <= shift + docu + 1);
+        if (vert > 0) QVERIFY(ink.top() <= 6);
+        if (vert < 0) QVERIFY(ink.bottom() >= 93);
+    }
+
+    // Positive degrees turn clockwise: the right end of a centred line goes down.
+    void rotation_data() {
+        QTest::addColumn<double>("rota");
+        QTest::newRow("clockwise") << 5.0;
+        QTest::newRow("anticlockwise") << -5.0;
+        QTest::newRow("level") << 0.0;
+    }
+    void rotation() {
+        QFETCH(double, rota);
+        winMain win;
+        fStyle(win.objRow1, QString(20, QChar(0x2588)));
+        win.objRow1.rota = rota;
+        win.objRow1.outl = 2;
+        const QImage image = fLine(win, 800, 120);
+        const QRect ink = fInk(image, QColor("#102030"));
+        const QImage left = image.copy(ink.left(), 0, 40, 120);
+        const QImage right = image.copy(ink.right() - 40, 0, 40, 120);
+        const int drop = fInk(right, QColor("#102030")).top() - fInk(left, QColor("#102030")).top();
+        if (rota > 0) QVERIFY2(drop > 20, qPrintable(QString::number(drop)));
+        if (rota < 0) QVERIFY2(drop < -20, qPrintable(QString::number(drop)));
+        if (rota == 0) QVERIFY(qAbs(drop) <= 1);
+        // Turned about the middle of the label's width, the line staying in the middle.
+        QVERIFY2(qAbs(ink.center().x() - 400) <= 6 && qAbs(ink.center().y() - 60) <= 3,
+                 qPrintable(QString("%1 %2").arg(ink.center().x()).arg(ink.center().y())));
+    }
+
+    void zeroSizeLabel() {
+        winMain win;
+        fStyle(win.objRow1, "x");
+        QVERIFY(fLine(win, 0, 30).isNull());
+        QVERIFY(fLine(win, 300, 0).isNull());
+    }
+
+    // A title may name only the program's own resources; a file, a device or a network
+    // address loads nothing.
+    void resources_data() {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("own");
+        QTest::newRow("resource path") << ":/Imag/PELun_cent.png" << true;
+        QTest::newRow("qrc url") << "qrc:/Imag/PELun_cent.png" << true;
+        QTest::newRow("absolute file") << "/tmp/x.png" << false;
+        QTest::newRow("device") << "/dev/zero" << false;
+        QTest::newRow("file url") << "file:///dev/zero" << false;
+        QTest::newRow("relative file") << "x.png" << false;
+        QTest::newRow("network") << "http://example.org/x.png" << false;
+        QTest::newRow("data url") << "data:image/png;base64,AAAA" << false;
+    }
+    void resources() {
+        QFETCH(QString, url);
+        QFETCH(bool, own);
+        QCOMPARE(fRowsResoOwn(QUrl(url)), own);
+    }
+
+    void imagesInTitles() {
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/red.png";
+        QImage red(40, 20, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(path));
+        QFile::copy(path, "red.png"); // the working folder too
+
+        winMain win;
+        fStyle(win.objRow1, "");
+        win.objRow1.textColo = QColor("#ffffff");
+        for (const QString& src : {path, QString("file://") + path, QString("red.png")}) {
+            win.objRow1.text = "<img src=\"" + src + "\">";
+            QVERIFY2(!fHasColour(fLine(win, 300, 40), Qt::red), qPrintable(src));
+        }
+        // A device behind an image must not stall the show.
+        win.objRow1.text = "<img src=\"/dev/zero\" width=20 height=20>x";
+        QVERIFY(!fLine(win, 300, 40).isNull());
+        // The program's own images do load, and other markup still works.
+        win.objRow1.text = "<img src=\":/Imag/PELun_cent.png\">";
+        QVERIFY(!fInk(fLine(win, 300, 40), QColor("#102030")).isNull());
+        win.objRow1.text = "<font color=\"#00ff00\">" + BLOCKS + "</font>";
+        QVERIFY(fHasColour(fLine(win, 300, 40), QColor("#00ff00")));
+    }
+
+    // ---- Layout ----
+
+    void stacking_data() {
+        QTest::addColumn<QList<bool>>("show");
+        QTest::addColumn<QList<int>>("heig"); // lines 1 to 4 before the layout
+        QTest::addColumn<QList<int>>("spac"); // lines 1 to 3
+        QTest::addColumn<int>("line1");       // line 1's height set after hiding
+        QTest::addColumn<QList<int>>("topy"); // lines 1 to 4 after
+        QTest::addColumn<int>("frame");
+        QTest::addColumn<int>("numb");
+
+        QTest::newRow("start values")
+            << QList<bool>{true, true, true, true} << QList<int>{30, 30, 30, 30}
+            << QList<int>{0, 0, 0} << 30 << QList<int>{0, 30, 60, 90} << 120 << 4;
+        QTest::newRow("line 2 hidden, line 1 at 50")
+            << QList<bool>{true, false, true, true} << QList<int>{30, 30, 30, 30}
+            << QList<int>{0, 0, 0} << 50 << QList<int>{0, 50, 50, 80} << 110 << 4;
+        QTest::newRow("spacing, negative too")
+            << QList<bool>{true, true, true, false} << QList<int>{30, 40, 30, 30}
+            << QList<int>{10, -5, 0} << 30 << QList<int>{0, 40, 75, 105} << 105 << 3;
+        QTest::newRow("one line") << QList<bool>{true, false, false, false}
+                                  << QList<int>{33, 33, 33, 33} << QList<int>{4, 4, 4} << 33
+                                  << QList<int>{0, 37, 37, 37} << 33 << 1;
+        QTest::newRow("all hidden")
+            << QList<bool>{false, false, false, false} << QList<int>{30, 30, 30, 30}
+            << QList<int>{0, 0, 0} << 0 << QList<int>{0, 0, 0, 0} << 0 << 3;
+    }
+    void stacking() {
+        QFETCH(QList<bool>, show);
+        QFETCH(QList<int>, heig);
+        QFETCH(QList<int>, spac);
+        QFETCH(int, line1);
+        QFETCH(QList<int>, topy);
+        QFETCH(int, frame);
+        QFETCH(int, numb);
+        winMain win;
+        win.iConfSour = 1; // the frame keeps its corner
+        win.fraRows->iLeft = 20;
+        win.fraRows->iTopy = 40;
+        win.objRow0.heig = 0;
+        win.objRow1.topy = 0;
+        win.iRowsNumbCurr = 3;
+        for (int k = 1; k <= 4; ++k) {
+            winMain::objRows& row = win.fRowsObje(k);
+            row.show = show[k - 1];
+            row.heig = heig[k - 1];
+            row.spac = k < 4 ? spac[k - 1] : 0;
+            row.spacSave = row.spac;
+        }
+        win.fRowsNumbAdap();
+        if (line1 != win.objRow1.heig) {
+            win.objRow1.heig = line1;
+            win.fRowsAdapt();
+        }
+        const QList<QLabel*> labels = {win.texRow1, win.texRow2, win.texRow3, win.texRow4};
+        for (int k = 1; k <= 4; ++k) {
+            QCOMPARE(win.fRowsObje(k).topy, topy[k - 1]);
+            QCOMPARE(labels[k - 1]->isHidden(), !show[k - 1]);
+            if (show[k - 1])
+                QCOMPARE(labels[k - 1]->geometry().top(), topy[k - 1]);
+            else
+                QCOMPARE(win.fRowsObje(k).heig, 0);
+        }
+        QCOMPARE(win.fraRows->iHeig, frame);
+        QCOMPARE(win.fraRows->geometry(), QRect(20, 40, win.fraRows->iWidt, frame));
+        QCOMPARE(win.iRowsNumbCurr, numb);
+    }
+
+    // A line shown again gets at least the all-lines height and its old spacing back.
+    void showAgain() {
+        winMain win;
+        win.iConfSour = 1;
+        for (int k = 1; k <= 4; ++k)
+            win.fRowsObje(k).show = true;
+        win.objRow3.heig = 45;
+        win.objRow3.spac = 12;
+        win.objRow3.spacSave = 12;
+        win.fRowsNumbAdap();
+        win.objRow3.show = false;
+        win.fRowsNumbAdap();
+        QCOMPARE(win.objRow3.heig, 0);
+        QCOMPARE(win.objRow3.spac, 0);
+        QCOMPARE(win.objRow3.heigSave, 45);
+        QCOMPARE(win.objRow3.spacSave, 12);
+        win.objRow0.heig = 36;
+        win.objRow3.show = true;
+        win.fRowsNumbAdap();
+        QCOMPARE(win.objRow3.heig, 36);
+        QCOMPARE(win.objRow3.spac, 12);
+    }
+
+    void numbFromFile() {
+        winMain win;
+        win.iConfSour = 1;
+        win.objRow0.heig = 30;
+        win.iFileCols = 1;
+        win.fRowsNumb();
+        QCOMPARE(win.iRowsNumbCurr, 1);
+        QVERIFY(win.objRow1.show && !win.objRow2.show && !win.objRow4.show);
+        QCOMPARE(win.fraRows->iHeig, win.objRow1.heig);
+        win.iFileCols = 3;
+        win.fRowsNumb();
+        QCOMPARE(win.iRowsNumbCurr, 3);
+        QVERIFY(win.objRow3.show && !win.objRow4.show);
+    }
+
+    void heightFromFont_data() {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("sele");
+        QTest::addColumn<int>("heig");
+        QTest::newRow("22 pt") << 22 << 0 << 33;
+        QTest::newRow("12 pt") << 12 << 0 << 18;
+        QTest::newRow("60 pt") << 60 << 0 << 92;
+        QTest::newRow("80 pt capped") << 80 << 0 << 100;
+        QTest::newRow("line 2 alone") << 12 << 2 << 18;
+    }
+    void heightFromFont() {
+        QFETCH(int, points);
+        QFETCH(int, sele);
+        QFETCH(int, heig);
+        winMain win;
+        for (int k = 0; k <= 4; ++k)
+            win.fRowsObje(k).heig = 7;
+        win.objRow1.show = win.objRow2.show = win.objRow4.show = true;
+        win.objRow3.show = false;
+        // The settings window's visibility buttons, where they exist, say which lines are on.
+        for (QRadioButton* button :
+             {win.radShedSho1, win.radShedSho2, win.radShedSho3, win.radShedSho4})
+            if (button) button->setChecked(button != win.radShedSho3);
+        win.oRowsFont = QFont("DejaVu Sans", points);
+        win.iRowsSele = sele;
+        win.fRowsHeigCalc();
+        QCOMPARE(win.iRowsHoneCurr, heig);
+        QList<int> got, expect;
+        for (int k = 0; k <= 4; ++k)
+            got << win.fRowsObje(k).heig;
+        if (sele == 0)
+            expect = {heig, heig, heig, 7, heig}; // line 3 is hidden
+        else
+            expect = {7, 7, heig, 7, 7};
+        QCOMPARE(got, expect);
+    }
+
+    void frameWidth_data() {
+        QTest::addColumn<QString>("text"); // "" leaves the grid without cells
+        QTest::addColumn<bool>("prob");
+        QTest::addColumn<int>("widt"); // -1: measured
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("no file read") << "" << false << 100 << false;
+        QTest::newRow("short title") << "<i>Hi</i>" << false << 100 << false;
+        QTest::newRow("measured, even")
+            << "A title of moderate length, <b>some</b> words" << false << -1 << false;
+        QTest::newRow("too wide: the screen, with a warning")
+            << QString(200, 'W') << false << 1918 << true;
+        QTest::newRow("too wide while a problem is pending")
+            << QString(200, 'W') << true << -1 << false;
+    }
+    void frameWidth() {
+        QFETCH(QString, text);
+        QFETCH(bool, prob);
+        QFETCH(int, widt);
+        QFETCH(bool, warned);
+        winMain win;
+        win.fFileTextMaxi(-1, 0, 0, 0, 0, 0);
+        win.griTitl->setRowCount(0);
+        if (!text.isEmpty()) {
+            win.griTitl->setRowCount(3);
+            win.griTitl->setItem(1, 4, new QTableWidgetItem(text));
+            win.iMaxiRows[0] = 1;
+            win.iMaxiCols[0] = 4;
+            win.iMaxiDisp[0] = 5;
+            win.iMaxiRows[1] = 2; // a row without items
+            win.iMaxiCols[1] = 3;
+            win.iMaxiDisp[1] = 4;
+        }
+        win.bFileProb = prob;
+        win.oRowsFont = QFont("DejaVu Sans", 20);
+        win.objRow2.font = QFont("DejaVu Sans", 24); // the largest font measures
+        if (widt < 0) {
+            QString clean = text;
+            clean.remove("<b>").remove("</b>");
+            widt = int(QFontMetrics(win.objRow2.font).horizontalAdvance(clean) * 1.05);
+            widt += widt % 2;
+        }
+        QString message;
+        if (warned)
+            pelunTest::whenModal([&](QWidget* box) {
+                for (QLabel* label : box->findChildren<QLabel*>())
+                    message += label->text();
+                box->findChildren<QPushButton*>().first()->click();
+            });
+        win.fRowsWidtCalc();
+        QCOMPARE(win.fraRows->iWidt, widt);
+        for (int k = 0; k <= 4; ++k)
+            QCOMPARE(win.fRowsObje(k).widt, widt);
+        QCOMPARE(win.iMaxiDisp[1], 0);
+        if (warned) QCOMPARE(message, QString("Display may be too large for the screen."));
+        QCOMPARE(widt % 2, 0);
+    }
+
+    void framePosition() {
+        winMain win;
+        win.iConfSour = 0;
+        win.iRowsCentH = 960;
+        win.iRowsCentV = 500;
+        win.fraRows->iWidt = 1918;
+        win.fraRows->iHeig = 100;
+        win.fRowsFramPosi();
+        QCOMPARE(win.fraRows->geometry(), QRect(1, 450, 1918, 100));
+        QCOMPARE(win.iRowsCentH, 960);
+
+        win.fraRows->iWidt = 1000;
+        win.iRowsCentH = 1400;
+        win.fRowsFramPosi();
+        QCOMPARE(win.fraRows->iLeft, 900);
+        win.fraRows->iWidt = 1918;
+        win.fraRows->iHeig = 200;
+        win.fRowsFramPosi();
+        QCOMPARE(win.fraRows->iLeft, 1);
+        QCOMPARE(win.iRowsCentH, 960);
+        // The horizontal clamp recomputed the centre from the frame as it stood: its top.
+        QCOMPARE(win.fraRows->iTopy, 450);
+        QCOMPARE(win.butRowsCent->pos(), QPoint(960 - 8, 550 - 8));
+
+        // Near the bottom edge.
+        win.iRowsCentV = 1060;
+        win.fRowsFramPosi();
+        QCOMPARE(win.fraRows->iTopy, 1080 - 200 - 1);
+
+        // With a settings file the corner stays and the frame grows right and down.
+        win.iConfSour = 1;
+        win.fraRows->iLeft = 300;
+        win.fraRows->iTopy = 200;
+        win.fraRows->iWidt = 800;
+        win.fraRows->iHeig = 150;
+        win.fRowsFramPosi();
+        QCOMPARE(win.fraRows->geometry(), QRect(300, 200, 800, 150));
+        QCOMPARE(win.iRowsCentH, 700);
+        QCOMPARE(win.iRowsCentV, 275);
+    }
+
+    void centreMark() {
+        winMain win;
+        win.fraRows->iLeft = 100;
+        win.fraRows->iTopy = 200;
+        win.fraRows->iWidt = 600;
+        win.fraRows->iHeig = 90;
+        win.butRowsCent->hide();
+        win.fRowsLocC();
+        QCOMPARE(win.butRowsCent->pos(), QPoint(400 - 8, 245 - 8));
+        QVERIFY(!win.butRowsCent->isHidden());
+        win.butRowsCent->click();
+        QVERIFY(win.butRowsCent->isHidden());
+        win.fRowsLocC();
+        win.fRowsInit();
+        QVERIFY(win.butRowsCent->isHidden());
+    }
+
+    void sampleLines_data() {
+        QTest::addColumn<bool>("sett");
+        QTest::addColumn<bool>("seco");
+        QTest::addColumn<bool>("ital");
+        QTest::addColumn<QString>("line1");
+        QTest::addColumn<QString>("line2");
+        QTest::addColumn<QString>("line4");
+        QTest::newRow("settings open") << true << false << false << "Line 1 - Line 1"
+                                       << "Line 2 - Line 2"
+                                       << "Line 4 - Line 4";
+        QTest::newRow("both options") << true << true << true << "Line 1 - Line 1"
+                                      << "<i>Line 2 / Line 1</i>"
+                                      << "Line 4 - Line 4";
+        QTest::newRow("settings closed") << false << true << true << ""
+                                         << ""
+                                         << "";
+    }
+    void sampleLines() {
+        QFETCH(bool, sett);
+        QFETCH(bool, seco);
+        QFETCH(bool, ital);
+        QFETCH(QString, line1);
+        QFETCH(QString, line2);
+        QFETCH(QString, line4);
+        winMain win;
+        win.bGridShow = false;
+        win.bFileLoad = false;
+        win.bSettShow = sett;
+        win.fRowsSeco(seco ? 2 : 0);
+        win.fRowsItal(ital ? 2 : 0);
+        win.fRowsShow(0);
+        win.fRowsInit();
+        QCOMPARE(win.objRow1.text, line1);
+        QCOMPARE(win.objRow2.text, line2);
+        QCOMPARE(win.objRow4.text, line4);
+        QVERIFY(!win.fraRows->isHidden());
+    }
+};
+
+PELUN_TEST_MAIN(tstDisplay)
+#include "tst_display.moc"

@@ -1,0 +1,251 @@
+// The log written at quit: its text from problems, flags and edits, and the file it
+// leaves (or leaves alone) beside the title file.
+#include "PELun_testMain.h"
+#include "app/PELun_winMain.h"
+#include "files/PELun_fileWrit.h"
+#include "grid/PELun_diaGrid.h"
+#include "kit/PELun_messSkin.h"
+
+#include <QFile>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+fileRowx mark(const QString& mark, const QString& line1 = {}) {
+    fileRowx row;
+    row.mark = mark;
+    row.line[0] = line1;
+    return row;
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void fileSetx(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Confirms every message box until *done is set.
+void answerAll(std::shared_ptr<bool> done) {
+    if (*done) return;
+    if (auto* box = qobject_cast<messSkin*>(QApplication::activeModalWidget())) box->fButY();
+    QTimer::singleShot(5, [done]() { answerAll(done); });
+}
+
+// Reads a title file into the window, confirming any message the reading shows.
+void readFile(winMain& win, const QString& path) {
+    win.sFilePath = path;
+    win.bFileSrtx = path.endsWith(".srt", Qt::CaseInsensitive);
+    auto done = std::make_shared<bool>(false);
+    answerAll(done);
+    if (win.bFileSrtx)
+        win.fFileReadSrtx();
+    else
+        win.fFileRead();
+    *done = true;
+}
+
+// A confirmed edit as the grid's edit leaves it: the cell, its mark and a memo entry.
+void edit(winMain& win, int row, int column, const QString& text) {
+    const int k = ++win.iMemoNumb;
+    win.iMemoRows[k] = row;
+    win.iMemoCols[k] = column;
+    win.sMemoOldx[k] = win.griTitl->item(row, column)->text();
+    win.sMemoNewx[k] = text;
+    win.fGridItemSetx(text, row, column);
+    win.fGridItemSetx("E", row, 0);
+}
+
+QString work(const QString& name) {
+    return QDir::currentPath() + "/" + name;
+}
+} // namespace
+
+class tstFileLogx : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void text_data();
+    void text();
+    void path_data();
+    void path();
+    void nothingToRecordLeavesOldLog();
+    void flagAndEditsPlain();
+    void editsSubRip();
+    void stoppedReading();
+    void unwritableLogIsSkipped();
+};
+
+void tstFileLogx::text_data() {
+    QTest::addColumn<QString>("erro");
+    QTest::addColumn<QVector<fileRowx>>("rows");
+    QTest::addColumn<QVector<fileMemo>>("memo");
+    QTest::addColumn<bool>("srtx");
+    QTest::addColumn<QString>("text");
+    using R = QVector<fileRowx>;
+    using M = QVector<fileMemo>;
+    const R plain{mark(""), mark(""), mark("")};
+    QTest::newRow("nothing") << "" << plain << M{} << false << "";
+    QTest::newRow("memo of an unmarked row is not logged")
+        << "" << plain << M{{1, 3, "a", "b"}} << false << "";
+    QTest::newRow("problems in order")
+        << QString::fromUtf8("|12 (file line 47) - Timecode · wrong hours format|3 - Line is too "
+                             "wide")
+        << plain << M{} << true
+        << QString::fromUtf8("[Error] Row 12 (file line 47) - Timecode · wrong hours format\n"
+                             "[Error] Row 3 - Line is too wide\n");
+    QTest::newRow("flag") << "" << R{mark(""), mark(""), mark("I", "<i>Hello</i>"), mark("")} << M{}
+                          << false << "[Flag] Row 2 Col 1 : Text [<i>Hello</i>...]\n";
+    QTest::newRow("edits of a plain-text file count from the first text line")
+        << "" << R{mark(""), mark("E"), mark("")} << M{{1, 4, "old", "new"}, {1, 3, "x", "y"}}
+        << false << "[Edit] Row 1 Col 2 : [old]? [new]\n[Edit] Row 1 Col 1 : [x]? [y]\n";
+    QTest::newRow("edits of a SubRip file count grid columns")
+        << "" << R{mark(""), mark("E"), mark("")}
+        << M{{1, 4, "old", "new"}, {1, 2, "00:00:02,000", "00:00:02,500"}} << true
+        << "[Edit] Row 1 Col 4 : [old]? [new]\n"
+           "[Edit] Row 1 Col 2 : [00:00:02,000]? [00:00:02,500]\n";
+    QTest::newRow("all in order, brackets not escaped")
+        << "|2 (file line 5) - Timecode"
+        << R{mark(""), mark(""), mark(""), mark("I", "three"), mark(""), mark("E"), mark("")}
+        << M{{5, 3, "a]", "b"}, {5, 4, "c", "[d]"}} << true
+        << "[Error] Row 2 (file line 5) - Timecode\n"
+           "[Flag] Row 3 Col 1 : Text [three...]\n"
+           "[Edit] Row 5 Col 3 : [a]]? [b]\n"
+           "[Edit] Row 5 Col 4 : [c]? [[d]]\n";
+}
+
+void tstFileLogx::text() {
+    QFETCH(QString, erro);
+    QFETCH(QVector<fileRowx>, rows);
+    QFETCH(QVector<fileMemo>, memo);
+    QFETCH(bool, srtx);
+    QFETCH(QString, text);
+    QCOMPARE(fFileLogxText(erro, rows, memo, srtx), text);
+}
+
+void tstFileLogx::path_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("log");
+    QTest::newRow("txt") << "/films/a.txt"
+                         << "/films/a.log";
+    QTest::newRow("srt") << "/films/night.SRT"
+                         << "/films/night.log";
+    QTest::newRow("any four characters") << "/films/abcdefgh"
+                                         << "/films/abcd.log";
+}
+
+void tstFileLogx::path() {
+    QFETCH(QString, title);
+    QFETCH(QString, log);
+    QCOMPARE(fFileLogxPath(title), log);
+}
+
+void tstFileLogx::nothingToRecordLeavesOldLog() {
+    // Before any file is read there is no place and nothing to record.
+    {
+        winMain win;
+        win.fFileLogx();
+        QVERIFY(QDir(QDir::currentPath()).entryList({"*.log"}, QDir::Files).isEmpty());
+    }
+    const QString path = work("quiet.txt");
+    fileSetx(path, "one\ntwo\n");
+    fileSetx(work("quiet.log"), "earlier run\n");
+    winMain win;
+    win.show();
+    readFile(win, path);
+    win.fFileLogx();
+    QCOMPARE(fileBytes(work("quiet.log")), QByteArray("earlier run\n"));
+}
+
+void tstFileLogx::flagAndEditsPlain() {
+    const QString path = work("plain.txt");
+    fileSetx(path, "a\nb\\second\nc\nd\n");
+    fileSetx(work("plain.log"), "earlier run\nwith two lines\n");
+    winMain win;
+    win.show();
+    readFile(win, path);
+
+    // One flag alone replaces the old log with a one-line file.
+    win.fGridItemSetx("I", 1, 0);
+    win.fFileLogx();
+    QCOMPARE(fileBytes(work("plain.log")), QByteArray("[Flag] Row 1 Col 1 : Text [a...]\n"));
+
+    // A flagged title that is then edited gives edit lines only; UTF-8 as written.
+    win.fGridItemSetx("I", 2, 0);
+    edit(win, 2, 4, QString::fromUtf8("zweite Zeile ü"));
+    edit(win, 2, 4, "third try");
+    edit(win, 4, 3, "D");
+    win.fFileLogx();
+    QCOMPARE(fileBytes(work("plain.log")),
+             QByteArray("[Flag] Row 1 Col 1 : Text [a...]\n"
+                        "[Edit] Row 2 Col 2 : [second]? [zweite Zeile \xC3\xBC]\n"
+                        "[Edit] Row 2 Col 2 : [zweite Zeile \xC3\xBC]? [third try]\n"
+                        "[Edit] Row 4 Col 1 : [d]? [D]\n"));
+
+    // An edit undone has left the memo.
+    win.iMemoNumb = 2;
+    win.fFileLogx();
+    QVERIFY(!fileBytes(work("plain.log")).contains("Row 4"));
+}
+
+void tstFileLogx::editsSubRip() {
+    const QString path = work("timed.srt");
+    fileSetx(path, "1\n00:00:01,000 --> 00:00:02,000\none\n\n"
+                   "2\n00:00:03,000 --> 00:00:04,000\ntwo\nline b\n\n");
+    winMain win;
+    win.show();
+    readFile(win, path);
+    QCOMPARE(win.sFileErro, QString());
+    edit(win, 2, 4, "line B");
+    edit(win, 2, 2, "00:00:04,500");
+    win.fFileLogx();
+    // The log takes the title file's name, whatever its kind.
+    QCOMPARE(fileBytes(work("timed.log")),
+             QByteArray("[Edit] Row 2 Col 4 : [line b]? [line B]\n"
+                        "[Edit] Row 2 Col 2 : [00:00:04,000]? [00:00:04,500]\n"));
+}
+
+void tstFileLogx::stoppedReading() {
+    const QString path = work("broken.srt");
+    fileSetx(path, "1\n00:00:01,000 --> 00:00:02,000\none\n\n"
+                   "2\nnot a timecode\ntwo\n\n");
+    winMain win;
+    win.show();
+    readFile(win, path);
+    QVERIFY(!win.sFileErro.isEmpty());
+    win.fFileLogx();
+    const QStringList lines = QString::fromUtf8(fileBytes(work("broken.log"))).split('\n');
+    QCOMPARE(lines.size(), 3);
+    QVERIFY2(lines[0].startsWith("[Error] Row 2 (file line 6) - "), qPrintable(lines[0]));
+    QCOMPARE(lines[1], QString("[Error] Row 2 (file line 6) - STOPPED BEFORE END OF FILE"));
+    QCOMPARE(lines[2], QString());
+}
+
+void tstFileLogx::unwritableLogIsSkipped() {
+    // The log's place is taken by a folder: nothing is written and nothing breaks.
+    const QString path = work("blocked.txt");
+    fileSetx(path, "a\n");
+    QVERIFY(QDir().mkpath(work("blocked.log")));
+    winMain win;
+    win.show();
+    readFile(win, path);
+    win.fGridItemSetx("I", 1, 0);
+    win.fFileLogx();
+    QVERIFY(QFileInfo(work("blocked.log")).isDir());
+
+    // A title file named like its own log is never overwritten by it.
+    const QString self = work("self.log");
+    fileSetx(self, "a\n");
+    readFile(win, self);
+    win.fGridItemSetx("I", 1, 0);
+    win.fFileLogx();
+    QCOMPARE(fileBytes(self), QByteArray("a\n"));
+}
+
+PELUN_TEST_MAIN(tstFileLogx)
+#include "tst_fileLogx.moc"

@@ -1,0 +1,249 @@
+// "Save as" writers: the texts they build, and the files they leave through the grid.
+#include "PELun_testMain.h"
+#include "app/PELun_winMain.h"
+#include "files/PELun_fileWrit.h"
+#include "grid/PELun_diaGrid.h"
+#include "kit/PELun_messSkin.h"
+
+#include <QFile>
+#include <QtTest>
+
+#include <memory>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+fileRowx titl(const QString& l1, const QString& l2 = {}, const QString& l3 = {},
+              const QString& l4 = {}, const QString& in = {}, const QString& out = {}) {
+    fileRowx row;
+    row.timeInxx = in;
+    row.timeOutx = out;
+    row.line[0] = l1;
+    row.line[1] = l2;
+    row.line[2] = l3;
+    row.line[3] = l4;
+    return row;
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void fileSetx(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Confirms every message box until *done is set.
+void answerAll(std::shared_ptr<bool> done) {
+    if (*done) return;
+    if (auto* box = qobject_cast<messSkin*>(QApplication::activeModalWidget())) box->fButY();
+    QTimer::singleShot(5, [done]() { answerAll(done); });
+}
+
+// Reads a title file into the window, confirming any message the reading shows.
+void readFile(winMain& win, const QString& path) {
+    win.sFilePath = path;
+    win.bFileSrtx = path.endsWith(".srt", Qt::CaseInsensitive);
+    auto done = std::make_shared<bool>(false);
+    answerAll(done);
+    if (win.bFileSrtx)
+        win.fFileReadSrtx();
+    else
+        win.fFileRead();
+    *done = true;
+}
+
+QString work(const QString& name) {
+    return QDir::currentPath() + "/" + name;
+}
+} // namespace
+
+class tstFileWrit : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void plainText_data();
+    void plainText();
+    void srtxText_data();
+    void srtxText();
+    void plainThroughGrid();
+    void latin1SavedAsUtf8();
+    void srtxRenumbered();
+    void failedWriteKeepsOldFile_data();
+    void failedWriteKeepsOldFile();
+};
+
+void tstFileWrit::plainText_data() {
+    QTest::addColumn<QVector<fileRowx>>("titles");
+    QTest::addColumn<int>("rowsNumb");
+    QTest::addColumn<bool>("secoText");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("none") << QVector<fileRowx>{} << 4 << false << "";
+    QTest::newRow("lines joined, empty line skipped")
+        << QVector<fileRowx>{titl("a", "", "c"), titl("one", "two", "three", "four")} << 4 << false
+        << "a\\c\none\\two\\three\\four\n";
+    QTest::newRow("empty title is an empty line")
+        << QVector<fileRowx>{titl("x"), titl(""), titl("y")} << 4 << false << "x\n\ny\n";
+    QTest::newRow("line beyond the lines in use dropped")
+        << QVector<fileRowx>{titl("a", "b", "c", "d")} << 3 << false << "a\\b\\c\n";
+    QTest::newRow("only line 2, option off")
+        << QVector<fileRowx>{titl("", "low")} << 4 << false << "\\low\n";
+    QTest::newRow("only line 2, option on")
+        << QVector<fileRowx>{titl("", "low")} << 4 << true << "low\n";
+    QTest::newRow("option on leaves a full title")
+        << QVector<fileRowx>{titl("up", "low")} << 4 << true << "up\\low\n";
+    QTest::newRow("tags and unicode kept")
+        << QVector<fileRowx>{titl("<i>Café</i>", QString::fromUtf8("мир"))} << 2 << false
+        << QString::fromUtf8("<i>Café</i>\\мир\n");
+}
+
+void tstFileWrit::plainText() {
+    QFETCH(QVector<fileRowx>, titles);
+    QFETCH(int, rowsNumb);
+    QFETCH(bool, secoText);
+    QFETCH(QString, text);
+    QCOMPARE(fFileWritText(titles, rowsNumb, secoText), text);
+}
+
+void tstFileWrit::srtxText_data() {
+    QTest::addColumn<QVector<fileRowx>>("titles");
+    QTest::addColumn<bool>("secoText");
+    QTest::addColumn<QString>("text");
+    const QString in = "00:00:01,000", out = "00:00:02,500";
+    QTest::newRow("numbered, blank line after each")
+        << QVector<fileRowx>{titl("a", "b", "", "", in, out), titl("c", "", "", "", in, out)}
+        << false
+        << "1\n00:00:01,000 --> 00:00:02,500\na\nb\n\n"
+           "2\n00:00:01,000 --> 00:00:02,500\nc\n\n";
+    QTest::newRow("empty line 2 closes up")
+        << QVector<fileRowx>{titl("one", "", "three", "", in, out)} << false
+        << "1\n00:00:01,000 --> 00:00:02,500\none\nthree\n\n";
+    QTest::newRow("no text") << QVector<fileRowx>{titl("", "", "", "", in, out)} << false
+                             << "1\n00:00:01,000 --> 00:00:02,500\n\n";
+    QTest::newRow("four lines") << QVector<fileRowx>{titl("1", "2", "3", "4", in, out)} << false
+                                << "1\n00:00:01,000 --> 00:00:02,500\n1\n2\n3\n4\n\n";
+    QTest::newRow("only line 2, option on") << QVector<fileRowx>{titl("", "low", "", "", in, out)}
+                                            << true << "1\n00:00:01,000 --> 00:00:02,500\nlow\n\n";
+}
+
+void tstFileWrit::srtxText() {
+    QFETCH(QVector<fileRowx>, titles);
+    QFETCH(bool, secoText);
+    QFETCH(QString, text);
+    QCOMPARE(fFileWritSrtxText(titles, secoText), text);
+}
+
+void tstFileWrit::plainThroughGrid() {
+    const QString path = work("plain.txt");
+    fileSetx(path, "First\\line two\nSecond\n\nLast\\b\\c\n");
+    winMain win;
+    win.show();
+    readFile(win, path);
+    QCOMPARE(win.iGridLast, 5);
+
+    // An edit in the grid, then the save.
+    win.fGridItemSetx("Edited", 2, 3);
+    win.fGridItemSetx("", 4, 4);
+    win.bGridModi = true;
+    const QString copy = work("copy.txt");
+    win.fFileWrit(copy);
+
+    QCOMPARE(fileBytes(copy), QByteArray("First\\line two\nEdited\n\nLast\\c\n"));
+    QVERIFY(!win.bGridModi);
+    QCOMPARE(win.sFilePath, path);
+    QCOMPARE(fileBytes(path), QByteArray("First\\line two\nSecond\n\nLast\\b\\c\n"));
+
+    // Saved over the loaded file itself, it is replaced whole.
+    win.bGridModi = true;
+    win.fFileWrit(path);
+    QCOMPARE(fileBytes(path), QByteArray("First\\line two\nEdited\n\nLast\\c\n"));
+    QVERIFY(!win.bGridModi);
+}
+
+void tstFileWrit::latin1SavedAsUtf8() {
+    winMain win;
+    win.show();
+    readFile(win, QString(PELUN_FIXTURES_DIR) + "/read_latin1.txt");
+    QVERIFY(win.bFileAnsi);
+    const QString copy = work("latin1.txt");
+    win.fFileWrit(copy);
+    QCOMPARE(fileBytes(copy), QByteArray("Caf\xC3\xA9 cr\xC3\xA8me\\na\xC3\xAFve\n"));
+}
+
+void tstFileWrit::srtxRenumbered() {
+    const QString path = work("numbers.srt");
+    fileSetx(path, "5\n00:00:01,000 --> 00:00:02,000\nfive\n\n"
+                   "6\n00:00:03,000 --> 00:00:04,000\nsix\nsix b\n\n"
+                   "9\n00:00:05,000 --> 00:00:06,000\nnine\n\n");
+    winMain win;
+    win.show();
+    readFile(win, path);
+    QCOMPARE(win.iGridLast, 4);
+    win.fGridItemSetx("00:00:04,500", 2, 2);
+    win.bGridModi = true;
+
+    const QString copy = work("numbers saved.srt");
+    win.fFileWritSrtx(copy);
+    QCOMPARE(fileBytes(copy), QByteArray("1\n00:00:01,000 --> 00:00:02,000\nfive\n\n"
+                                         "2\n00:00:03,000 --> 00:00:04,500\nsix\nsix b\n\n"
+                                         "3\n00:00:05,000 --> 00:00:06,000\nnine\n\n"));
+    QVERIFY(!win.bGridModi);
+}
+
+void tstFileWrit::failedWriteKeepsOldFile_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("missing folder") << "folder";
+    QTest::newRow("path is a folder") << "dir";
+    QTest::newRow("disk full while writing") << "full";
+}
+
+void tstFileWrit::failedWriteKeepsOldFile() {
+    QFETCH(QString, how);
+    winMain win;
+    win.show();
+    readFile(win, QString(PELUN_FIXTURES_DIR) + "/read_parts.txt");
+    win.fGridItemSetx("Edited", 1, 3);
+    win.bGridModi = true;
+
+    QString path = work("old.txt");
+    const QByteArray old = "the good old file\n";
+    if (how == "folder") {
+        path = work("no such folder/old.txt");
+    } else if (how == "dir") {
+        path = work("a folder");
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        fileSetx(path, old);
+    }
+
+    if (how == "full") {
+        // A file-size limit below the text makes the write fail midway, as a full disk does.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit keep{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &keep), 0);
+        rlimit tiny = keep;
+        tiny.rlim_cur = 8;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+        win.fFileWrit(path);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &keep), 0);
+        QCOMPARE(fileBytes(path), old);
+    } else {
+        win.fFileWrit(path);
+    }
+
+    QVERIFY(win.bGridModi);
+    if (how == "dir") QVERIFY(QFileInfo(path).isDir());
+    if (how == "folder") QVERIFY(!QFileInfo::exists(path));
+    // No temporary file is left behind.
+    const QStringList left = QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files);
+    for (const QString& name : left)
+        QVERIFY2(name == "old.txt" || name.endsWith(".srt") || name.endsWith(".txt"),
+                 qPrintable(name));
+}
+
+PELUN_TEST_MAIN(tstFileWrit)
+#include "tst_fileWrit.moc"

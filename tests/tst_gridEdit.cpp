@@ -1,0 +1,546 @@
+// Editing with undo, "Save as" and the save question, and the grid's font, colours and
+// caption.
+#include "PELun_testMain.h"
+#include "app/PELun_winMain.h"
+#include "grid/PELun_diaGrid.h"
+#include "kit/PELun_diaButt.h"
+#include "kit/PELun_diaPick.h"
+#include "kit/PELun_messSkin.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QtTest>
+
+namespace {
+void writeFile(const QString& name, const QByteArray& data) {
+    QFile out(QDir::currentPath() + "/" + name);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(data);
+}
+
+void loadSrt(winMain& w) {
+    writeFile("film.srt", "1\n00:00:01,000 --> 00:00:02,000\nOne\nsecond line\n\n"
+                          "2\n00:00:03,000 --> 00:00:04,000\nTwo\n\n"
+                          "3\n00:00:05,000 --> 00:00:06,000\nThree\n");
+    w.sFilePath = QDir::currentPath() + "/film.srt";
+    w.bFileSrtx = true;
+    w.fFileReadSrtx();
+    QCOMPARE(w.iGridLast, 4);
+}
+
+void loadTxt(winMain& w) {
+    writeFile("film.txt", "One\\second line\nTwo\nThree\n");
+    w.sFilePath = QDir::currentPath() + "/film.txt";
+    w.bFileSrtx = false;
+    w.fFileRead();
+    QCOMPARE(w.iGridLast, 4);
+}
+
+QString readBack(const QString& path) {
+    QFile in(path);
+    return in.open(QIODevice::ReadOnly) ? QString::fromUtf8(in.readAll()) : QString("<none>");
+}
+
+// Answers the next edit dialog: `keys` typed after the field's text is selected when
+// `replace`, then Return (or Escape when `cancel`).
+void answerEdit(const QString& keys, bool replace = true, bool cancel = false) {
+    pelunTest::whenModal([=](QWidget* w) {
+        auto* edit = w->findChild<QLineEdit*>();
+        QVERIFY(edit);
+        if (replace)
+            edit->selectAll();
+        else
+            edit->end(false);
+        QTest::keyClicks(edit, keys);
+        QTest::keyClick(edit, cancel ? Qt::Key_Escape : Qt::Key_Return);
+    });
+}
+
+// Answers the next message box (yes or no) and keeps its text.
+void answerBox(bool yes, QString* text = nullptr) {
+    pelunTest::whenModal([=](QWidget* w) {
+        auto* box = qobject_cast<messSkin*>(w);
+        QVERIFY(box);
+        if (text) {
+            QStringList lines;
+            for (QLabel* l : box->findChildren<QLabel*>())
+                lines << l->text();
+            *text = lines.join("|");
+        }
+        if (yes)
+            box->fButY();
+        else
+            box->fButN();
+    });
+}
+
+// Edits the cell through Ctrl+E in the table.
+void editCell(winMain& w, int row, int column, const QString& text) {
+    w.griTitl->setCurrentCell(row, column);
+    answerEdit(text);
+    QTest::keyClick(w.griTitl, Qt::Key_E, Qt::ControlModifier);
+}
+
+QString cell(winMain& w, int row, int column) {
+    return w.griTitl->item(row, column)->text();
+}
+
+QString iconName(const QAbstractButton* b, const QString& stem) {
+    for (const QString& n : {stem + "_enab", stem + "_disa"}) {
+        const QImage want =
+            QPixmap(":/Imag/PELun_" + n + ".png").toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage have =
+            b->icon().pixmap(want.size()).toImage().convertToFormat(QImage::Format_ARGB32);
+        if (want == have) return n;
+    }
+    return "?";
+}
+
+// The save seam: records the proposed path and answers with `savePath`.
+QString savePath, saveProp;
+int saveAsks = 0;
+QString fakeSave(QWidget*, const QString&, const QString& path, const QString&) {
+    ++saveAsks;
+    saveProp = path;
+    return savePath;
+}
+} // namespace
+
+class tstGridEdit : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void editAndUndo();
+    void editCountsOnlyChanges_data();
+    void editCountsOnlyChanges();
+    void refused_data();
+    void refused();
+    void flaggedThenEdited();
+    void memoFull();
+    void saveAs();
+    void saveRealDialog();
+    void saveKindAndFailure();
+    void saveQuestion_data();
+    void saveQuestion();
+    void undoAfterSave();
+    void fontSizes_data();
+    void fontSizes();
+    void fontPicker();
+    void colourSets();
+    void dimmedColumn();
+    void caption();
+};
+
+void tstGridEdit::init() {
+    savePath.clear();
+    saveProp.clear();
+    saveAsks = 0;
+}
+
+void tstGridEdit::editAndUndo() {
+    winMain win;
+    win.show();
+    loadSrt(win);
+    const QString old = cell(win, 1, 3);
+    QCOMPARE(iconName(win.butGridSave, "save"), QString("save_disa"));
+
+    editCell(win, 1, 3, "Uno");
+    QCOMPARE(cell(win, 1, 3), QString("Uno"));
+    QCOMPARE(cell(win, 1, 0), QString("E"));
+    QVERIFY(!win.griTitl->item(1, 0)->icon().isNull());
+    QVERIFY(win.bGridModi);
+    QCOMPARE(win.iMemoNumb, 1);
+    QCOMPARE(win.objRow1.text, QString("Uno"));
+    QCOMPARE(iconName(win.butGridSave, "save"), QString("save_enab"));
+    QCOMPARE(iconName(win.butGridUndo, "undo"), QString("undo_enab"));
+    QCOMPARE(win.iMemoRows[1], 1);
+    QCOMPARE(win.iMemoCols[1], 3);
+    QCOMPARE(win.iMemoLogx[1], 1);
+    QCOMPARE(win.sMemoOldx[1], old);
+    QCOMPARE(win.sMemoNewx[1], QString("Uno"));
+    QCOMPARE(win.griTitl->window()->focusWidget(), win.griTitl);
+
+    editCell(win, 1, 3, "Eins");
+    editCell(win, 2, 1, "garbage"); // a timecode takes any text
+    QCOMPARE(cell(win, 2, 1), QString("garbage"));
+    QCOMPARE(win.iMemoNumb, 3);
+
+    // Undo in reverse order: each row loses its mark with its last edit.
+    QTest::keyClick(win.griTitl, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(cell(win, 2, 1), QString("00:00:03,000"));
+    QCOMPARE(cell(win, 2, 0), QString());
+    QVERIFY(win.griTitl->item(2, 0)->icon().isNull());
+    win.fGridUndo();
+    QCOMPARE(cell(win, 1, 3), QString("Uno"));
+    QCOMPARE(cell(win, 1, 0), QString("E"));
+    QVERIFY(win.bGridModi);
+    win.fGridUndo();
+    QCOMPARE(cell(win, 1, 3), old);
+    QCOMPARE(cell(win, 1, 0), QString());
+    QVERIFY(!win.bGridModi);
+    QCOMPARE(win.iMemoNumb, 0);
+    QCOMPARE(iconName(win.butGridSave, "save"), QString("save_disa"));
+    QCOMPARE(iconName(win.butGridUndo, "undo"), QString("undo_disa"));
+    win.fGridUndo(); // empty memo: nothing
+    QCOMPARE(win.iMemoNumb, 0);
+
+    // An edit while the display is empty between titles shows the title.
+    win.griTitl->setCurrentCell(3, 3);
+    win.objRow1.text.clear();
+    answerEdit("Drei");
+    win.fGridEditButt();
+    QCOMPARE(win.objRow1.text, QString("Drei"));
+}
+
+void tstGridEdit::editCountsOnlyChanges_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<bool>("counted");
+    QTest::newRow("confirm untouched") << "" << false << false;
+    QTest::newRow("type and delete again") << "x\b" << false << true;
+    QTest::newRow("cancel with Escape") << "new" << true << false;
+}
+
+void tstGridEdit::editCountsOnlyChanges() {
+    QFETCH(QString, keys);
+    QFETCH(bool, cancel);
+    QFETCH(bool, counted);
+    winMain win;
+    win.show();
+    loadSrt(win);
+    win.griTitl->setCurrentCell(2, 3);
+    answerEdit(keys, false, cancel);
+    win.fGridEditButt();
+    QCOMPARE(cell(win, 2, 3), QString("Two"));
+    QCOMPARE(win.bGridModi, counted);
+    QCOMPARE(win.iMemoNumb, counted ? 1 : 0);
+    QCOMPARE(cell(win, 2, 0), QString(counted ? "E" : ""));
+    QCOMPARE(win.griTitl->window()->focusWidget(), win.griTitl);
+}
+
+void tstGridEdit::refused_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("timer");
+    QTest::addColumn<bool>("text");
+    QTest::newRow("start row") << 0 << 3 << false << false;
+    QTest::newRow("end row") << 4 << 3 << false << false;
+    QTest::newRow("mark column") << 1 << 0 << false << false;
+    QTest::newRow("timer runs") << 1 << 3 << true << false;
+    QTest::newRow("hidden time column of plain text") << 1 << 1 << false << true;
+}
+
+void tstGridEdit::refused() {
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(bool, timer);
+    QFETCH(bool, text);
+    winMain win;
+    win.show();
+    if (text)
+        loadTxt(win);
+    else
+        loadSrt(win);
+    if (timer) win.fGridEditDisa();
+    win.griTitl->setCurrentCell(row, column);
+    QString mess;
+    answerBox(true, &mess);
+    QTest::keyClick(win.griTitl, Qt::Key_E, Qt::ControlModifier);
+    QVERIFY2(mess.contains("Nothing to edit."), qPrintable(mess));
+    QVERIFY(!win.bGridModi);
+    QCOMPARE(win.iMemoNumb, 0);
+}
+
+void tstGridEdit::flaggedThenEdited() {
+    winMain win;
+    win.show();
+    loadSrt(win);
+    win.griTitl->setCurrentCell(2, 3);
+    QTest::keyClick(win.griTitl, Qt::Key_Exclam);
+    QCOMPARE(cell(win, 2, 0), QString("I"));
+    editCell(win, 2, 3, "Zwei");
+    QCOMPARE(cell(win, 2, 0), QString("E"));
+    win.fGridUndo();
+    QCOMPARE(cell(win, 2, 0), QString());
+    QVERIFY(win.griTitl->item(2, 0)->icon().isNull());
+}
+
+void tstGridEdit::memoFull() {
+    winMain win;
+    win.show();
+    loadSrt(win);
+    win.iMemoNumb = 98;
+    for (int k = 1; k <= 98; ++k) {
+        win.iMemoRows[k] = 3;
+        win.iMemoCols[k] = 3;
+        win.sMemoOldx[k] = QString::number(k);
+    }
+    win.bGridModi = true;
+    editCell(win, 1, 3, "Last");
+    // The oldest record gives way; the memo never grows past its slots.
+    QCOMPARE(win.iMemoNumb, 98);
+    QCOMPARE(win.sMemoOldx[1], QString("2"));
+    QCOMPARE(win.sMemoNewx[98], QString("Last"));
+    QCOMPARE(win.iMemoRows[98], 1);
+    win.fGridUndo();
+    QCOMPARE(cell(win, 1, 3), QString("One"));
+    QCOMPARE(win.iMemoNumb, 97);
+}
+
+void tstGridEdit::saveAs() {
+    winMain win;
+    win.show();
+    loadSrt(win);
+    win.pGridSavePath = &fakeSave;
+    savePath = QDir::currentPath() + "/copy.srt";
+
+    win.fGridSave(); // nothing edited: no dialog
+    QCOMPARE(saveAsks, 0);
+
+    editCell(win, 2, 3, "Zwei");
+    win.bAutoMode = win.bAutoRunn = true;
+    win.fGridSave(); // the timer runs
+    QCOMPARE(saveAsks, 0);
+    win.bAutoRunn = false;
+
+    QTest::mouseClick(win.butGridSave, Qt::LeftButton);
+    QCOMPARE(saveAsks, 1);
+    QCOMPARE(saveProp, win.sFilePath);
+    QCOMPARE(readBack(savePath), QString("1\n00:00:01,000 --> 00:00:02,000\nOne\nsecond line\n\n"
+                                         "2\n00:00:03,000 --> 00:00:04,000\nZwei\n\n"
+                                         "3\n00:00:05,000 --> 00:00:06,000\nThree\n\n"));
+    QVERIFY(!win.bGridModi);
+    QCOMPARE(win.iMemoNumb, 1);
+    QCOMPARE(win.sFilePath, QDir::currentPath() + "/film.srt");
+    QCOMPARE(iconName(win.butGridSave, "save"), QString("save_enab"));
+    QCOMPARE(win.griTitl->window()->focusWidget(), win.griTitl);
+
+    win.fGridSave(); // saved: nothing more to save
+    QCOMPARE(saveAsks, 1);
+
+    // A cancelled dialog changes nothing.
+    editCell(win, 3, 3, "Drei");
+    savePath.clear();
+    win.fGridSave();
+    QCOMPARE(saveAsks, 2);
+    QVERIFY(win.bGridModi);
+}
+
+void tstGridEdit::saveRealDialog() {
+    winMain win;
+    win.show();
+    loadTxt(win);
+    editCell(win, 2, 3, "Zwei");
+    const QString path = QDir::currentPath() + "/real.txt";
+    QString proposed;
+    pelunTest::whenModal([&](QWidget* w) {
+        auto* dial = qobject_cast<QFileDialog*>(w);
+        QVERIFY(dial);
+        proposed = dial->selectedFiles().value(0);
+        dial->selectFile(path);
+        static_cast<QDialog*>(dial)->accept();
+    });
+    win.fGridSave();
+    QCOMPARE(proposed, win.sFilePath);
+    QCOMPARE(readBack(path), QString("One\\second line\nZwei\nThree\n"));
+    QVERIFY(!win.bGridModi);
+}
+
+void tstGridEdit::saveKindAndFailure() {
+    winMain win;
+    win.show();
+    loadTxt(win);
+    win.pGridSavePath = &fakeSave;
+    editCell(win, 1, 3, "Eins");
+    // The loaded file's kind decides, not the chosen suffix.
+    savePath = QDir::currentPath() + "/plain.srt";
+    win.fGridSave();
+    QCOMPARE(readBack(savePath), QString("Eins\\second line\nTwo\nThree\n"));
+
+    // A write that fails is told and keeps the edits marked as unsaved.
+    editCell(win, 2, 3, "Zwei");
+    savePath = QDir::currentPath() + "/missing/folder/x.txt";
+    QString mess;
+    answerBox(true, &mess);
+    win.fGridSave();
+    QVERIFY2(mess.contains("could not be saved") && mess.contains("x.txt"), qPrintable(mess));
+    QVERIFY(win.bGridModi);
+    QVERIFY(!QFile::exists(savePath));
+}
+
+void tstGridEdit::saveQuestion_data() {
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<bool>("timer");
+    QTest::addColumn<int>("asks");
+    QTest::newRow("nothing edited") << false << true << false << 0;
+    QTest::newRow("no") << true << false << false << 0;
+    QTest::newRow("yes") << true << true << false << 1;
+    QTest::newRow("yes while the timer runs") << true << true << true << 1;
+}
+
+void tstGridEdit::saveQuestion() {
+    QFETCH(bool, edited);
+    QFETCH(bool, yes);
+    QFETCH(bool, timer);
+    QFETCH(int, asks);
+    winMain win;
+    win.show();
+    loadSrt(win);
+    win.pGridSavePath = &fakeSave;
+    savePath = QDir::currentPath() + "/asked.srt";
+    if (edited) editCell(win, 1, 3, "Eins");
+    win.bAutoMode = win.bAutoRunn = timer;
+    QString mess = "<no box>";
+    if (edited) answerBox(yes, &mess);
+    win.fGridModi();
+    if (edited)
+        QVERIFY2(mess.contains("The title file has been edited.") && mess.contains("Save changes?"),
+                 qPrintable(mess));
+    else
+        QCOMPARE(mess, QString("<no box>"));
+    QCOMPARE(saveAsks, asks);
+    QCOMPARE(win.bGridModi, edited && asks == 0);
+    QCOMPARE(QFile::exists(savePath), asks == 1);
+}
+
+void tstGridEdit::undoAfterSave() {
+    winMain win;
+    win.show();
+    loadSrt(win);
+    win.pGridSavePath = &fakeSave;
+    savePath = QDir::currentPath() + "/copy.srt";
+    editCell(win, 1, 3, "Eins");
+    win.fGridSave();
+    QVERIFY(!win.bGridModi);
+    win.fGridUndo();
+    QCOMPARE(cell(win, 1, 3), QString("One"));
+    // The grid no longer matches the saved copy: the save question comes again.
+    QVERIFY(win.bGridModi);
+    QString mess;
+    answerBox(false, &mess);
+    win.fGridModi();
+    QVERIFY(mess.contains("Save changes?"));
+
+    // Reading a file again starts afresh.
+    win.fFileReadSrtx();
+    QVERIFY(!win.bGridModi);
+    editCell(win, 1, 3, "Eins");
+    win.fGridUndo();
+    QVERIFY(!win.bGridModi);
+}
+
+void tstGridEdit::fontSizes_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("kept");
+    QTest::addColumn<int>("heig");
+    QTest::newRow("7 pt") << 7 << 8 << 18;
+    QTest::newRow("10 pt") << 10 << 10 << 19;
+    QTest::newRow("11 pt") << 11 << 11 << 20;
+    QTest::newRow("22 pt") << 22 << 16 << 20;
+}
+
+void tstGridEdit::fontSizes() {
+    QFETCH(int, size);
+    QFETCH(int, kept);
+    QFETCH(int, heig);
+    winMain win;
+    win.show();
+    QFont font = win.oGridFont;
+    font.setPointSize(size);
+    win.fGridFontGet(font); // without a file: size and row height only
+    QCOMPARE(win.oGridFont.pointSize(), kept);
+    QCOMPARE(win.iGridRowsHeig, heig);
+
+    loadSrt(win);
+    const QString erro = win.sFileErro;
+    font.setPointSize(9);
+    win.fGridFontGet(font);
+    QCOMPARE(win.iGridRowsHeig, 18);
+    font.setPointSize(size);
+    win.fGridFontGet(font);
+    for (int r = 0; r <= win.iGridLast; ++r)
+        QCOMPARE(win.griTitl->rowHeight(r), heig);
+    QCOMPARE(win.griTitl->item(1, 3)->font().pointSize(), kept);
+    QCOMPARE(win.sFileErro, erro);
+    QVERIFY(win.iMaxiColsWidt[0] > 0);
+}
+
+void tstGridEdit::fontPicker() {
+    winMain win;
+    win.show();
+    win.fGridFontDial();
+    QVERIFY(win.bGridFontDial);
+    QVERIFY(win.diaFont && win.diaFont->isVisible());
+    diaFontSkin* pick = win.diaFont;
+    win.fGridFontDial();
+    QVERIFY(!win.bGridFontDial);
+    QVERIFY(!pick->isVisible());
+
+    // The same font again changes nothing but the flag.
+    win.fGridFontDial();
+    win.iGridRowsHeig = 33;
+    win.diaFont->fFontGet(win.oGridFont);
+    QVERIFY(!win.bGridFontDial);
+    QCOMPARE(win.iGridRowsHeig, 33);
+}
+
+void tstGridEdit::colourSets() {
+    winMain win;
+    win.show();
+    loadSrt(win);
+    for (int k = 0; k < 2; ++k) { // a second click on "white" keeps white
+        win.radGridWhit->click();
+        QVERIFY(!win.bGridDark);
+        QVERIFY(win.radGridWhit->isChecked());
+        QCOMPARE(win.griTitl->styleSheet(),
+                 QString("background:#ffffff;color:#000000;selection-background-color:#0055aa;"
+                         "selection-color:#000000;border:none;"));
+        QCOMPARE(win.griTitl->item(2, 3)->background().color(), QColor("#ffffff"));
+        QCOMPARE(win.griTitl->item(2, 3)->foreground().color(), QColor("#000000"));
+    }
+    QCOMPARE(win.griTitl->window()->focusWidget(), win.griTitl);
+    // The look: an unselected row's cell is white on the screen.
+    const QRect rect = win.griTitl->visualRect(win.griTitl->model()->index(3, 6));
+    const QImage shot = win.griTitl->viewport()->grab(rect).toImage();
+    QCOMPARE(QColor(shot.pixel(shot.width() - 3, shot.height() / 2)), QColor("#ffffff"));
+
+    win.radGridDark->click();
+    QVERIFY(win.bGridDark);
+    QCOMPARE(win.griTitl->item(2, 3)->background().color(), QColor("#222222"));
+    QCOMPARE(win.griTitl->item(2, 3)->foreground().color(), QColor("#ffffff"));
+}
+
+void tstGridEdit::dimmedColumn() {
+    winMain win;
+    win.show();
+    loadSrt(win);
+    win.objRow2.show = false;
+    win.fGridInitRows();
+    for (int r = 0; r <= win.iGridLast; ++r) {
+        QCOMPARE(win.griTitl->item(r, 4)->foreground().color(), QColor("#444444"));
+        QCOMPARE(win.griTitl->item(r, 4)->background().color(), QColor("#222222"));
+        QCOMPARE(win.griTitl->item(r, 3)->foreground().color(), QColor("#ffffff"));
+        QCOMPARE(win.griTitl->verticalHeaderItem(r)->text(), QString::number(r));
+    }
+}
+
+void tstGridEdit::caption() {
+    winMain win;
+    win.show();
+    loadSrt(win);
+    QCOMPARE(win.diaGrid->labTitl->text(),
+             QString("film.srt  ·  3 titles (widest: %1 · last: 00:00:06)").arg(win.iMaxiRows[0]));
+    QVERIFY(win.iMaxiRows[0] >= 1);
+    loadTxt(win);
+    QCOMPARE(win.diaGrid->labTitl->text(),
+             QString("film.txt  ·  3 titles (widest: %1)").arg(win.iMaxiRows[0]));
+}
+
+PELUN_TEST_MAIN(tstGridEdit)
+#include "tst_gridEdit.moc"

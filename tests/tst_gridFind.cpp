@@ -1,0 +1,289 @@
+// The grid table's own keys: find, find next, go to through their dialogs, and flags
+// from the keyboard and the mark column.
+#include "PELun_testMain.h"
+#include "app/PELun_winMain.h"
+#include "grid/PELun_diaGrid.h"
+#include "kit/PELun_messSkin.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+// Three titles; title 1 has two lines, title 2 italic tags.
+void loadSrt(winMain& w) {
+    QFile out(QDir::currentPath() + "/film.srt");
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write("1\n00:00:01,000 --> 00:00:02,000\nOne apple\nsecond apple\n\n"
+              "2\n00:00:03,000 --> 00:00:04,000\n<i>Two</i> APPLES\n\n"
+              "3\n00:00:05,000 --> 00:00:06,000\nThree\n");
+    out.close();
+    w.sFilePath = out.fileName();
+    w.bFileSrtx = true;
+    w.fFileReadSrtx();
+    QCOMPARE(w.iGridLast, 4);
+}
+
+// Types `text` into the open dialog's field and presses Return there.
+void typeInDialog(const QString& text) {
+    pelunTest::whenModal([text](QWidget* w) {
+        auto* edit = w->findChild<QLineEdit*>();
+        QVERIFY(edit);
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+}
+
+// Answers the next message box with its yes button and keeps its text.
+void answerBox(QString* text) {
+    pelunTest::whenModal([text](QWidget* w) {
+        auto* box = qobject_cast<messSkin*>(w);
+        QVERIFY(box);
+        QStringList lines;
+        for (QLabel* l : box->findChildren<QLabel*>())
+            lines << l->text();
+        *text = lines.join("|");
+        box->fButY();
+    });
+}
+
+QString markText(winMain& w, int row) {
+    return w.griTitl->item(row, 0)->text();
+}
+bool markIcon(winMain& w, int row) {
+    return !w.griTitl->item(row, 0)->icon().isNull();
+}
+} // namespace
+
+class tstGridFind : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void findAndNext();
+    void findMatches_data();
+    void findMatches();
+    void findCancelledOrEmpty();
+    void gotoNumbers_data();
+    void gotoNumbers();
+    void buttonsWhileTimerRuns();
+    void flagKeys();
+    void flagMarkColumn();
+};
+
+void tstGridFind::findAndNext() {
+    winMain win;
+    win.show();
+    loadSrt(win);
+    typeInDialog("apple");
+    QTest::keyClick(win.griTitl, Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(win.griTitl->currentRow(), 1);
+    QCOMPARE(win.griTitl->currentColumn(), 3);
+    QCOMPARE(win.objRow1.text, QString("One apple"));
+    QCOMPARE(win.griTitl->window()->focusWidget(), win.griTitl);
+
+    // Line 1 and line 2 of title 1 both hold it: the next hit is title 2.
+    QTest::keyClick(win.griTitl, Qt::Key_F3);
+    QCOMPARE(win.griTitl->currentRow(), 2);
+    QCOMPARE(win.objRow1.text, QString("<i>Two</i> APPLES"));
+
+    // No wrap: the end is reported, and again on the next F3.
+    for (int k = 0; k < 2; ++k) {
+        QString text;
+        answerBox(&text);
+        QTest::keyClick(win.griTitl, Qt::Key_F3);
+        QVERIFY2(text.contains("End of file reached."), qPrintable(text));
+        QCOMPARE(win.griTitl->currentRow(), 2);
+        QCOMPARE(win.griTitl->iGridFindNext, 3);
+    }
+
+    // F3 with a modifier does not search.
+    win.griTitl->setCurrentCell(0, 1);
+    win.griTitl->iGridFindNext = 0;
+    QTest::keyClick(win.griTitl, Qt::Key_F3, Qt::ShiftModifier);
+    QCOMPARE(win.griTitl->currentRow(), 0);
+
+    // A new find starts from the top again.
+    typeInDialog("apple");
+    QTest::keyClick(win.griTitl, Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(win.griTitl->currentRow(), 1);
+}
+
+void tstGridFind::findMatches_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::newRow("capitals find lower case") << "ONE APP" << 1 << 3;
+    QTest::newRow("lower case finds capitals") << "apples" << 2 << 3;
+    QTest::newRow("tags are searched as written") << "<I>two</I>" << 2 << 3;
+    QTest::newRow("start row's time in") << "00:" << 0 << 1;
+    QTest::newRow("second line") << "second" << 1 << 4;
+}
+
+void tstGridFind::findMatches() {
+    QFETCH(QString, text);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    winMain win;
+    win.show();
+    loadSrt(win);
+    win.griTitl->setCurrentCell(3, 1);
+    typeInDialog(text);
+    QTest::keyClick(win.griTitl, Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(win.griTitl->currentRow(), row);
+    QCOMPARE(win.griTitl->currentColumn(), column);
+    QCOMPARE(win.griTitl->sGridFind, text);
+}
+
+void tstGridFind::findCancelledOrEmpty() {
+    winMain win;
+    win.show();
+    loadSrt(win);
+    win.griTitl->sGridFind = "Three";
+    win.griTitl->iGridFindNext = 2;
+    // Confirmed empty, then Escape, then Cancel typed text: nothing changes.
+    typeInDialog("");
+    QTest::keyClick(win.griTitl, Qt::Key_F, Qt::ControlModifier);
+    pelunTest::whenModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+    QTest::keyClick(win.griTitl, Qt::Key_F, Qt::ControlModifier);
+    pelunTest::whenModal([](QWidget* w) {
+        QTest::keyClicks(w->findChild<QLineEdit*>(), "apple");
+        for (QPushButton* b : w->findChildren<QPushButton*>())
+            if (b->text() == "Cancel") b->click();
+    });
+    QTest::keyClick(win.griTitl, Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(win.griTitl->sGridFind, QString("Three"));
+    QCOMPARE(win.griTitl->iGridFindNext, 2);
+    QCOMPARE(win.griTitl->currentRow(), 0);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void tstGridFind::gotoNumbers_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("row"); // -1: the dialog stays open
+    QTest::newRow("zero") << "0" << -1;
+    QTest::newRow("negative") << "-1" << -1;
+    QTest::newRow("beyond the titles") << "4" << -1;
+    QTest::newRow("letters") << "abc" << -1;
+    QTest::newRow("first") << "1" << 1;
+    QTest::newRow("last") << "3" << 3;
+}
+
+void tstGridFind::gotoNumbers() {
+    QFETCH(QString, text);
+    QFETCH(int, row);
+    winMain win;
+    win.show();
+    loadSrt(win);
+    bool open = false;
+    QString label;
+    pelunTest::whenModal([&](QWidget* w) {
+        auto* edit = w->findChild<QLineEdit*>();
+        for (QLabel* l : w->findChildren<QLabel*>())
+            label = l->text();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+        open = w->isVisible();
+        if (open) QTest::keyClick(w, Qt::Key_Escape);
+    });
+    QTest::keyClick(win.griTitl, Qt::Key_G, Qt::ControlModifier);
+    QCOMPARE(label, QString("1 → 3"));
+    QCOMPARE(open, row < 0);
+    QCOMPARE(win.griTitl->currentRow(), row < 0 ? 0 : row);
+    if (row > 0) {
+        QCOMPARE(win.griTitl->currentColumn(), 3);
+        QCOMPARE(win.objRow1.text, win.griTitl->item(row, 3)->text());
+    }
+    QCOMPARE(win.griTitl->window()->focusWidget(), win.griTitl);
+}
+
+void tstGridFind::buttonsWhileTimerRuns() {
+    winMain win;
+    win.show();
+    loadSrt(win);
+    win.bAutoMode = true;
+    win.bAutoRunn = true;
+    win.fGridFind(); // refused: a dialog would block here until the watchdog
+    win.fGridGoto();
+    QCOMPARE(win.griTitl->currentRow(), 0);
+
+    // The table's own key still works.
+    typeInDialog("Three");
+    QTest::keyClick(win.griTitl, Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(win.griTitl->currentRow(), 3);
+
+    win.bAutoRunn = false;
+    typeInDialog("2");
+    win.fGridGoto();
+    QCOMPARE(win.griTitl->currentRow(), 2);
+}
+
+void tstGridFind::flagKeys() {
+    winMain win;
+    win.show();
+    loadSrt(win);
+    win.griTitl->setCurrentCell(2, 1);
+    QTest::keyClick(win.griTitl, Qt::Key_Exclam);
+    QCOMPARE(markText(win, 2), QString("I"));
+    QVERIFY(markIcon(win, 2));
+    QTest::keyClick(win.griTitl, Qt::Key_Exclam);
+    QCOMPARE(markText(win, 2), QString());
+    QVERIFY(!markIcon(win, 2));
+    // Keypad "/" goes through the main key map.
+    QTest::keyClick(win.griTitl, Qt::Key_Slash, Qt::KeypadModifier);
+    QCOMPARE(markText(win, 2), QString("I"));
+    QVERIFY(markIcon(win, 2));
+    QVERIFY(!win.bGridModi);
+    QCOMPARE(win.iMemoNumb, 0);
+
+    // "!" with Shift is handed on and flags nothing.
+    win.griTitl->setCurrentCell(1, 1);
+    QTest::keyClick(win.griTitl, Qt::Key_Exclam, Qt::ShiftModifier);
+    QCOMPARE(markText(win, 1), QString());
+
+    // Start and end rows, and an edited row, keep their marks.
+    for (int row : {0, 4}) {
+        win.griTitl->setCurrentCell(row, 1);
+        QTest::keyClick(win.griTitl, Qt::Key_Exclam);
+        QTest::keyClick(win.griTitl, Qt::Key_Slash, Qt::KeypadModifier);
+        QCOMPARE(markText(win, row), QString());
+        QVERIFY(!markIcon(win, row));
+    }
+    win.griTitl->item(3, 0)->setText("E");
+    win.griTitl->setCurrentCell(3, 1);
+    QTest::keyClick(win.griTitl, Qt::Key_Exclam);
+    QCOMPARE(markText(win, 3), QString("E"));
+    QVERIFY(!markIcon(win, 3));
+
+    // Keypad "/" does nothing while the grid is hidden.
+    win.griTitl->setCurrentCell(1, 1);
+    win.fGridShow(false);
+    QTest::keyClick(win.griTitl, Qt::Key_Slash, Qt::KeypadModifier);
+    QCOMPARE(markText(win, 1), QString());
+}
+
+void tstGridFind::flagMarkColumn() {
+    winMain win;
+    win.show();
+    loadSrt(win);
+    auto click = [&win](int row) {
+        const QRect cell = win.griTitl->visualRect(win.griTitl->model()->index(row, 0));
+        QTest::mouseClick(win.griTitl->viewport(), Qt::LeftButton, {}, cell.center());
+    };
+    click(1);
+    QCOMPARE(win.griTitl->currentRow(), 1);
+    QCOMPARE(win.objRow1.text, QString("One apple"));
+    QCOMPARE(markText(win, 1), QString("I"));
+    click(1);
+    QCOMPARE(markText(win, 1), QString());
+    click(1);
+    QCOMPARE(markText(win, 1), QString("I"));
+    click(0);
+    QCOMPARE(win.griTitl->currentRow(), 0);
+    QCOMPARE(markText(win, 0), QString());
+}
+
+PELUN_TEST_MAIN(tstGridFind)
+#include "tst_gridFind.moc"
