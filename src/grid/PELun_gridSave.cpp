@@ -30,7 +30,7 @@ void winMain::fGridSaveAs() {
     if (bGridModi) {
         // Nothing was written: the edits are still only in the grid.
         messSkin mess;
-        mess.fMess(this, fraMenu, QString("The title file could not be saved:|%1").arg(path),
+        mess.fMess(this, fraMenu, fL("msgGridSaveFail") + "|" + path,
                    fL("butOkOk"), QString());
     } else {
         bGridSaveDone = true;
