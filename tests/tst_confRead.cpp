@@ -19,7 +19,7 @@ namespace {
 QString field(winMain& w, const QString& name) {
     const winMain::objRows* const rows[] = {&w.objRow0, &w.objRow1, &w.objRow2, &w.objRow3,
                                             &w.objRow4};
-    if (name.startsWith("row")) {
+    if (name.startsWith("row") && name.at(3).isDigit()) {
         const winMain::objRows& r = *rows[name.at(3).digitValue()];
         const QString f = name.mid(5);
         if (f == "show") return r.show ? "true" : "false";

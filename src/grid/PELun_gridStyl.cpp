@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -101,8 +102,11 @@ void winMain::fGridInitRows() {
     const QBrush text{QColor(sGridText)};
     const QBrush hide{QColor(sColoHide)};
     const bool show[4] = {objRow1.show, objRow2.show, objRow3.show, objRow4.show};
+    // One default size for every row: setting each row's height is quadratic in rows.
+    QHeaderView* rows = griTitl->verticalHeader();
+    rows->setMinimumSectionSize(qMin(rows->minimumSectionSize(), iGridRowsHeig));
+    rows->setDefaultSectionSize(iGridRowsHeig);
     for (int row = 0; row < griTitl->rowCount(); ++row) {
-        griTitl->setRowHeight(row, iGridRowsHeig);
         for (int col = 0; col < 7; ++col) {
             QTableWidgetItem* cell = griTitl->item(row, col);
             if (!cell) continue;
