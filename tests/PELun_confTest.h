@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "PELun_testUtil.h"
 #include "kit/PELun_messSkin.h"
 
 namespace confTest {
@@ -18,11 +19,7 @@ inline QString general() {
     return QDir::homePath() + "/.pelun/pelun.cfg";
 }
 
-inline void writeFile(const QString& path, const QByteArray& data) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(data);
-}
+using pelunTest::writeFile;
 
 inline QByteArray readFile(const QString& path) {
     QFile file(path);

@@ -375,7 +375,8 @@ class tstConfRead : public QObject {
         QTest::newRow("no = anywhere") << QByteArray("Row1Heig 50\nWindBack #ffffff\n");
         QTest::newRow("unknown keys") << QByteArray("Row1Colour=#ffffff\nFoo=1\nRow9Heig=2\n");
         QTest::newRow("only signs") << QByteArray("=\n==\n'\n'='\n=''=\n");
-        QTest::newRow("binary") << QByteArray("\x00\xff\xfe=\x01\n\x80\x81\x82\x83", 14);
+        static const char binary[] = "\x00\xff\xfe=\x01\n\x80\x81\x82\x83";
+        QTest::newRow("binary") << QByteArray(binary, sizeof binary - 1);
         QTest::newRow("invalid utf-8 key") << QByteArray("Row1\xffHeig=50\n");
         QTest::newRow("very long line") << QByteArray(200000, 'x') + "=" + QByteArray(100, '7');
     }

@@ -1,59 +1,24 @@
 // The file-information window: its toggle, its place, the values it shows and the jumps
 // from its widest lines and problems into the grid.
 #include "PELun_testMain.h"
+#include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
 #include "files/PELun_fileInfo.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaButt.h"
 #include "kit/PELun_diaPane.h"
-#include "kit/PELun_messSkin.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTableWidget>
 #include <QtTest>
 
-#include <memory>
-
 namespace {
-void fileSetx(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-// Confirms every message box until *done is set.
-void answerAll(std::shared_ptr<bool> done) {
-    if (*done) return;
-    if (auto* box = qobject_cast<messSkin*>(QApplication::activeModalWidget())) box->fButY();
-    QTimer::singleShot(5, [done]() { answerAll(done); });
-}
-
-// Reads a title file into the window, confirming any message the reading shows.
-void readFile(winMain& win, const QString& path) {
-    win.sFilePath = path;
-    win.bFileSrtx = path.endsWith(".srt", Qt::CaseInsensitive);
-    auto done = std::make_shared<bool>(false);
-    answerAll(done);
-    if (win.bFileSrtx)
-        win.fFileReadSrtx();
-    else
-        win.fFileRead();
-    *done = true;
-}
-
-QString work(const QString& name) {
-    return QDir::currentPath() + "/" + name;
-}
-
-// Shows the window as the active one, so that focus moves can be seen.
-void showActive(winMain& win) {
-    win.show();
-    QApplication::setActiveWindow(&win);
-    QVERIFY(QTest::qWaitForWindowActive(&win));
-}
+using pelunTest::readFile;
+using pelunTest::showActive;
+using pelunTest::work;
+using pelunTest::writeFile;
 
 void ctrlI(winMain& win) {
     QTest::keyClick(&win, Qt::Key_I, Qt::ControlModifier);
@@ -84,7 +49,7 @@ QString srtxProb() {
         text += "\n";
     }
     text.replace("00:00:05,500", "01:32:07,120");
-    fileSetx(path, text);
+    writeFile(path, text);
     return path;
 }
 } // namespace
@@ -222,8 +187,8 @@ void tstFileInfo::placeAndSize() {
 void tstFileInfo::plainValues() {
     // Title 1 holds the two widest lines; title 2 the next.
     const QString path = work("wide.txt");
-    fileSetx(path, QByteArray(40, 'W') + "\\" + QByteArray(35, 'W') + "\n" + QByteArray(20, 'W') +
-                       "\nii\n");
+    writeFile(path, QByteArray(40, 'W') + "\\" + QByteArray(35, 'W') + "\n" + QByteArray(20, 'W') +
+                        "\nii\n");
     winMain win;
     win.show();
     readFile(win, path);
@@ -327,7 +292,7 @@ void tstFileInfo::clicks() {
     winMain win;
     win.show();
     readFile(win, srtxProb());
-    showActive(win); // the reading's message box took the activation
+    QVERIFY(showActive(win)); // the reading's message box took the activation
     win.sFileErro += "|99 (file line 400) - beyond the grid";
     ctrlI(win);
     const int first = 12; // first problem row: after 7 fixed rows and 5 widest lines
@@ -375,7 +340,7 @@ void tstFileInfo::clicks() {
 
 void tstFileInfo::closedByEscape() {
     winMain win;
-    showActive(win);
+    QVERIFY(showActive(win));
     readFile(win, QString(PELUN_FIXTURES_DIR) + "/read_lf.txt");
     ctrlI(win);
     QVERIFY(win.diaInfo->hasFocus());

@@ -1,53 +1,24 @@
 // The log written at quit: its text from problems, flags and edits, and the file it
 // leaves (or leaves alone) beside the title file.
 #include "PELun_testMain.h"
+#include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
 #include "files/PELun_fileWrit.h"
 #include "grid/PELun_diaGrid.h"
-#include "kit/PELun_messSkin.h"
 
-#include <QFile>
 #include <QtTest>
 
-#include <memory>
-
 namespace {
+using pelunTest::fileBytes;
+using pelunTest::readFile;
+using pelunTest::work;
+using pelunTest::writeFile;
+
 fileRowx mark(const QString& mark, const QString& line1 = {}) {
     fileRowx row;
     row.mark = mark;
     row.line[0] = line1;
     return row;
-}
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void fileSetx(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-// Confirms every message box until *done is set.
-void answerAll(std::shared_ptr<bool> done) {
-    if (*done) return;
-    if (auto* box = qobject_cast<messSkin*>(QApplication::activeModalWidget())) box->fButY();
-    QTimer::singleShot(5, [done]() { answerAll(done); });
-}
-
-// Reads a title file into the window, confirming any message the reading shows.
-void readFile(winMain& win, const QString& path) {
-    win.sFilePath = path;
-    win.bFileSrtx = path.endsWith(".srt", Qt::CaseInsensitive);
-    auto done = std::make_shared<bool>(false);
-    answerAll(done);
-    if (win.bFileSrtx)
-        win.fFileReadSrtx();
-    else
-        win.fFileRead();
-    *done = true;
 }
 
 // A confirmed edit as the grid's edit leaves it: the cell, its mark and a memo entry.
@@ -59,10 +30,6 @@ void edit(winMain& win, int row, int column, const QString& text) {
     win.sMemoNewx[k] = text;
     win.fGridItemSetx(text, row, column);
     win.fGridItemSetx("E", row, 0);
-}
-
-QString work(const QString& name) {
-    return QDir::currentPath() + "/" + name;
 }
 } // namespace
 
@@ -153,8 +120,8 @@ void tstFileLogx::nothingToRecordLeavesOldLog() {
         QVERIFY(QDir(QDir::currentPath()).entryList({"*.log"}, QDir::Files).isEmpty());
     }
     const QString path = work("quiet.txt");
-    fileSetx(path, "one\ntwo\n");
-    fileSetx(work("quiet.log"), "earlier run\n");
+    writeFile(path, "one\ntwo\n");
+    writeFile(work("quiet.log"), "earlier run\n");
     winMain win;
     win.show();
     readFile(win, path);
@@ -164,8 +131,8 @@ void tstFileLogx::nothingToRecordLeavesOldLog() {
 
 void tstFileLogx::flagAndEditsPlain() {
     const QString path = work("plain.txt");
-    fileSetx(path, "a\nb\\second\nc\nd\n");
-    fileSetx(work("plain.log"), "earlier run\nwith two lines\n");
+    writeFile(path, "a\nb\\second\nc\nd\n");
+    writeFile(work("plain.log"), "earlier run\nwith two lines\n");
     winMain win;
     win.show();
     readFile(win, path);
@@ -195,8 +162,8 @@ void tstFileLogx::flagAndEditsPlain() {
 
 void tstFileLogx::editsSubRip() {
     const QString path = work("timed.srt");
-    fileSetx(path, "1\n00:00:01,000 --> 00:00:02,000\none\n\n"
-                   "2\n00:00:03,000 --> 00:00:04,000\ntwo\nline b\n\n");
+    writeFile(path, "1\n00:00:01,000 --> 00:00:02,000\none\n\n"
+                    "2\n00:00:03,000 --> 00:00:04,000\ntwo\nline b\n\n");
     winMain win;
     win.show();
     readFile(win, path);
@@ -212,8 +179,8 @@ void tstFileLogx::editsSubRip() {
 
 void tstFileLogx::stoppedReading() {
     const QString path = work("broken.srt");
-    fileSetx(path, "1\n00:00:01,000 --> 00:00:02,000\none\n\n"
-                   "2\nnot a timecode\ntwo\n\n");
+    writeFile(path, "1\n00:00:01,000 --> 00:00:02,000\none\n\n"
+                    "2\nnot a timecode\ntwo\n\n");
     winMain win;
     win.show();
     readFile(win, path);
@@ -229,7 +196,7 @@ void tstFileLogx::stoppedReading() {
 void tstFileLogx::unwritableLogIsSkipped() {
     // The log's place is taken by a folder: nothing is written and nothing breaks.
     const QString path = work("blocked.txt");
-    fileSetx(path, "a\n");
+    writeFile(path, "a\n");
     QVERIFY(QDir().mkpath(work("blocked.log")));
     winMain win;
     win.show();
@@ -240,7 +207,7 @@ void tstFileLogx::unwritableLogIsSkipped() {
 
     // A title file named like its own log is never overwritten by it.
     const QString self = work("self.log");
-    fileSetx(self, "a\n");
+    writeFile(self, "a\n");
     readFile(win, self);
     win.fGridItemSetx("I", 1, 0);
     win.fFileLogx();

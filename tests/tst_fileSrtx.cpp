@@ -1,17 +1,16 @@
 // SubRip reading: the line state machine on its own, then whole files through the reader.
 #include "PELun_testMain.h"
+#include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
 #include "files/PELun_fileSrtx.h"
 #include "grid/PELun_diaGrid.h"
-#include "kit/PELun_messSkin.h"
 
 #include <QFile>
-#include <QLabel>
 #include <QtTest>
 
-#include <memory>
-
 namespace {
+using pelunTest::answerBoxes;
+
 // Checks that stop on the structural faults only, and log every call.
 class fakeChck : public srtxChckI {
   public:
@@ -72,33 +71,6 @@ readOut readLines(const QStringList& lines) {
 
 const QString tc1 = "00:00:01,000 --> 00:00:02,000";
 const QString tc2 = "00:00:03,000 --> 00:00:04,000";
-
-// Runs `call`, answering every message box it shows with its yes button; returns the
-// texts of the boxes, one entry per box.
-template <typename Call> QStringList answerBoxes(Call call) {
-    auto seen = std::make_shared<QStringList>();
-    auto done = std::make_shared<bool>(false);
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [seen, done, poll]() {
-        if (*done) {
-            return;
-        }
-        if (auto* box = qobject_cast<messSkin*>(QApplication::activeModalWidget())) {
-            QStringList text;
-            for (QLabel* l : box->findChildren<QLabel*>()) {
-                text << l->text();
-            }
-            *seen << text.join(' ');
-            box->fButY();
-        }
-        QTimer::singleShot(5, *poll);
-    };
-    QTimer::singleShot(0, *poll);
-    call();
-    *done = true;
-    QCoreApplication::processEvents();
-    return *seen;
-}
 
 // The rows of the grid between the start and the end row: "in|out|l1|l2|l3|l4".
 QStringList gridRows(const winMain& w) {

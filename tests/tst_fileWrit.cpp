@@ -1,19 +1,21 @@
 // "Save as" writers: the texts they build, and the files they leave through the grid.
 #include "PELun_testMain.h"
+#include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
 #include "files/PELun_fileWrit.h"
 #include "grid/PELun_diaGrid.h"
-#include "kit/PELun_messSkin.h"
 
-#include <QFile>
 #include <QtTest>
-
-#include <memory>
 
 #include <csignal>
 #include <sys/resource.h>
 
 namespace {
+using pelunTest::fileBytes;
+using pelunTest::readFile;
+using pelunTest::work;
+using pelunTest::writeFile;
+
 fileRowx titl(const QString& l1, const QString& l2 = {}, const QString& l3 = {},
               const QString& l4 = {}, const QString& in = {}, const QString& out = {}) {
     fileRowx row;
@@ -24,41 +26,6 @@ fileRowx titl(const QString& l1, const QString& l2 = {}, const QString& l3 = {},
     row.line[2] = l3;
     row.line[3] = l4;
     return row;
-}
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void fileSetx(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-// Confirms every message box until *done is set.
-void answerAll(std::shared_ptr<bool> done) {
-    if (*done) return;
-    if (auto* box = qobject_cast<messSkin*>(QApplication::activeModalWidget())) box->fButY();
-    QTimer::singleShot(5, [done]() { answerAll(done); });
-}
-
-// Reads a title file into the window, confirming any message the reading shows.
-void readFile(winMain& win, const QString& path) {
-    win.sFilePath = path;
-    win.bFileSrtx = path.endsWith(".srt", Qt::CaseInsensitive);
-    auto done = std::make_shared<bool>(false);
-    answerAll(done);
-    if (win.bFileSrtx)
-        win.fFileReadSrtx();
-    else
-        win.fFileRead();
-    *done = true;
-}
-
-QString work(const QString& name) {
-    return QDir::currentPath() + "/" + name;
 }
 } // namespace
 
@@ -139,7 +106,7 @@ void tstFileWrit::srtxText() {
 
 void tstFileWrit::plainThroughGrid() {
     const QString path = work("plain.txt");
-    fileSetx(path, "First\\line two\nSecond\n\nLast\\b\\c\n");
+    writeFile(path, "First\\line two\nSecond\n\nLast\\b\\c\n");
     winMain win;
     win.show();
     readFile(win, path);
@@ -176,9 +143,9 @@ void tstFileWrit::latin1SavedAsUtf8() {
 
 void tstFileWrit::srtxRenumbered() {
     const QString path = work("numbers.srt");
-    fileSetx(path, "5\n00:00:01,000 --> 00:00:02,000\nfive\n\n"
-                   "6\n00:00:03,000 --> 00:00:04,000\nsix\nsix b\n\n"
-                   "9\n00:00:05,000 --> 00:00:06,000\nnine\n\n");
+    writeFile(path, "5\n00:00:01,000 --> 00:00:02,000\nfive\n\n"
+                    "6\n00:00:03,000 --> 00:00:04,000\nsix\nsix b\n\n"
+                    "9\n00:00:05,000 --> 00:00:06,000\nnine\n\n");
     winMain win;
     win.show();
     readFile(win, path);
@@ -217,7 +184,7 @@ void tstFileWrit::failedWriteKeepsOldFile() {
         path = work("a folder");
         QVERIFY(QDir().mkpath(path));
     } else {
-        fileSetx(path, old);
+        writeFile(path, old);
     }
 
     if (how == "full") {

@@ -1,39 +1,19 @@
 // The grid frame's tool buttons: their place, tool tips, wiring and availability icons.
 #include "PELun_testMain.h"
+#include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaButt.h"
-#include "kit/PELun_messSkin.h"
 
 #include <QFile>
 #include <QtTest>
 
-#include <functional>
-#include <memory>
-
 namespace {
+using pelunTest::answerBoxes;
+
 qint64 fakeNow = 0;
 qint64 fakeClock() {
     return fakeNow;
-}
-
-// Runs `call`, answering every message box with yes.
-template <typename Call> void answerBoxes(Call call) {
-    auto done = std::make_shared<bool>(false);
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [done, poll]() {
-        if (*done) {
-            return;
-        }
-        if (auto* box = qobject_cast<messSkin*>(QApplication::activeModalWidget())) {
-            box->fButY();
-        }
-        QTimer::singleShot(5, *poll);
-    };
-    QTimer::singleShot(0, *poll);
-    call();
-    *done = true;
-    QCoreApplication::processEvents();
 }
 
 void loadSrt(winMain& w) {

@@ -1,6 +1,7 @@
 // Editing with undo, "Save as" and the save question, and the grid's font, colours and
 // caption.
 #include "PELun_testMain.h"
+#include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaButt.h"
@@ -16,25 +17,22 @@
 #include <QtTest>
 
 namespace {
-void writeFile(const QString& name, const QByteArray& data) {
-    QFile out(QDir::currentPath() + "/" + name);
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(data);
-}
+using pelunTest::work;
+using pelunTest::writeFile;
 
 void loadSrt(winMain& w) {
-    writeFile("film.srt", "1\n00:00:01,000 --> 00:00:02,000\nOne\nsecond line\n\n"
-                          "2\n00:00:03,000 --> 00:00:04,000\nTwo\n\n"
-                          "3\n00:00:05,000 --> 00:00:06,000\nThree\n");
-    w.sFilePath = QDir::currentPath() + "/film.srt";
+    writeFile(work("film.srt"), "1\n00:00:01,000 --> 00:00:02,000\nOne\nsecond line\n\n"
+                                "2\n00:00:03,000 --> 00:00:04,000\nTwo\n\n"
+                                "3\n00:00:05,000 --> 00:00:06,000\nThree\n");
+    w.sFilePath = work("film.srt");
     w.bFileSrtx = true;
     w.fFileReadSrtx();
     QCOMPARE(w.iGridLast, 4);
 }
 
 void loadTxt(winMain& w) {
-    writeFile("film.txt", "One\\second line\nTwo\nThree\n");
-    w.sFilePath = QDir::currentPath() + "/film.txt";
+    writeFile(work("film.txt"), "One\\second line\nTwo\nThree\n");
+    w.sFilePath = work("film.txt");
     w.bFileSrtx = false;
     w.fFileRead();
     QCOMPARE(w.iGridLast, 4);

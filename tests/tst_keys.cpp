@@ -1,4 +1,5 @@
 #include "PELun_testMain.h"
+#include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
 #include "kit/PELun_diaButt.h"
 #include "kit/PELun_menuSkin.h"
@@ -37,11 +38,8 @@ class tstKeys : public QObject {
 
   private slots:
     void initTestCase() {
-        win = new winMain;
-        win->pMenuTimr->stop();
-        win->show();
-        QApplication::setActiveWindow(win);
-        QVERIFY(QTest::qWaitForWindowActive(win));
+        win = pelunTest::newMainWindow();
+        QVERIFY(pelunTest::showActive(*win));
     }
     void cleanupTestCase() { delete win; }
 

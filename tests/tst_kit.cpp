@@ -1,4 +1,5 @@
 #include "PELun_testMain.h"
+#include "PELun_testUtil.h"
 #include "kit/PELun_diaButt.h"
 #include "kit/PELun_kitStyl.h"
 #include "kit/PELun_menuSkin.h"
@@ -275,9 +276,7 @@ class tstKit : public QObject {
             butts.last()->move(40 * i, 0);
         }
         QSignalSpy clic(butts[1], &QToolButton::clicked);
-        back.show();
-        QApplication::setActiveWindow(&back);
-        QVERIFY(QTest::qWaitForWindowActive(&back));
+        QVERIFY(pelunTest::showActive(back));
         butts[1]->setFocus();
         QVERIFY(butts[1]->hasFocus());
         QTest::keyClick(butts[1], Qt::Key(key), Qt::KeyboardModifiers(mods));
@@ -290,9 +289,7 @@ class tstKit : public QObject {
     void toolCtrlSpaceClicks() {
         QWidget back;
         butToolC butt(&back, QPixmap(), "M", false);
-        back.show();
-        QApplication::setActiveWindow(&back);
-        QVERIFY(QTest::qWaitForWindowActive(&back));
+        QVERIFY(pelunTest::showActive(back));
         butt.setFocus();
         QSignalSpy clic(&butt, &QToolButton::clicked);
         QTest::keyClick(&butt, Qt::Key_Space, Qt::ControlModifier);

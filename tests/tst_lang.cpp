@@ -1,4 +1,5 @@
 #include "PELun_testMain.h"
+#include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaButt.h"
@@ -11,13 +12,9 @@
 #include <QRegularExpression>
 
 namespace {
-const QString sRepo = QStringLiteral(PELUN_FIXTURES_DIR "/../..");
+using pelunTest::writeFile;
 
-void fWrit(const QString& path, const QByteArray& data) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(data);
-}
+const QString sRepo = QStringLiteral(PELUN_FIXTURES_DIR "/../..");
 
 QByteArray fEntr(const QByteArray& key, const QByteArray& text) {
     return key.leftJustified(20, ' ') + text + "\n";
@@ -98,8 +95,8 @@ class tstLang : public QObject {
 
     void otherLanguageReplacesListsAndNamesRadio() {
         winMain win;
-        fWrit("PELun_Lang.txt",
-              "[Français]\n" + fEntr("butOkOk", "D'accord") + fEntr("butExit", "Quitter [Ctrl+Q]"));
+        writeFile("PELun_Lang.txt", "[Français]\n" + fEntr("butOkOk", "D'accord") +
+                                        fEntr("butExit", "Quitter [Ctrl+Q]"));
         auto* radi = new QRadioButton("Other", win.widBack);
         win.radLangOthe = radi;
         win.iLang = 1;
@@ -145,10 +142,11 @@ class tstLang : public QObject {
     }
 
     void switchRelabelsMainWindow() {
-        fWrit("PELun_Lang.txt", "[Test]\n" + fEntr("butExit", "Ende") + fEntr("labClok", "Uhr") +
-                                    fEntr("texPuls", "Tempo") + fEntr("labTextAliH", "Horiz") +
-                                    fEntr("butHoriLeft", "Links") + fEntr("diaSett", "Optionen") +
-                                    fEntr("butGridFindEnd", "Dateiende"));
+        writeFile("PELun_Lang.txt",
+                  "[Test]\n" + fEntr("butExit", "Ende") + fEntr("labClok", "Uhr") +
+                      fEntr("texPuls", "Tempo") + fEntr("labTextAliH", "Horiz") +
+                      fEntr("butHoriLeft", "Links") + fEntr("diaSett", "Optionen") +
+                      fEntr("butGridFindEnd", "Dateiende"));
         winMain win;
         QRadioButton* engl = win.radLangEngl;
         QRadioButton* othe = win.radLangOthe;

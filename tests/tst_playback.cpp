@@ -1,48 +1,23 @@
 // Playback clock: conversion of timecodes, labels, drift-free ticking with a fake clock.
 #include "PELun_testMain.h"
+#include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
 #include "display/PELun_autoClok.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaButt.h"
 #include "kit/PELun_diaPane.h"
 #include "kit/PELun_menuSkin.h"
-#include "kit/PELun_messSkin.h"
 
 #include <QFile>
-#include <QLabel>
 #include <QtTest>
 
-#include <functional>
-#include <memory>
-
 namespace {
+using pelunTest::answerBoxes;
+
 // The fake elapsed-time source of the playback stopwatch.
 qint64 fakeNow = 0;
 qint64 fakeClock() {
     return fakeNow;
-}
-
-// Runs `call`, answering every message box it shows with its yes button; returns the
-// number of boxes.
-template <typename Call> int answerBoxes(Call call) {
-    auto seen = std::make_shared<int>(0);
-    auto done = std::make_shared<bool>(false);
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [seen, done, poll]() {
-        if (*done) {
-            return;
-        }
-        if (auto* box = qobject_cast<messSkin*>(QApplication::activeModalWidget())) {
-            ++*seen;
-            box->fButY();
-        }
-        QTimer::singleShot(5, *poll);
-    };
-    QTimer::singleShot(0, *poll);
-    call();
-    *done = true;
-    QCoreApplication::processEvents();
-    return *seen;
 }
 
 // Reads a SubRip file into the program and puts the fake clock in the stopwatch.
@@ -53,7 +28,7 @@ void loadSrt(winMain& w, const QByteArray& text) {
     out.close();
     w.sFilePath = out.fileName();
     w.bFileSrtx = true;
-    QCOMPARE(answerBoxes([&w]() { w.fFileReadSrtx(); }), 0);
+    QCOMPARE(answerBoxes([&w]() { w.fFileReadSrtx(); }).size(), 0);
     w.pAutoNow = &fakeClock;
 }
 

@@ -1,5 +1,6 @@
 // Moves of the display frame by key: one or five pixels, never off the screen band.
 #include "PELun_testMain.h"
+#include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
 #include "kit/PELun_menuSkin.h"
 
@@ -22,11 +23,8 @@ class tstRowsMove : public QObject {
 
   private slots:
     void initTestCase() {
-        win = new winMain;
-        win->pMenuTimr->stop();
-        win->show();
-        QApplication::setActiveWindow(win);
-        QVERIFY(QTest::qWaitForWindowActive(win));
+        win = pelunTest::newMainWindow();
+        QVERIFY(pelunTest::showActive(*win));
     }
     void cleanupTestCase() { delete win; }
 

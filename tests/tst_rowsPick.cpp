@@ -1,6 +1,7 @@
 // Display pickers: the toggles, the real colour and font dialogs, and their results on
 // all lines or one line.
 #include "PELun_testMain.h"
+#include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
 #include "kit/PELun_diaPick.h"
 #include "kit/PELun_menuSkin.h"
@@ -41,11 +42,8 @@ class tstRowsPick : public QObject {
 
   private slots:
     void initTestCase() {
-        win = new winMain;
-        win->pMenuTimr->stop();
-        win->show();
-        QApplication::setActiveWindow(win);
-        QVERIFY(QTest::qWaitForWindowActive(win));
+        win = pelunTest::newMainWindow();
+        QVERIFY(pelunTest::showActive(*win));
     }
     void cleanupTestCase() { delete win; }
     void init() {

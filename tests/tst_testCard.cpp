@@ -1,5 +1,6 @@
 // Test card on a desktop of two screens (3200 x 1080): lines, captions, outline, toggle.
 #include "PELun_testMain.h"
+#include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
 #include "display/PELun_testCard.h"
 #include "grid/PELun_diaGrid.h"
@@ -22,11 +23,8 @@ class tstTestCard : public QObject {
 
   private slots:
     void initTestCase() {
-        win = new winMain;
-        win->pMenuTimr->stop();
-        win->show();
-        QApplication::setActiveWindow(win);
-        QVERIFY(QTest::qWaitForWindowActive(win));
+        win = pelunTest::newMainWindow();
+        QVERIFY(pelunTest::showActive(*win));
     }
     void cleanupTestCase() { delete win; }
 

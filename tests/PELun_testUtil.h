@@ -1,0 +1,102 @@
+// Helpers shared by several test programs: whole files, message boxes answered while a
+// call runs, title files read into the main window and the shown-and-active window.
+#ifndef PELUN_TESTUTIL_H
+#define PELUN_TESTUTIL_H
+
+#include "app/PELun_winMain.h"
+#include "kit/PELun_messSkin.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace pelunTest {
+// The path of `name` in the working folder.
+inline QString work(const QString& name) {
+    return QDir::currentPath() + "/" + name;
+}
+
+// The whole content of a file, "<missing>" when it cannot be read.
+inline QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Writes `bytes` as the whole content of a file.
+inline void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Confirms every message box until *done is set.
+inline void answerAll(std::shared_ptr<bool> done) {
+    if (*done) return;
+    if (auto* box = qobject_cast<messSkin*>(QApplication::activeModalWidget())) box->fButY();
+    QTimer::singleShot(5, [done]() { answerAll(done); });
+}
+
+// Reads a title file into the window, confirming any message the reading shows.
+inline void readFile(winMain& win, const QString& path) {
+    win.sFilePath = path;
+    win.bFileSrtx = path.endsWith(".srt", Qt::CaseInsensitive);
+    auto done = std::make_shared<bool>(false);
+    answerAll(done);
+    if (win.bFileSrtx)
+        win.fFileReadSrtx();
+    else
+        win.fFileRead();
+    *done = true;
+}
+
+// Runs `call`, answering every message box it shows with its yes button; returns the
+// texts of the boxes, one entry per box.
+template <typename Call> QStringList answerBoxes(Call call) {
+    auto seen = std::make_shared<QStringList>();
+    auto done = std::make_shared<bool>(false);
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [seen, done, poll]() {
+        if (*done) {
+            return;
+        }
+        if (auto* box = qobject_cast<messSkin*>(QApplication::activeModalWidget())) {
+            QStringList text;
+            for (QLabel* l : box->findChildren<QLabel*>()) {
+                text << l->text();
+            }
+            *seen << text.join(' ');
+            box->fButY();
+        }
+        QTimer::singleShot(5, *poll);
+    };
+    QTimer::singleShot(0, *poll);
+    call();
+    *done = true;
+    QCoreApplication::processEvents();
+    return *seen;
+}
+
+// Shows `w` as the active window, so that focus moves can be seen; false when it does
+// not become active.
+[[nodiscard]] inline bool showActive(QWidget& w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    return QTest::qWaitForWindowActive(&w);
+}
+
+// A new main window whose menu timer is stopped.
+inline winMain* newMainWindow() {
+    auto* win = new winMain;
+    win->pMenuTimr->stop();
+    return win;
+}
+} // namespace pelunTest
+
+#endif
