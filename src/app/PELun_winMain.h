@@ -232,8 +232,7 @@ public:
                  *radConfDefa = nullptr;
     QPushButton* butConfOkok = nullptr;
 
-    // Each section below belongs to one source folder. Add declarations only inside
-    // your own section, right after its marker line.
+    // The member functions, grouped by the source folder that defines them.
 
     // ==== section app: core ====
     void fApplInit();
