@@ -16,7 +16,7 @@ int stackIndex(const winMain& win, const QWidget* w) {
 
 class tstStartup : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void windowCoversDesktop() {
         winMain win;
         QCOMPARE(win.geometry(), QRect(0, 0, 1920, 1080));

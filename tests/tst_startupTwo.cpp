@@ -8,7 +8,7 @@
 // Two screens side by side (1920x1080 and 1280x1024): the desktop is their union.
 class tstStartupTwo : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void windowSpansBothScreens() {
         winMain win;
         QCOMPARE(pelunDesktop(), QRect(0, 0, 3200, 1080));

@@ -20,12 +20,18 @@ int interpolate(int value, const int* from, const int* to) {
 }
 } // namespace
 
-int fFontWeigToQt(int legacy) { return interpolate(legacy, kLegacy, kQt); }
+int fFontWeigToQt(int legacy) {
+    return interpolate(legacy, kLegacy, kQt);
+}
 
-int fFontWeigFromQt(int qtWeight) { return interpolate(qtWeight, kQt, kLegacy); }
+int fFontWeigFromQt(int qtWeight) {
+    return interpolate(qtWeight, kQt, kLegacy);
+}
 
 void fFontWeigSet(QFont& font, int legacy) {
     font.setWeight(static_cast<QFont::Weight>(qBound(1, fFontWeigToQt(legacy), 1000)));
 }
 
-int fFontWeigGet(const QFont& font) { return fFontWeigFromQt(font.weight()); }
+int fFontWeigGet(const QFont& font) {
+    return fFontWeigFromQt(font.weight());
+}

@@ -8,7 +8,9 @@
 #include <QPixmap>
 #include <QScreen>
 
-static void pelunInitResources() { Q_INIT_RESOURCE(PELun); }
+static void pelunInitResources() {
+    Q_INIT_RESOURCE(PELun);
+}
 
 QRect pelunDesktop() {
     const QScreen* screen = QGuiApplication::primaryScreen();

@@ -50,7 +50,7 @@ QRect pelunDesktop();
 class winMain : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     winMain();
     ~winMain() override;
     winMain(const winMain&) = delete;
@@ -280,10 +280,34 @@ public:
     // Commands of the key map. KeyNone: the key goes to the base handler;
     // KeySwal: the key is consumed without a command.
     enum keyComm {
-        KeyNone, KeySwal, KeyStar, KeyNext, KeyPrev, KeyBack, KeyJump, KeyAcce, KeyDece,
-        KeyShow, KeyLocL, KeyLocR, KeyLocU, KeyLocD, KeyLocLFast, KeyLocRFast, KeyLocUFast,
-        KeyLocDFast, KeyHelp, KeyClea, KeyEdit, KeyInfo, KeyFile, KeyExit, KeySett, KeyTest,
-        KeyUndo, KeyMark
+        KeyNone,
+        KeySwal,
+        KeyStar,
+        KeyNext,
+        KeyPrev,
+        KeyBack,
+        KeyJump,
+        KeyAcce,
+        KeyDece,
+        KeyShow,
+        KeyLocL,
+        KeyLocR,
+        KeyLocU,
+        KeyLocD,
+        KeyLocLFast,
+        KeyLocRFast,
+        KeyLocUFast,
+        KeyLocDFast,
+        KeyHelp,
+        KeyClea,
+        KeyEdit,
+        KeyInfo,
+        KeyFile,
+        KeyExit,
+        KeySett,
+        KeyTest,
+        KeyUndo,
+        KeyMark
     };
     // The command of a key with its whole modifier set in the given modes; pure.
     static keyComm fKeyComm(int key, Qt::KeyboardModifiers mods, bool autoMode, bool gridShow);
@@ -384,8 +408,7 @@ public:
     // The reading frame both readers run in (files/PELun_fileRead.h).
     bool fFileReadFram(bool srtx, const std::function<bool(const QString&, int)>& line,
                        const std::function<int()>& last);
-    void fFileTextMeas(const QString& stored, const QString& raw, int row, int place,
-                       int column);
+    void fFileTextMeas(const QString& stored, const QString& raw, int row, int place, int column);
     QString fFileLineForm(const QString& line);
     QString fGridTextClean(const QString& line) const;
     bool fFileTextMaxi(int gridWidt, int dispWidt, int chars, int row, int place, int column);
@@ -489,7 +512,7 @@ public:
     void fSettAdapt();
     // ==== end of plain functions ====
 
-public slots:
+  public slots:
     // ==== slots app ====
     void fHelpDialClos();
     void fWindExit();
@@ -627,7 +650,7 @@ public slots:
     void fRowsStat();
     // ==== end of slots ====
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 

@@ -30,8 +30,7 @@ void winMain::fGridSaveAs() {
     if (bGridModi) {
         // Nothing was written: the edits are still only in the grid.
         messSkin mess;
-        mess.fMess(this, fraMenu, fL("msgGridSaveFail") + "|" + path,
-                   fL("butOkOk"), QString());
+        mess.fMess(this, fraMenu, fL("msgGridSaveFail") + "|" + path, fL("butOkOk"), QString());
     } else {
         bGridSaveDone = true;
     }
