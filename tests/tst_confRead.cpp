@@ -558,12 +558,17 @@ class tstConfRead : public QObject {
         w.iAutoPuls = 40;
         w.oGridFont.setPointSize(14);
         w.iLang = 1;
+        w.pGridSavePath = [](QWidget*, const QString&, const QString&, const QString&) {
+            return QString(); // the save dialog is cancelled
+        };
         ModalGuard guard;
         if (sour == 0)
             w.fSettBaseDial();
         else
             w.fSettGeneDial();
-        QCOMPARE(guard.texts.size(), 1);
+        // The confirmation, then the save question for the unsaved edits.
+        QCOMPARE(guard.texts.size(), 2);
+        QCOMPARE(guard.texts.at(1), w.fL("GridTextModiMess").replace("|", "\n"));
         QCOMPARE(w.iConfSour, sour);
         QCOMPARE(w.iRowsSpacCurr, sour == 1 ? 11 : 0);
         QCOMPARE(w.objRow1.heig, sour == 1 ? 50 : 30);
@@ -580,7 +585,8 @@ class tstConfRead : public QObject {
         QVERIFY(w.labPuls->text().isEmpty());
     }
 
-    // The title file is read again from disk after the settings: its edits are gone.
+    // The title file is read again from disk after the settings: its unsaved edits are
+    // offered for saving first, and a confirmed save writes them.
     void loadReadsTitleFileAgain() {
         winMain w;
         const QString dir = QDir::homePath() + "/again";
@@ -591,8 +597,15 @@ class tstConfRead : public QObject {
         w.bFileSrtx = false;
         w.bGridModi = true;
         w.iMemoNumb = 2;
+        static QString savedTo;
+        savedTo = dir + "/film-saved.txt";
+        w.pGridSavePath = [](QWidget*, const QString&, const QString&, const QString&) {
+            return savedTo;
+        };
         ModalGuard guard;
         w.fSettFileDial();
+        QVERIFY(guard.texts.contains(w.fL("GridTextModiMess").replace("|", "\n")));
+        QVERIFY(QFile::exists(savedTo));
         QCOMPARE(w.iConfSour, 2);
         QCOMPARE(w.iRowsSpacCurr, 12);
         QVERIFY(w.bFileLoad);

@@ -32,6 +32,8 @@ void winMain::fSettFileDial() {
 void winMain::fSettLoad(int sour, const QString& mess) {
     messSkin box;
     if (!box.fMess(this, fraMenu, fL(mess), fL("butSettSavY"), fL("butSettSavN"))) return;
+    // The title file is read again below: unsaved edits get the save question first.
+    fGridModi();
     fSettBase();
     iConfSour = sour;
     fConfRead();
