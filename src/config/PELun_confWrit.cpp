@@ -2,11 +2,10 @@
 #include "app/PELun_fontWeig.h"
 #include "app/PELun_winMain.h"
 #include "config/PELun_confForm.h"
+#include "files/PELun_fileWrit.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_menuSkin.h"
 #include "kit/PELun_messSkin.h"
-
-#include <QSaveFile>
 
 namespace {
 QString fNumb(int valu) {
@@ -114,16 +113,9 @@ bool winMain::fConfWrit() {
     exis = true;
     fSettAdapt();
 
-    // Written beside the old file and renamed over it, so a failed write never leaves a
-    // half-written or emptied settings file behind. The explicit flush matters: a short
-    // write that only shows when the buffer is flushed is not caught by commit().
-    const QByteArray data = fConfWritText().toUtf8();
-    QSaveFile save(path);
-    bool done = save.open(QIODevice::WriteOnly) && save.write(data) == data.size() && save.flush();
-    if (done)
-        done = save.commit();
-    else
-        save.cancelWriting();
+    // Written whole or not at all, so a failed write never leaves a half-written or
+    // emptied settings file behind.
+    const bool done = fFileSaveText(path, fConfWritText());
     if (!done) {
         exis = QFile::exists(path);
         fSettAdapt();
