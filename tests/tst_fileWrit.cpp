@@ -46,34 +46,30 @@ class tstFileWrit : public QObject {
 
 void tstFileWrit::plainText_data() {
     QTest::addColumn<QVector<fileRowx>>("titles");
-    QTest::addColumn<int>("rowsNumb");
     QTest::addColumn<bool>("secoText");
     QTest::addColumn<QString>("text");
-    QTest::newRow("none") << QVector<fileRowx>{} << 4 << false << "";
+    QTest::newRow("none") << QVector<fileRowx>{} << false << "";
     QTest::newRow("lines joined, empty line skipped")
-        << QVector<fileRowx>{titl("a", "", "c"), titl("one", "two", "three", "four")} << 4 << false
+        << QVector<fileRowx>{titl("a", "", "c"), titl("one", "two", "three", "four")} << false
         << "a\\c\none\\two\\three\\four\n";
     QTest::newRow("empty title is an empty line")
-        << QVector<fileRowx>{titl("x"), titl(""), titl("y")} << 4 << false << "x\n\ny\n";
-    QTest::newRow("line beyond the lines in use dropped")
-        << QVector<fileRowx>{titl("a", "b", "c", "d")} << 3 << false << "a\\b\\c\n";
+        << QVector<fileRowx>{titl("x"), titl(""), titl("y")} << false << "x\n\ny\n";
     QTest::newRow("only line 2, option off")
-        << QVector<fileRowx>{titl("", "low")} << 4 << false << "\\low\n";
+        << QVector<fileRowx>{titl("", "low")} << false << "\\low\n";
     QTest::newRow("only line 2, option on")
-        << QVector<fileRowx>{titl("", "low")} << 4 << true << "low\n";
+        << QVector<fileRowx>{titl("", "low")} << true << "low\n";
     QTest::newRow("option on leaves a full title")
-        << QVector<fileRowx>{titl("up", "low")} << 4 << true << "up\\low\n";
+        << QVector<fileRowx>{titl("up", "low")} << true << "up\\low\n";
     QTest::newRow("tags and unicode kept")
-        << QVector<fileRowx>{titl("<i>Café</i>", QString::fromUtf8("мир"))} << 2 << false
+        << QVector<fileRowx>{titl("<i>Café</i>", QString::fromUtf8("мир"))} << false
         << QString::fromUtf8("<i>Café</i>\\мир\n");
 }
 
 void tstFileWrit::plainText() {
     QFETCH(QVector<fileRowx>, titles);
-    QFETCH(int, rowsNumb);
     QFETCH(bool, secoText);
     QFETCH(QString, text);
-    QCOMPARE(fFileWritText(titles, rowsNumb, secoText), text);
+    QCOMPARE(fFileWritText(titles, secoText), text);
 }
 
 void tstFileWrit::srtxText_data() {
@@ -129,6 +125,12 @@ void tstFileWrit::plainThroughGrid() {
     win.fFileWrit(path);
     QCOMPARE(fileBytes(path), QByteArray("First\\line two\nEdited\n\nLast\\c\n"));
     QVERIFY(!win.bGridModi);
+
+    // Fewer display lines in use do not cut the saved titles.
+    win.iRowsNumbCurr = 1;
+    win.bGridModi = true;
+    win.fFileWrit(copy);
+    QCOMPARE(fileBytes(copy), QByteArray("First\\line two\nEdited\n\nLast\\c\n"));
 }
 
 void tstFileWrit::latin1SavedAsUtf8() {

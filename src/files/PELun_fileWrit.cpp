@@ -36,14 +36,14 @@ QVector<fileRowx> fFileRowsRead(const QTableWidget& grid, int first, int last) {
     return rows;
 }
 
-QString fFileWritText(const QVector<fileRowx>& titl, int rowsNumb, bool secoText) {
+QString fFileWritText(const QVector<fileRowx>& titl, bool secoText) {
     QString text;
     for (const fileRowx& row : titl) {
         QString line[4];
         linesWrit(row, secoText, line);
         text += line[0];
         for (int k = 2; k <= 4; ++k)
-            if (rowsNumb >= k && !line[k - 1].isEmpty()) text += "\\" + line[k - 1];
+            if (!line[k - 1].isEmpty()) text += "\\" + line[k - 1];
         text += "\n";
     }
     return text;
@@ -77,8 +77,7 @@ bool fFileSaveText(const QString& path, const QString& text) {
 }
 
 void winMain::fFileWrit(const QString& path) {
-    const QString text =
-        fFileWritText(fFileRowsRead(*griTitl, 1, iGridLast - 1), iRowsNumbCurr, bTextSecoText);
+    const QString text = fFileWritText(fFileRowsRead(*griTitl, 1, iGridLast - 1), bTextSecoText);
     if (fFileSaveText(path, text)) bGridModi = false;
 }
 

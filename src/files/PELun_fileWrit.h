@@ -24,10 +24,11 @@ struct fileMemo {
 // Rows first to last of the grid table; a missing cell reads as empty.
 QVector<fileRowx> fFileRowsRead(const QTableWidget& grid, int first, int last);
 
-// A plain-text title file of the titles: line 1 always, each further line in use
-// (`rowsNumb` display lines) and not empty after a backslash, "\n" at the end. With
-// `secoText` an empty line 1 takes line 2's text.
-QString fFileWritText(const QVector<fileRowx>& titl, int rowsNumb, bool secoText);
+// A plain-text title file of the titles: line 1 always, each further line that is not
+// empty after a backslash, "\n" at the end. With `secoText` an empty line 1 takes line
+// 2's text. Every line with text is written, whatever number of display lines is in use:
+// a display setting must not cut the operator's titles.
+QString fFileWritText(const QVector<fileRowx>& titl, bool secoText);
 
 // A SubRip file of the titles, numbered 1 to N: number, timecode line, the text lines
 // that are not empty and a blank line.
