@@ -281,6 +281,7 @@ class tstConfWrit : public QObject {
         QTest::newRow("built-in") << 0 << QString();
         QTest::newRow("no title file") << 2 << QString();
         QTest::newRow("title path too short") << 2 << QString("a.tx");
+        QTest::newRow("title file is itself a .cfg") << 2 << QString("show.cfg");
     }
     void refusedSources() {
         QFETCH(int, sour);

@@ -29,7 +29,9 @@ QString winMain::fConfPath() const {
     if (iConfSour == 2) {
         // No title file chosen: there is no per-file settings file to address.
         if (sFilePath.size() < 5) return QString();
-        return sFilePath.left(sFilePath.size() - 4) + ".cfg";
+        const QString path = sFilePath.left(sFilePath.size() - 4) + ".cfg";
+        // A title file that itself ends in ".cfg" must never be taken for its settings.
+        return path == sFilePath ? QString() : path;
     }
     return QStringLiteral(":/Help/PELun_Default.cfg");
 }
