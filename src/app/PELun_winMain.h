@@ -403,8 +403,6 @@ class winMain : public QWidget {
     bool bB = false, bI = false, bU = false;
     int iPrev = 0;
     void fFileRead();
-    void fFileEncoding(const QString& path);
-    int fFileSize(const QString& path);
     // The reading frame both readers run in (files/PELun_fileRead.h).
     bool fFileReadFram(bool srtx, const std::function<bool(const QString&, int)>& line,
                        const std::function<int()>& last);

@@ -114,20 +114,6 @@ namespace {
 std::unique_ptr<QFontMetrics> gridMetr, rowsMetr;
 } // namespace
 
-void winMain::fFileEncoding(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return;
-    bFileAnsi = fFileAnsiDete(file.readAll());
-}
-
-int winMain::fFileSize(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return 0;
-    const QByteArray bytes = file.readAll();
-    if (bytes.isEmpty()) return 0;
-    return int(bytes.count('\n') + (bytes.endsWith('\n') ? 0 : 1));
-}
-
 void winMain::fFileTextMeas(const QString& stored, const QString& raw, int row, int place,
                             int column) {
     if (stored.isEmpty() && raw.isEmpty()) return; // width 0 changes nothing
