@@ -540,13 +540,23 @@ class tstConfRead : public QObject {
         QVERIFY(w.bGridModi);
     }
 
+    // Unsaved edits get the save question after the confirmation. Once they are saved the
+    // load resets to base; when the save dialog is cancelled or the write fails, the load
+    // stops and nothing changes.
     void loadResetsToBase_data() {
         QTest::addColumn<int>("sour");
-        QTest::newRow("built-in") << 0;
-        QTest::newRow("general") << 1;
+        QTest::addColumn<QString>("saveTo");
+        QTest::newRow("built-in, edits saved") << 0 << "saved.txt";
+        QTest::newRow("general, edits saved") << 1 << "saved.txt";
+        QTest::newRow("general, save dialog cancelled") << 1 << "";
+        QTest::newRow("built-in, save fails") << 0 << "missing/saved.txt";
     }
     void loadResetsToBase() {
         QFETCH(int, sour);
+        QFETCH(QString, saveTo);
+        static QString savePath;
+        savePath = saveTo.isEmpty() ? QString() : QDir::currentPath() + "/" + saveTo;
+        const bool saved = saveTo == "saved.txt";
         winMain w;
         writeFile(general(), "RowsSpac=11\nRow1Heig=50\n");
         w.iConfSour = 2;
@@ -559,7 +569,7 @@ class tstConfRead : public QObject {
         w.oGridFont.setPointSize(14);
         w.iLang = 1;
         w.pGridSavePath = [](QWidget*, const QString&, const QString&, const QString&) {
-            return QString(); // the save dialog is cancelled
+            return savePath;
         };
         ModalGuard guard;
         if (sour == 0)
@@ -567,8 +577,22 @@ class tstConfRead : public QObject {
         else
             w.fSettGeneDial();
         // The confirmation, then the save question for the unsaved edits.
-        QCOMPARE(guard.texts.size(), 2);
+        QVERIFY(guard.texts.size() >= 2);
         QCOMPARE(guard.texts.at(1), w.fL("GridTextModiMess").replace("|", "\n"));
+        QCOMPARE(QFile::exists(savePath), saved);
+        if (!saved) {
+            QCOMPARE(guard.texts.size(), saveTo.isEmpty() ? 2 : 3); // a failed write is told
+            QCOMPARE(w.iConfSour, 2);
+            QCOMPARE(w.iRowsSpacCurr, 33);
+            QCOMPARE(w.dJumpBase, 0.9);
+            QVERIFY(w.bTextSecoText);
+            QVERIFY(w.bGridModi);
+            QCOMPARE(w.iMemoNumb, 3);
+            QCOMPARE(w.iAutoPuls, 40);
+            QCOMPARE(w.iLang, 1);
+            QCOMPARE(w.oGridFont.pointSize(), 14);
+            return;
+        }
         QCOMPARE(w.iConfSour, sour);
         QCOMPARE(w.iRowsSpacCurr, sour == 1 ? 11 : 0);
         QCOMPARE(w.objRow1.heig, sour == 1 ? 50 : 30);

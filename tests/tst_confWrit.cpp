@@ -281,7 +281,6 @@ class tstConfWrit : public QObject {
         QTest::newRow("built-in") << 0 << QString();
         QTest::newRow("no title file") << 2 << QString();
         QTest::newRow("title path too short") << 2 << QString("a.tx");
-        QTest::newRow("title file is itself a .cfg") << 2 << QString("show.cfg");
     }
     void refusedSources() {
         QFETCH(int, sour);
@@ -297,14 +296,19 @@ class tstConfWrit : public QObject {
         QVERIFY(QDir().entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
 
-    // A folder that cannot take the file: false, no message, no file claimed to exist.
+    // A folder that cannot take the file: false, a message with the file and the system's
+    // reason, no file claimed to exist.
     void cannotOpen() {
         winMain w;
         w.sConfFold = QDir::homePath() + "/missing/";
         w.iConfSour = 1;
         ModalGuard guard;
         QVERIFY(!w.fConfWrit());
-        QCOMPARE(guard.texts, QStringList());
+        QCOMPARE(guard.texts.size(), 1);
+        const QStringList lines = guard.texts.first().split('\n');
+        QCOMPARE(lines.value(0), w.fL("msgConfWriteFail"));
+        QCOMPARE(lines.value(1), w.sConfFold + "pelun.cfg");
+        QVERIFY2(lines.value(2).contains("No such file"), qPrintable(guard.texts.first()));
         QVERIFY(!w.bSettGeneExis);
         QVERIFY(!w.hConf.isOpen());
     }
@@ -325,7 +329,10 @@ class tstConfWrit : public QObject {
         const bool done = w.fConfWrit();
         setrlimit(RLIMIT_FSIZE, &saved);
         QVERIFY(!done);
-        QCOMPARE(guard.texts, QStringList());
+        QCOMPARE(guard.texts.size(), 1);
+        QVERIFY2(guard.texts.first().startsWith(w.fL("msgConfWriteFail") + "\n" + general() +
+                                                "\nFile too large"),
+                 qPrintable(guard.texts.first()));
         QCOMPARE(readFile(general()), old);
         QVERIFY(w.bSettGeneExis);
         QCOMPARE(QDir(QDir::homePath() + "/.pelun").entryList(QDir::Files),

@@ -95,21 +95,52 @@ void tstFileLogx::text() {
     QCOMPARE(fFileLogxText(erro, rows, memo, srtx), text);
 }
 
+// The log and the settings file beside a title file replace only a suffix of a dot and
+// three characters, and never name the title file itself, whatever the letter case.
 void tstFileLogx::path_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("log");
+    QTest::addColumn<QString>("cfg");
     QTest::newRow("txt") << "/films/a.txt"
-                         << "/films/a.log";
-    QTest::newRow("srt") << "/films/night.SRT"
-                         << "/films/night.log";
-    QTest::newRow("any four characters") << "/films/abcdefgh"
-                                         << "/films/abcd.log";
+                         << "/films/a.log"
+                         << "/films/a.cfg";
+    QTest::newRow("srt in capitals") << "/films/night.SRT"
+                                     << "/films/night.log"
+                                     << "/films/night.cfg";
+    QTest::newRow("no suffix") << "films/movie"
+                               << "films/movie.log"
+                               << "films/movie.cfg";
+    QTest::newRow("suffix of one letter") << "films/a.c"
+                                          << "films/a.c.log"
+                                          << "films/a.c.cfg";
+    QTest::newRow("dot in a folder name") << "/a.b/cd"
+                                          << "/a.b/cd.log"
+                                          << "/a.b/cd.cfg";
+    QTest::newRow("two dots") << "/f/a.b.c"
+                              << "/f/a.b.c.log"
+                              << "/f/a.b.c.cfg";
+    QTest::newRow("title is a log") << "/f/film.log"
+                                    << "/f/film.log.log"
+                                    << "/f/film.cfg";
+    QTest::newRow("title is a log in capitals") << "/f/film.LOG"
+                                                << "/f/film.LOG.log"
+                                                << "/f/film.cfg";
+    QTest::newRow("title is a settings file") << "/f/show.Cfg"
+                                              << "/f/show.log"
+                                              << "/f/show.Cfg.cfg";
 }
 
 void tstFileLogx::path() {
     QFETCH(QString, title);
     QFETCH(QString, log);
+    QFETCH(QString, cfg);
     QCOMPARE(fFileLogxPath(title), log);
+    QCOMPARE(fFilePathBesi(title, ".cfg"), cfg);
+    // The settings reader and writer address the same file.
+    winMain win;
+    win.sFilePath = title;
+    win.iConfSour = 2;
+    QCOMPARE(win.fConfPath(), cfg);
 }
 
 void tstFileLogx::nothingToRecordLeavesOldLog() {
@@ -205,13 +236,17 @@ void tstFileLogx::unwritableLogIsSkipped() {
     win.fFileLogx();
     QVERIFY(QFileInfo(work("blocked.log")).isDir());
 
-    // A title file named like its own log is never overwritten by it.
-    const QString self = work("self.log");
-    writeFile(self, "a\n");
-    readFile(win, self);
-    win.fGridItemSetx("I", 1, 0);
-    win.fFileLogx();
-    QCOMPARE(fileBytes(self), QByteArray("a\n"));
+    // A title file named like its own log is never overwritten by it, nor one whose
+    // suffix differs in letter case only (one file on FAT or exFAT); its log goes beside.
+    for (const char* name : {"self.log", "case.LOG"}) {
+        const QString self = work(name);
+        writeFile(self, "a\n");
+        readFile(win, self);
+        win.fGridItemSetx("I", 1, 0);
+        win.fFileLogx();
+        QCOMPARE(fileBytes(self), QByteArray("a\n"));
+        QCOMPARE(fileBytes(self + ".log"), QByteArray("[Flag] Row 1 Col 1 : Text [a...]\n"));
+    }
 }
 
 PELUN_TEST_MAIN(tstFileLogx)

@@ -42,6 +42,8 @@ class tstFileWrit : public QObject {
     void srtxRenumbered();
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
+    void roundTrip_data();
+    void roundTrip();
 };
 
 void tstFileWrit::plainText_data() {
@@ -49,9 +51,12 @@ void tstFileWrit::plainText_data() {
     QTest::addColumn<bool>("secoText");
     QTest::addColumn<QString>("text");
     QTest::newRow("none") << QVector<fileRowx>{} << false << "";
-    QTest::newRow("lines joined, empty line skipped")
+    QTest::newRow("lines joined, an empty line between keeps its place")
         << QVector<fileRowx>{titl("a", "", "c"), titl("one", "two", "three", "four")} << false
-        << "a\\c\none\\two\\three\\four\n";
+        << "a\\\\c\none\\two\\three\\four\n";
+    QTest::newRow("empty lines at the end are left out")
+        << QVector<fileRowx>{titl("a", "b", "", ""), titl("", "", "", "d")} << false
+        << "a\\b\n\\\\\\d\n";
     QTest::newRow("empty title is an empty line")
         << QVector<fileRowx>{titl("x"), titl(""), titl("y")} << false << "x\n\ny\n";
     QTest::newRow("only line 2, option off")
@@ -91,6 +96,10 @@ void tstFileWrit::srtxText_data() {
                                 << "1\n00:00:01,000 --> 00:00:02,500\n1\n2\n3\n4\n\n";
     QTest::newRow("only line 2, option on") << QVector<fileRowx>{titl("", "low", "", "", in, out)}
                                             << true << "1\n00:00:01,000 --> 00:00:02,500\nlow\n\n";
+    // A timecode line read without its separator is held whole in the time in.
+    QTest::newRow("timecode line that could not be split")
+        << QVector<fileRowx>{titl("a", "", "", "", "00:00:01,000 -=> 00:00:02,500", "")} << false
+        << "1\n00:00:01,000 -=> 00:00:02,500\na\n\n";
 }
 
 void tstFileWrit::srtxText() {
@@ -115,7 +124,7 @@ void tstFileWrit::plainThroughGrid() {
     const QString copy = work("copy.txt");
     win.fFileWrit(copy);
 
-    QCOMPARE(fileBytes(copy), QByteArray("First\\line two\nEdited\n\nLast\\c\n"));
+    QCOMPARE(fileBytes(copy), QByteArray("First\\line two\nEdited\n\nLast\\\\c\n"));
     QVERIFY(!win.bGridModi);
     QCOMPARE(win.sFilePath, path);
     QCOMPARE(fileBytes(path), QByteArray("First\\line two\nSecond\n\nLast\\b\\c\n"));
@@ -123,14 +132,14 @@ void tstFileWrit::plainThroughGrid() {
     // Saved over the loaded file itself, it is replaced whole.
     win.bGridModi = true;
     win.fFileWrit(path);
-    QCOMPARE(fileBytes(path), QByteArray("First\\line two\nEdited\n\nLast\\c\n"));
+    QCOMPARE(fileBytes(path), QByteArray("First\\line two\nEdited\n\nLast\\\\c\n"));
     QVERIFY(!win.bGridModi);
 
     // Fewer display lines in use do not cut the saved titles.
     win.iRowsNumbCurr = 1;
     win.bGridModi = true;
     win.fFileWrit(copy);
-    QCOMPARE(fileBytes(copy), QByteArray("First\\line two\nEdited\n\nLast\\c\n"));
+    QCOMPARE(fileBytes(copy), QByteArray("First\\line two\nEdited\n\nLast\\\\c\n"));
 }
 
 void tstFileWrit::latin1SavedAsUtf8() {
@@ -205,6 +214,7 @@ void tstFileWrit::failedWriteKeepsOldFile() {
     }
 
     QVERIFY(win.bGridModi);
+    QVERIFY(!win.sFileWritErro.isEmpty()); // the system's reason, for the message
     if (how == "dir") QVERIFY(QFileInfo(path).isDir());
     if (how == "folder") QVERIFY(!QFileInfo::exists(path));
     // No temporary file is left behind.
@@ -212,6 +222,40 @@ void tstFileWrit::failedWriteKeepsOldFile() {
     for (const QString& name : left)
         QVERIFY2(name == "old.txt" || name.endsWith(".srt") || name.endsWith(".txt"),
                  qPrintable(name));
+}
+
+// Every title file of the fixtures, read, saved in its own kind and read again, gives the
+// same titles: nothing the reader accepted is lost or moved by the writer.
+void tstFileWrit::roundTrip_data() {
+    QTest::addColumn<QString>("name");
+    for (const QString& name : QDir(PELUN_FIXTURES_DIR).entryList(QDir::Files, QDir::Name))
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void tstFileWrit::roundTrip() {
+    QFETCH(QString, name);
+    const auto titles = [](const winMain& win) {
+        QStringList rows;
+        for (const fileRowx& row : fFileRowsRead(*win.griTitl, 1, win.iGridLast - 1))
+            rows << QStringList{row.timeInxx, row.timeOutx, row.line[0],
+                                row.line[1],  row.line[2],  row.line[3]}
+                        .join('|');
+        return rows;
+    };
+    winMain win;
+    win.show();
+    readFile(win, QString(PELUN_FIXTURES_DIR) + "/" + name);
+    const QStringList first = titles(win);
+
+    const QString copy = work("again." + QFileInfo(name).suffix());
+    win.bGridModi = true;
+    if (win.bFileSrtx)
+        win.fFileWritSrtx(copy);
+    else
+        win.fFileWrit(copy);
+    QVERIFY(!win.bGridModi);
+    readFile(win, copy);
+    QCOMPARE(titles(win), first);
 }
 
 PELUN_TEST_MAIN(tstFileWrit)

@@ -1,5 +1,6 @@
 // Editing with undo, "Save as" and the save question, and the grid's font, colours and
 // caption.
+#include "PELun_confTest.h"
 #include "PELun_testMain.h"
 #include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
@@ -118,13 +119,18 @@ class tstGridEdit : public QObject {
     void editCountsOnlyChanges();
     void refused_data();
     void refused();
+    void checkedText_data();
+    void checkedText();
     void flaggedThenEdited();
     void memoFull();
+    void undoAfterMemoOverflow();
     void saveAs();
     void saveRealDialog();
     void saveKindAndFailure();
     void saveQuestion_data();
     void saveQuestion();
+    void unsavedEditsStopTheCommand_data();
+    void unsavedEditsStopTheCommand();
     void undoAfterSave();
     void fontSizes_data();
     void fontSizes();
@@ -164,8 +170,8 @@ void tstGridEdit::editAndUndo() {
     QCOMPARE(win.griTitl->window()->focusWidget(), win.griTitl);
 
     editCell(win, 1, 3, "Eins");
-    editCell(win, 2, 1, "garbage"); // a timecode takes any text
-    QCOMPARE(cell(win, 2, 1), QString("garbage"));
+    editCell(win, 2, 1, "00:00:03,500");
+    QCOMPARE(cell(win, 2, 1), QString("00:00:03,500"));
     QCOMPARE(win.iMemoNumb, 3);
 
     // Undo in reverse order: each row loses its mark with its last edit.
@@ -254,6 +260,69 @@ void tstGridEdit::refused() {
     QCOMPARE(win.iMemoNumb, 0);
 }
 
+// What the saved file could not hold, or would not read back, is refused with a message;
+// the cell keeps its text.
+void tstGridEdit::checkedText_data() {
+    QTest::addColumn<bool>("srtx");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("refusal"); // a line of the message, empty when accepted
+    const QString time = "A timecode must read hh:mm:ss,mmm";
+    QTest::newRow("time in, one hour digit") << true << 1 << "0:00:03,000" << time;
+    QTest::newRow("time out, 60 minutes") << true << 2 << "00:60:00,000" << time;
+    QTest::newRow("time in, 60 seconds") << true << 1 << "00:00:60,000" << time;
+    QTest::newRow("time out, dot for comma") << true << 2 << "00:00:03.000" << time;
+    QTest::newRow("time in, trailing blank") << true << 1 << "00:00:03,000 " << time;
+    QTest::newRow("time in, other digits")
+        << true << 1 << QString::fromUtf8("00:00:0٣,000") << time;
+    QTest::newRow("time out, largest") << true << 2 << "99:59:59,999"
+                                       << "";
+    QTest::newRow("time in, zero") << true << 1 << "00:00:00,000"
+                                   << "";
+    QTest::newRow("plain text, backslash") << false << 3 << "one\\two"
+                                           << "A plain-text title line";
+    QTest::newRow("plain text, line 2 backslash") << false << 4 << "\\"
+                                                  << "A plain-text title line";
+    QTest::newRow("SubRip line, backslash") << true << 4 << "a\\b"
+                                            << "";
+}
+
+void tstGridEdit::checkedText() {
+    QFETCH(bool, srtx);
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    QFETCH(QString, refusal);
+    winMain win;
+    win.show();
+    if (srtx)
+        loadSrt(win);
+    else
+        loadTxt(win);
+    const QString old = cell(win, 1, column);
+    QString mess = "<no box>";
+    win.griTitl->setCurrentCell(1, column);
+    pelunTest::whenModal([&](QWidget* w) {
+        auto* edit = w->findChild<QLineEdit*>();
+        QVERIFY(edit);
+        edit->selectAll();
+        edit->insert(text); // typed as a whole: keyClicks cannot type every character
+        if (!refusal.isEmpty()) answerBox(true, &mess);
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    QTest::keyClick(win.griTitl, Qt::Key_E, Qt::ControlModifier);
+    if (refusal.isEmpty()) {
+        QCOMPARE(mess, QString("<no box>"));
+        QCOMPARE(cell(win, 1, column), text);
+        QCOMPARE(win.iMemoNumb, 1);
+        return;
+    }
+    QVERIFY2(mess.contains(refusal), qPrintable(mess));
+    QCOMPARE(cell(win, 1, column), old);
+    QCOMPARE(cell(win, 1, 0), QString());
+    QCOMPARE(win.iMemoNumb, 0);
+    QVERIFY(!win.bGridModi);
+}
+
 void tstGridEdit::flaggedThenEdited() {
     winMain win;
     win.show();
@@ -288,6 +357,38 @@ void tstGridEdit::memoFull() {
     win.fGridUndo();
     QCOMPARE(cell(win, 1, 3), QString("One"));
     QCOMPARE(win.iMemoNumb, 97);
+}
+
+// Once the full memo dropped a record, its edit is beyond undo: undoing everything the
+// memo holds leaves the file edited, the row marked and the save question to come.
+void tstGridEdit::undoAfterMemoOverflow() {
+    winMain win;
+    win.show();
+    loadSrt(win);
+    editCell(win, 1, 3, "Uno");
+    for (int k = 2; k <= 99; ++k)
+        editCell(win, 2 + k % 2, 3, "v" + QString::number(k));
+    QCOMPARE(win.iMemoNumb, 98);
+    win.griTitl->setCurrentCell(2, 3);
+    for (int k = 0; k < 98; ++k)
+        QTest::keyClick(win.griTitl, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(win.iMemoNumb, 0);
+    QCOMPARE(cell(win, 2, 3), QString("Two"));
+    QCOMPARE(cell(win, 3, 3), QString("Three"));
+    QCOMPARE(cell(win, 2, 0), QString());
+    QCOMPARE(cell(win, 1, 3), QString("Uno"));
+    QCOMPARE(cell(win, 1, 0), QString("E"));
+    QVERIFY(win.bGridModi);
+    QString mess;
+    answerBox(false, &mess);
+    win.fGridModi();
+    QVERIFY(mess.contains("Save changes?"));
+
+    // A new reading starts afresh.
+    win.fFileReadSrtx();
+    editCell(win, 1, 3, "Eins");
+    win.fGridUndo();
+    QVERIFY(!win.bGridModi);
 }
 
 void tstGridEdit::saveAs() {
@@ -405,6 +506,45 @@ void tstGridEdit::saveQuestion() {
     QCOMPARE(saveAsks, asks);
     QCOMPARE(win.bGridModi, edited && asks == 0);
     QCOMPARE(QFile::exists(savePath), asks == 1);
+}
+
+// "Yes" to the save question, then the save dialog cancelled or the write failed: the
+// command that asked stops and the edits stay in the grid.
+void tstGridEdit::unsavedEditsStopTheCommand_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("saveTo");
+    for (const char* command : {"open", "quit"}) {
+        QTest::addRow("%s, save dialog cancelled", command) << command << "";
+        QTest::addRow("%s, save fails", command) << command << "missing/x.srt";
+    }
+}
+
+void tstGridEdit::unsavedEditsStopTheCommand() {
+    QFETCH(QString, command);
+    QFETCH(QString, saveTo);
+    winMain win;
+    win.show();
+    loadSrt(win);
+    win.pGridSavePath = &fakeSave;
+    savePath = saveTo.isEmpty() ? QString() : work(saveTo);
+    editCell(win, 2, 3, "Zwei");
+    {
+        // Answers yes and OK, and closes any other dialog, so a wrong one cannot hang.
+        confTest::ModalGuard guard;
+        if (command == "open")
+            QTest::keyClick(win.widBack, Qt::Key_O, Qt::ControlModifier);
+        else
+            QTest::keyClick(win.widBack, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(guard.texts.value(0), win.fL("GridTextModiMess").replace("|", "\n"));
+        QCOMPARE(guard.texts.size(), saveTo.isEmpty() ? 1 : 2); // a failed write is told
+    }
+    QCOMPARE(saveAsks, 1);
+    QVERIFY(!win.bFileDial);
+    QVERIFY(!win.diaFile);
+    QVERIFY(!win.bExitDial);
+    QVERIFY(win.bGridModi);
+    QCOMPARE(cell(win, 2, 3), QString("Zwei"));
+    QCOMPARE(win.iMemoNumb, 1);
 }
 
 void tstGridEdit::undoAfterSave() {

@@ -203,9 +203,9 @@ class tstLang : public QObject {
         }
 
         winMain win;
-        // The 185 interface texts and the message for a failed save.
-        QCOMPARE(win.lLangKeys.size(), 186);
-        QCOMPARE(QSet<QString>(win.lLangKeys.begin(), win.lLangKeys.end()).size(), 186);
+        // The 185 interface texts, the messages for failed saves and for refused edits.
+        QCOMPARE(win.lLangKeys.size(), 189);
+        QCOMPARE(QSet<QString>(win.lLangKeys.begin(), win.lLangKeys.end()).size(), 189);
         QCOMPARE(win.fL("butProjDece"), QString("Decrease timer speed by 1%  [-] or [M]"));
         QCOMPARE(win.fL("FileProbOpenMess"),
                  QString("Are you sure you want|to close the current file?"));

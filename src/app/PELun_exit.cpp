@@ -5,6 +5,7 @@
 #include "kit/PELun_diaSkin.h"
 #include "kit/PELun_menuSkin.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QIcon>
 #include <QPushButton>
@@ -19,7 +20,12 @@ void winMain::fWindExitDial() {
     }
     bExitDial = true;
 
-    fGridModi();
+    // Edits wanted saved but not saved: the program stays as it was.
+    if (!fGridModi()) {
+        bExitDial = false;
+        return;
+    }
+    iExitChan = iGridChan;
 
     diaExit = new diaExitSkin(widBack, fraMenu, fL("diaExit"), 300, 150, -1, -1);
     connect(diaExit, &diaExitSkin::sClosed, this, &winMain::fWindExitClos);
@@ -54,7 +60,9 @@ void winMain::fWindExitDial() {
 
     diaExit->exec();
 
-    // Closed, or the application was told to quit: this instance is never used again.
+    // However it ended (its buttons, Escape, a close by the window manager), the dialog is
+    // closed, or the application was told to quit: this instance is never used again.
+    bExitDial = false;
     diaExit->deleteLater();
     diaExit = nullptr;
     radExitSavN = radExitSavG = radExitSavF = nullptr;
@@ -67,16 +75,28 @@ void winMain::fWindExit() {
     if (bExitRunn) return;
     bExitRunn = true;
 
+    // The dialog passes keys on: edits made while it was open get the save question too.
+    if (iGridChan != iExitChan) {
+        if (!fGridModi()) {
+            bExitRunn = false;
+            return;
+        }
+        iExitChan = iGridChan;
+    }
+
     fFileLogx();
+    bool done = true;
     if (radExitSavG && radExitSavG->isChecked()) {
         iConfSour = 1;
-        fConfWrit();
+        done = fConfWrit();
     } else if (radExitSavF && radExitSavF->isChecked()) {
         iConfSour = 2;
-        fConfWrit();
+        done = fConfWrit();
     }
     bExitRunn = false;
-    QCoreApplication::exit(0);
+    // A settings file that could not be written has been told: the dialog stays open to
+    // try again or to quit without saving.
+    if (done) QCoreApplication::exit(0);
 }
 
 void winMain::fWindExitCanc() {
@@ -86,4 +106,11 @@ void winMain::fWindExitCanc() {
 
 void winMain::fWindExitClos() {
     bExitDial = false;
+}
+
+void winMain::closeEvent(QCloseEvent* event) {
+    // A close request of the window manager (Alt+F4, the task bar) takes the quit road:
+    // the save question, then the quit dialog with the log and the settings.
+    event->ignore();
+    if (!bExitDial) fWindExitDial();
 }

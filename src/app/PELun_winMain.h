@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QPointer>
 #include <QRect>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -136,12 +137,18 @@ class winMain : public QWidget {
     int iMemoNumb = 0;
     int iMemoRows[99] = {}, iMemoCols[99] = {}, iMemoLogx[99] = {};
     QString sMemoOldx[99], sMemoNewx[99];
+    // Rows of edits whose records the full memo dropped; emptied with the memo.
+    QSet<int> lMemoDrop;
+    // Counts the grid's edits and undos: the quit dialog sees what changed while open.
+    int iGridChan = 0;
 
     // ---- Title file and its reading ----
     QString sFilePath;
     bool bFileAnsi = true;
     int iFileCols = 4;
     QString sFileErro;
+    // The system's reason why the last title-file or settings write failed.
+    QString sFileWritErro;
     bool bFileProb = false;
     QString sTimeLast;
     int iMaxiChar[9] = {}, iMaxiCols[9] = {}, iMaxiGrid[9] = {}, iMaxiDisp[9] = {},
@@ -211,6 +218,8 @@ class winMain : public QWidget {
     QLabel* labLogo = nullptr;
 
     diaExitSkin* diaExit = nullptr;
+    // iGridChan when the quit dialog's save question was answered.
+    int iExitChan = 0;
     QRadioButton *radExitSavN = nullptr, *radExitSavG = nullptr, *radExitSavF = nullptr;
     QPushButton *butExitExit = nullptr, *butExitCanc = nullptr;
 
@@ -416,6 +425,8 @@ class winMain : public QWidget {
     void fGridMarkRows(int row);
     void fGridEdit(int row, int column);
     void fGridEditMemo(int row, int column, const QString& oldx);
+    // True when the text may go into the column; else tells the operator why not.
+    bool fGridEditVali(int column, const QString& text);
     // The save dialog and the writer of the loaded file's kind, without the guards of
     // fGridSave; a failed write is reported and keeps the file marked as edited.
     void fGridSaveAs();
@@ -440,7 +451,9 @@ class winMain : public QWidget {
     void fGridInitRows();
     void fGridTitle();
     void fGridSaveIcon();
-    void fGridModi();
+    // The save question before unsaved edits are left. False when the operator wanted
+    // them saved but they are not (save dialog cancelled, write failed): the caller stops.
+    bool fGridModi();
     void fGridCrea();
     // ==== section config ====
     void fFileConf();
@@ -650,6 +663,7 @@ class winMain : public QWidget {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 };
 
 #endif

@@ -32,8 +32,9 @@ void winMain::fSettFileDial() {
 void winMain::fSettLoad(int sour, const QString& mess) {
     messSkin box;
     if (!box.fMess(this, fraMenu, fL(mess), fL("butSettSavY"), fL("butSettSavN"))) return;
-    // The title file is read again below: unsaved edits get the save question first.
-    fGridModi();
+    // The title file is read again below: unsaved edits get the save question first, and
+    // edits wanted saved but not saved stop the load before anything changes.
+    if (!fGridModi()) return;
     fSettBase();
     iConfSour = sour;
     fConfRead();
@@ -86,6 +87,7 @@ void winMain::fSettBase() {
     fWindStyle();
 
     iMemoNumb = 0;
+    lMemoDrop.clear();
     iGridRowsHeig = 18;
     oGridFont = QFont(sApplFami, 9);
     fFontWeigSet(oGridFont, 50);

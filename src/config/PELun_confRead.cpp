@@ -5,6 +5,7 @@
 #include "app/PELun_fontWeig.h"
 #include "app/PELun_winMain.h"
 #include "config/PELun_confForm.h"
+#include "files/PELun_fileWrit.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaButt.h"
 #include "kit/PELun_menuSkin.h"
@@ -29,9 +30,7 @@ QString winMain::fConfPath() const {
     if (iConfSour == 2) {
         // No title file chosen: there is no per-file settings file to address.
         if (sFilePath.size() < 5) return QString();
-        const QString path = sFilePath.left(sFilePath.size() - 4) + ".cfg";
-        // A title file that itself ends in ".cfg" must never be taken for its settings.
-        return path == sFilePath ? QString() : path;
+        return fFilePathBesi(sFilePath, ".cfg");
     }
     return QStringLiteral(":/Help/PELun_Default.cfg");
 }

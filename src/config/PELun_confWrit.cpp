@@ -115,14 +115,16 @@ bool winMain::fConfWrit() {
 
     // Written whole or not at all, so a failed write never leaves a half-written or
     // emptied settings file behind.
-    const bool done = fFileSaveText(path, fConfWritText());
+    const bool done = fFileSaveText(path, fConfWritText(), &sFileWritErro);
     if (!done) {
         exis = QFile::exists(path);
         fSettAdapt();
-        return false;
     }
 
     messSkin mess;
-    mess.fMess(this, fraMenu, fL("msgConfWriteDone"), fL("butOkOk"), QString());
-    return true;
+    mess.fMess(this, fraMenu,
+               done ? fL("msgConfWriteDone")
+                    : fL("msgConfWriteFail") + "|" + path + "|" + sFileWritErro,
+               fL("butOkOk"), QString());
+    return done;
 }

@@ -3,8 +3,6 @@
 #include "files/PELun_fileWrit.h"
 #include "grid/PELun_diaGrid.h"
 
-#include <QFileInfo>
-
 QString fFileLogxText(const QString& erro, const QVector<fileRowx>& rows,
                       const QVector<fileMemo>& memo, bool srtx) {
     QString text;
@@ -29,8 +27,19 @@ QString fFileLogxText(const QString& erro, const QVector<fileRowx>& rows,
     return text;
 }
 
+QString fFilePathBesi(const QString& titlPath, const QString& suff) {
+    // Only a dot and three characters of the file name are a suffix to replace: cutting
+    // four characters of any other path would name another file.
+    const QString tail = titlPath.right(4);
+    const bool cut = tail.size() == 4 && tail.at(0) == '.' && !tail.mid(1).contains('/') &&
+                     !tail.mid(1).contains('.');
+    const QString path = cut ? titlPath.left(titlPath.size() - 4) + suff : titlPath + suff;
+    // Never the title file itself, also on file systems that ignore letter case.
+    return path.compare(titlPath, Qt::CaseInsensitive) == 0 ? titlPath + suff : path;
+}
+
 QString fFileLogxPath(const QString& titlPath) {
-    return titlPath.left(titlPath.size() - 4) + ".log";
+    return fFilePathBesi(titlPath, ".log");
 }
 
 void winMain::fFileLogx() {
@@ -47,10 +56,6 @@ void winMain::fFileLogx() {
     const QString text = fFileLogxText(sFileErro, rows, memo, bFileSrtx);
     if (text.isEmpty()) return;
 
-    // A title file that itself ends in ".log" would be overwritten by its own log.
-    const QString path = fFileLogxPath(sFilePath);
-    if (QFileInfo(path) == QFileInfo(sFilePath)) return;
-
     // A log that cannot be written is skipped: quitting goes on.
-    fFileSaveText(path, text);
+    fFileSaveText(fFileLogxPath(sFilePath), text);
 }

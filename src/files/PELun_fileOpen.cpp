@@ -27,7 +27,8 @@ void winMain::fFileDial() {
     }
     fWindLogoHide();
     if (bGridModi) {
-        fGridModi(); // whatever the answer, the picker opens
+        // No lets the edits go; edits wanted saved but not saved keep the file open.
+        if (!fGridModi()) return;
     } else if (bGridShow) {
         messSkin mess;
         if (!mess.fMess(this, fraMenu, fL("FileProbOpenMess"), fL("butYeYe"), fL("butNoNo")))

@@ -161,6 +161,7 @@ bool winMain::fFileReadFram(bool srtx, const std::function<bool(const QString&, 
     bGridModi = false;
     iGridNext = 0;
     iMemoNumb = 0;
+    lMemoDrop.clear();
     fGridSaveIcon();
     fGridShow(false);
     fGridZero();

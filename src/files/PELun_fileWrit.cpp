@@ -41,9 +41,14 @@ QString fFileWritText(const QVector<fileRowx>& titl, bool secoText) {
     for (const fileRowx& row : titl) {
         QString line[4];
         linesWrit(row, secoText, line);
+        // An empty line between lines with text keeps its place, so every line reads back
+        // on the display line it came from.
+        int last = 3;
+        while (last > 0 && line[last].isEmpty())
+            --last;
         text += line[0];
-        for (int k = 2; k <= 4; ++k)
-            if (!line[k - 1].isEmpty()) text += "\\" + line[k - 1];
+        for (int k = 1; k <= last; ++k)
+            text += "\\" + line[k];
         text += "\n";
     }
     return text;
@@ -56,7 +61,10 @@ QString fFileWritSrtxText(const QVector<fileRowx>& titl, bool secoText) {
         QString line[4];
         linesWrit(row, secoText, line);
         text += QString::number(n + 1) + "\n";
-        text += row.timeInxx + " --> " + row.timeOutx + "\n";
+        // A timecode line that could not be split when read is held whole in the time in:
+        // it is written back as it was, not followed by a separator it never had.
+        text +=
+            (row.timeOutx.isEmpty() ? row.timeInxx : row.timeInxx + " --> " + row.timeOutx) + "\n";
         for (const QString& l : line)
             if (!l.isEmpty()) text += l + "\n";
         text += "\n";
@@ -64,25 +72,31 @@ QString fFileWritSrtxText(const QVector<fileRowx>& titl, bool secoText) {
     return text;
 }
 
-bool fFileSaveText(const QString& path, const QString& text) {
+bool fFileSaveText(const QString& path, const QString& text, QString* erro) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = text.toUtf8();
-    // The device buffers; a short write may only show in the flush, which commit ignores.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
+    if (file.open(QIODevice::WriteOnly)) {
+        const QByteArray bytes = text.toUtf8();
+        // The device buffers; a short write may only show in the flush, which commit ignores.
+        // A write cut short (full disk) gives its system reason only at the next attempt.
+        if (file.write(bytes) == bytes.size() && (file.flush() || file.flush())) {
+            if (file.commit()) return true;
+        } else {
+            if (erro) *erro = file.errorString(); // before the cancel replaces it
+            file.cancelWriting();
+            return false;
+        }
     }
-    return file.commit();
+    if (erro) *erro = file.errorString();
+    return false;
 }
 
 void winMain::fFileWrit(const QString& path) {
     const QString text = fFileWritText(fFileRowsRead(*griTitl, 1, iGridLast - 1), bTextSecoText);
-    if (fFileSaveText(path, text)) bGridModi = false;
+    if (fFileSaveText(path, text, &sFileWritErro)) bGridModi = false;
 }
 
 void winMain::fFileWritSrtx(const QString& path) {
     const QString text =
         fFileWritSrtxText(fFileRowsRead(*griTitl, 1, iGridLast - 1), bTextSecoText);
-    if (fFileSaveText(path, text)) bGridModi = false;
+    if (fFileSaveText(path, text, &sFileWritErro)) bGridModi = false;
 }

@@ -24,14 +24,14 @@ struct fileMemo {
 // Rows first to last of the grid table; a missing cell reads as empty.
 QVector<fileRowx> fFileRowsRead(const QTableWidget& grid, int first, int last);
 
-// A plain-text title file of the titles: line 1 always, each further line that is not
-// empty after a backslash, "\n" at the end. With `secoText` an empty line 1 takes line
-// 2's text. Every line with text is written, whatever number of display lines is in use:
-// a display setting must not cut the operator's titles.
+// A plain-text title file of the titles: line 1 always, each further line up to the last
+// one with text after a backslash, "\n" at the end. With `secoText` an empty line 1 takes
+// line 2's text. Every line with text is written, whatever number of display lines is in
+// use: a display setting must not cut the operator's titles.
 QString fFileWritText(const QVector<fileRowx>& titl, bool secoText);
 
-// A SubRip file of the titles, numbered 1 to N: number, timecode line, the text lines
-// that are not empty and a blank line.
+// A SubRip file of the titles, numbered 1 to N: number, timecode line (the time in alone
+// when there is no time out), the text lines that are not empty and a blank line.
 QString fFileWritSrtxText(const QVector<fileRowx>& titl, bool secoText);
 
 // The log of a run: an error line per problem of `erro` (messages each starting with
@@ -41,11 +41,17 @@ QString fFileWritSrtxText(const QVector<fileRowx>& titl, bool secoText);
 QString fFileLogxText(const QString& erro, const QVector<fileRowx>& rows,
                       const QVector<fileMemo>& memo, bool srtx);
 
-// The log beside a title file: its path without the last four characters, plus ".log".
+// A file beside a title file, named after it with the suffix `suff` (".cfg", ".log"): the
+// title path with its own suffix of a dot and three characters replaced, or with `suff`
+// appended when it has no such suffix or the result would name the title file itself.
+QString fFilePathBesi(const QString& titlPath, const QString& suff);
+
+// The log beside a title file.
 QString fFileLogxPath(const QString& titlPath);
 
 // Writes the text as UTF-8 through a temporary file that replaces the target only once
-// it is complete. False when anything failed; the old file is then untouched.
-bool fFileSaveText(const QString& path, const QString& text);
+// it is complete. False when anything failed; the old file is then untouched and `erro`,
+// when given, gets the system's reason.
+bool fFileSaveText(const QString& path, const QString& text, QString* erro = nullptr);
 
 #endif

@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 void winMain::fGridEditButt() {
     fGridEdit(griTitl->currentRow(), griTitl->currentColumn());
@@ -72,11 +73,14 @@ void winMain::fGridEdit(int row, int column) {
     diaEdit = nullptr;
     butEditSave = butEditCanc = nullptr;
 
-    if (chan && row < griTitl->rowCount()) {
+    if (chan && row < griTitl->rowCount() && fGridEditVali(column, newx)) {
         cell = griTitl->item(row, column); // taken again: the dialog ran an event loop
         bGridModi = true;
+        ++iGridChan;
         if (iMemoNumb >= 98) {
-            // The memo is full: the oldest record gives way, the edit itself stays.
+            // The memo is full: the oldest record gives way, the edit itself stays. Its row
+            // keeps its mark, and no undo brings back the file as read any more.
+            lMemoDrop.insert(iMemoRows[1]);
             for (int k = 1; k < 98; ++k) {
                 iMemoRows[k] = iMemoRows[k + 1];
                 iMemoCols[k] = iMemoCols[k + 1];
@@ -103,6 +107,20 @@ void winMain::fGridEdit(int row, int column) {
         fGridEditMemo(row, column, oldx);
     }
     fGridFocus();
+}
+
+bool winMain::fGridEditVali(int column, const QString& text) {
+    // A timecode must read back as one; a plain-text line has no way to hold a backslash.
+    const QRegularExpression time("^[0-9]{2}:[0-5][0-9]:[0-5][0-9],[0-9]{3}$");
+    QString mess;
+    if ((column == 1 || column == 2) && !time.match(text).hasMatch())
+        mess = fL("msgGridEditTime");
+    else if (column >= 3 && !bFileSrtx && text.contains('\\'))
+        mess = fL("msgGridEditSlas");
+    if (mess.isEmpty()) return true;
+    messSkin box;
+    box.fMess(this, fraMenu, mess, fL("butOkOk"), QString());
+    return false;
 }
 
 void winMain::fGridEditSave() {
@@ -137,7 +155,8 @@ void winMain::fGridUndo() {
         else
             fGridItemSetx(sMemoOldx[k], row, column);
 
-        bool more = false; // an earlier edit of the row keeps its mark
+        // An earlier edit of the row keeps its mark, also one the full memo dropped.
+        bool more = lMemoDrop.contains(row);
         for (int j = 1; j < k; ++j)
             if (iMemoRows[j] == row) more = true;
         if (!more) {
@@ -147,11 +166,13 @@ void winMain::fGridUndo() {
         }
     }
     iMemoNumb = k - 1;
+    ++iGridChan;
     // Once a copy was saved, the grid no longer matches it after an undo: the save
-    // question must come again. Without a save, an empty memo means the file as read.
+    // question must come again. Without a save, an empty memo means the file as read,
+    // unless the full memo dropped records whose edits no undo can take back.
     if (bGridSaveDone)
         bGridModi = true;
-    else if (iMemoNumb == 0)
+    else if (iMemoNumb == 0 && lMemoDrop.isEmpty())
         bGridModi = false;
     fGridSaveIcon();
 }

@@ -30,7 +30,8 @@ void winMain::fGridSaveAs() {
     if (bGridModi) {
         // Nothing was written: the edits are still only in the grid.
         messSkin mess;
-        mess.fMess(this, fraMenu, fL("msgGridSaveFail") + "|" + path, fL("butOkOk"), QString());
+        mess.fMess(this, fraMenu, fL("msgGridSaveFail") + "|" + path + "|" + sFileWritErro,
+                   fL("butOkOk"), QString());
     } else {
         bGridSaveDone = true;
     }
@@ -38,11 +39,14 @@ void winMain::fGridSaveAs() {
     griTitl->setFocus();
 }
 
-void winMain::fGridModi() {
-    if (!bGridModi) return;
+bool winMain::fGridModi() {
+    if (!bGridModi) return true;
     messSkin mess;
-    if (!mess.fMess(this, fraMenu, fL("GridTextModiMess"), fL("butYeYe"), fL("butNoNo"))) return;
+    if (!mess.fMess(this, fraMenu, fL("GridTextModiMess"), fL("butYeYe"), fL("butNoNo")))
+        return true; // the operator lets the edits go
     // The operator asked for the save: a running timer does not refuse it here, or the
     // edits would be dropped by the open or quit that follows.
     fGridSaveAs();
+    // Save dialog cancelled or the write failed: the edits are still only in the grid.
+    return !bGridModi;
 }
