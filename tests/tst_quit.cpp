@@ -1,13 +1,17 @@
 #include "PELun_testMain.h"
+#include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
+#include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaButt.h"
 #include "kit/PELun_diaSkin.h"
 #include "kit/PELun_menuSkin.h"
 #include "kit/PELun_messSkin.h"
 
+#include <QCloseEvent>
 #include <QDirIterator>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -20,6 +24,32 @@ QStringList filesIn(const QString& fold) {
     while (it.hasNext())
         list << QDir(fold).relativeFilePath(it.next());
     return list;
+}
+
+// A modal widget as the tests name it: a message box by its last line, others by class.
+QString modalName(QWidget* w) {
+    if (auto* box = qobject_cast<messSkin*>(w))
+        return box->findChild<QLabel*>("labMessText")->text().section('\n', -1);
+    return w->metaObject()->className();
+}
+
+// Answers the next edit dialog with `text` in place of the field's text.
+void answerEdit(const QString& text) {
+    pelunTest::whenModal([text](QWidget* w) {
+        auto* edit = w->findChild<QLineEdit*>();
+        QVERIFY(edit);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+}
+
+// Edits line 1 of the first title to "Uno" through Ctrl+E.
+void editFirstTitle(winMain& win) {
+    win.griTitl->setCurrentCell(1, 3);
+    answerEdit("Uno");
+    QTest::keyClick(win.griTitl, Qt::Key_E, Qt::ControlModifier);
+    QVERIFY(win.bGridModi);
 }
 
 // Runs the program's event loop as main() does; a watchdog ends a loop that nothing ends.
@@ -168,6 +198,159 @@ class tstQuit : public QObject {
         QVERIFY(writtenBeforeAnswer);
         QCOMPARE(win.iConfSour, 1);
         QFile::remove(general);
+    }
+
+    // The window manager's close request (Alt+F4) asks about unsaved edits and opens the
+    // quit dialog; Cancel keeps the program, Confirm ends it with the log.
+    void windowCloseRequestTakesTheQuitRoad() {
+        winMain win;
+        win.pMenuTimr->stop();
+        win.show();
+        const QString film = QDir::currentPath() + "/closed.txt";
+        pelunTest::writeFile(film, "One\nTwo\n");
+        pelunTest::readFile(win, film);
+        editFirstTitle(win);
+        const auto closeRequest = [&win]() {
+            QCloseEvent close;
+            QApplication::sendEvent(win.windowHandle(), &close);
+            return close.isAccepted();
+        };
+
+        QStringList seen;
+        pelunTest::whenModal([&](QWidget* box) {
+            seen << modalName(box);
+            pelunTest::whenModal([&](QWidget* dial) {
+                seen << modalName(dial);
+                win.butExitCanc->click();
+            });
+            qobject_cast<messSkin*>(box)->butN->click();
+        });
+        QVERIFY(!closeRequest());
+        QCOMPARE(seen, (QStringList{"Save changes?", "diaExitSkin"}));
+        QVERIFY(win.isVisible());
+        QVERIFY(!win.bExitDial);
+        QVERIFY(!QFile::exists(QDir::currentPath() + "/closed.log"));
+
+        seen.clear();
+        const int rc = runEventLoop([&]() {
+            pelunTest::whenModal([&](QWidget* box) {
+                seen << modalName(box);
+                pelunTest::whenModal([&](QWidget* dial) {
+                    seen << modalName(dial);
+                    win.butExitExit->click();
+                });
+                qobject_cast<messSkin*>(box)->butN->click();
+            });
+            closeRequest();
+        });
+        QCOMPARE(rc, 0);
+        QCOMPARE(seen, (QStringList{"Save changes?", "diaExitSkin"}));
+        QCOMPARE(pelunTest::fileBytes(QDir::currentPath() + "/closed.log"),
+                 QByteArray("[Edit] Row 1 Col 1 : [One]? [Uno]\n"));
+    }
+
+    // However the quit dialog ends, a close by the window manager included, the next
+    // Ctrl+Q opens it again.
+    void dialogClosedByTheWindowManagerOpensAgain() {
+        winMain win;
+        win.pMenuTimr->stop();
+        win.show();
+        int openings = 0;
+        pelunTest::whenModal([&](QWidget* w) {
+            ++openings;
+            QCloseEvent close;
+            QApplication::sendEvent(w->windowHandle(), &close);
+        });
+        QTest::keyClick(win.widBack, Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!win.bExitDial);
+        pelunTest::whenModal([&](QWidget* w) {
+            ++openings;
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        QTest::keyClick(win.widBack, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(openings, 2);
+        QVERIFY(!win.bExitDial);
+    }
+
+    // The dialog passes keys on, so a title can be edited while it is open: Confirm then
+    // asks about the edit. Yes with the save cancelled keeps the dialog; No quits.
+    void editsWhileTheDialogIsOpenAreAskedAbout() {
+        winMain win;
+        win.pMenuTimr->stop();
+        win.show();
+        const QString film = QDir::currentPath() + "/during.txt";
+        pelunTest::writeFile(film, "One\nTwo\n");
+        pelunTest::readFile(win, film);
+        win.pGridSavePath = [](QWidget*, const QString&, const QString&, const QString&) {
+            return QString(); // the save dialog is cancelled
+        };
+        win.griTitl->setCurrentCell(1, 3);
+        QStringList seen;
+        bool keptOpen = false;
+        const int rc = runEventLoop([&]() {
+            pelunTest::whenModal([&](QWidget* dial) {
+                answerEdit("Uno");
+                QTest::keyClick(dial, Qt::Key_E, Qt::ControlModifier);
+                QVERIFY(win.bGridModi);
+
+                pelunTest::whenModal([&](QWidget* box) {
+                    seen << modalName(box);
+                    // The dialog is still there for the next Confirm, unless the program
+                    // ended.
+                    pelunTest::whenModal([&](QWidget* again) {
+                        keptOpen = again == win.diaExit && win.bExitDial;
+                        pelunTest::whenModal([&](QWidget* box) {
+                            seen << modalName(box);
+                            qobject_cast<messSkin*>(box)->butN->click();
+                        });
+                        win.butExitExit->click();
+                    });
+                    qobject_cast<messSkin*>(box)->butY->click();
+                });
+                win.butExitExit->click();
+            });
+            QTest::keyClick(win.widBack, Qt::Key_Q, Qt::ControlModifier);
+        });
+        QCOMPARE(rc, 0);
+        QVERIFY(keptOpen);
+        QCOMPARE(seen, (QStringList{"Save changes?", "Save changes?"}));
+        QCOMPARE(pelunTest::fileBytes(QDir::currentPath() + "/during.log"),
+                 QByteArray("[Edit] Row 1 Col 1 : [One]? [Uno]\n"));
+    }
+
+    // Settings that cannot be saved at quit are told with the file and the reason; the
+    // dialog stays, and quitting without saving then ends the program.
+    void settingsThatCannotBeSavedKeepTheDialog() {
+        winMain win;
+        win.pMenuTimr->stop();
+        win.show();
+        win.sConfFold = QDir::homePath() + "/missing/";
+        QString told;
+        bool keptOpen = false;
+        const int rc = runEventLoop([&]() {
+            pelunTest::whenModal([&](QWidget*) {
+                win.radExitSavG->setChecked(true);
+                pelunTest::whenModal([&](QWidget* box) {
+                    told = box->findChild<QLabel*>("labMessText")->text();
+                    // The dialog is still there for another choice, unless the program
+                    // ended.
+                    pelunTest::whenModal([&](QWidget* again) {
+                        keptOpen = again == win.diaExit && win.bExitDial;
+                        win.radExitSavN->setChecked(true);
+                        win.butExitExit->click();
+                    });
+                    qobject_cast<messSkin*>(box)->butY->click();
+                });
+                win.butExitExit->click();
+            });
+            QTest::keyClick(win.widBack, Qt::Key_Q, Qt::ControlModifier);
+        });
+        QCOMPARE(rc, 0);
+        QVERIFY(keptOpen);
+        const QStringList lines = told.split('\n');
+        QCOMPARE(lines.value(0), win.fL("msgConfWriteFail"));
+        QCOMPARE(lines.value(1), win.sConfFold + "pelun.cfg");
+        QVERIFY2(!lines.value(2).isEmpty(), qPrintable(told));
     }
 };
 
