@@ -42,6 +42,8 @@ class tstFileWrit : public QObject {
     void srtxRenumbered();
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
+    void hourFaults_data();
+    void hourFaults();
     void roundTrip_data();
     void roundTrip();
 };
@@ -222,6 +224,31 @@ void tstFileWrit::failedWriteKeepsOldFile() {
     for (const QString& name : left)
         QVERIFY2(name == "old.txt" || name.endsWith(".srt") || name.endsWith(".txt"),
                  qPrintable(name));
+}
+
+// Timecode lines that would stop the next reading of the saved file.
+void tstFileWrit::hourFaults_data() {
+    QTest::addColumn<QVector<fileRowx>>("titles");
+    QTest::addColumn<int>("fault");
+    const QString in = "00:00:01,000", out = "00:00:02,500";
+    const QString whole = "00:00:01,000 -=> 00:00:02,500";
+    QTest::newRow("complete") << QVector<fileRowx>{titl("a", "", "", "", in, out)} << -1;
+    QTest::newRow("held whole") << QVector<fileRowx>{titl("a", "", "", "", whole, "")} << -1;
+    QTest::newRow("time in only") << QVector<fileRowx>{titl("a", "", "", "", in, out),
+                                                       titl("b", "", "", "", in, "")}
+                                  << 1;
+    QTest::newRow("whole line and a time out")
+        << QVector<fileRowx>{titl("a", "", "", "", whole, out)} << 0;
+    QTest::newRow("no times, last title")
+        << QVector<fileRowx>{titl("a", "", "", "", in, out), titl("")} << -1;
+    QTest::newRow("no times, not last")
+        << QVector<fileRowx>{titl(""), titl("a", "", "", "", in, out)} << 0;
+}
+
+void tstFileWrit::hourFaults() {
+    QFETCH(QVector<fileRowx>, titles);
+    QFETCH(int, fault);
+    QCOMPARE(fFileWritHourFaul(titles), fault);
 }
 
 // Every title file of the fixtures, read, saved in its own kind and read again, gives the

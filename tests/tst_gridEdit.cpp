@@ -127,6 +127,7 @@ class tstGridEdit : public QObject {
     void saveAs();
     void saveRealDialog();
     void saveKindAndFailure();
+    void halfCorrectedTimecodeIsCompletedFirst();
     void saveQuestion_data();
     void saveQuestion();
     void unsavedEditsStopTheCommand_data();
@@ -467,9 +468,44 @@ void tstGridEdit::saveKindAndFailure() {
     QString mess;
     answerBox(true, &mess);
     win.fGridSave();
-    QVERIFY2(mess.contains("could not be saved") && mess.contains("x.txt"), qPrintable(mess));
+    QVERIFY2(mess.contains("could not be saved") && mess.contains("x.txt") &&
+                 mess.contains("No such file or directory"),
+             qPrintable(mess));
     QVERIFY(win.bGridModi);
     QVERIFY(!QFile::exists(savePath));
+}
+
+// A timecode line read without its separator is held whole in the time in. Corrected in
+// one half only, it would stop the saved file from loading there: the save waits until
+// both halves are set, and the file then reads back with every title.
+void tstGridEdit::halfCorrectedTimecodeIsCompletedFirst() {
+    winMain win;
+    win.show();
+    writeFile(work("split.srt"), "1\n00:00:01,000 --> 00:00:02,000\nOne\n\n"
+                                 "2\n00:00:03,000 -=> 00:00:04,000\nTwo\n\n"
+                                 "3\n00:00:05,000 --> 00:00:06,000\nThree\n");
+    pelunTest::readFile(win, work("split.srt"));
+    QCOMPARE(cell(win, 2, 1), QString("00:00:03,000 -=> 00:00:04,000"));
+    win.pGridSavePath = &fakeSave;
+    savePath = work("split saved.srt");
+
+    editCell(win, 2, 1, "00:00:03,000");
+    QString mess;
+    answerBox(true, &mess);
+    win.fGridSave();
+    QVERIFY2(mess.contains("Title 2 has an incomplete timecode"), qPrintable(mess));
+    QCOMPARE(saveAsks, 0);
+    QVERIFY(!QFile::exists(savePath));
+    QVERIFY(win.bGridModi);
+
+    editCell(win, 2, 2, "00:00:04,000");
+    win.fGridSave();
+    QCOMPARE(saveAsks, 1);
+    QVERIFY(!win.bGridModi);
+    pelunTest::readFile(win, savePath);
+    QCOMPARE(win.iGridLast, 4);
+    QCOMPARE(cell(win, 3, 3), QString("Three"));
+    QVERIFY(win.sFileErro.isEmpty());
 }
 
 void tstGridEdit::saveQuestion_data() {

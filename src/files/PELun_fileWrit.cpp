@@ -61,15 +61,25 @@ QString fFileWritSrtxText(const QVector<fileRowx>& titl, bool secoText) {
         QString line[4];
         linesWrit(row, secoText, line);
         text += QString::number(n + 1) + "\n";
-        // A timecode line that could not be split when read is held whole in the time in:
-        // it is written back as it was, not followed by a separator it never had.
-        text +=
-            (row.timeOutx.isEmpty() ? row.timeInxx : row.timeInxx + " --> " + row.timeOutx) + "\n";
+        text += fFileWritHour(row) + "\n";
         for (const QString& l : line)
             if (!l.isEmpty()) text += l + "\n";
         text += "\n";
     }
     return text;
+}
+
+QString fFileWritHour(const fileRowx& titl) {
+    // Not followed by a separator the line never had.
+    return titl.timeOutx.isEmpty() ? titl.timeInxx : titl.timeInxx + " --> " + titl.timeOutx;
+}
+
+int fFileWritHourFaul(const QVector<fileRowx>& titl) {
+    for (int n = 0; n < titl.size(); ++n) {
+        const QString line = fFileWritHour(titl[n]);
+        if (line.size() != 29 && !(line.isEmpty() && n == titl.size() - 1)) return n;
+    }
+    return -1;
 }
 
 bool fFileSaveText(const QString& path, const QString& text, QString* erro) {

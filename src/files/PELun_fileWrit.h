@@ -30,9 +30,18 @@ QVector<fileRowx> fFileRowsRead(const QTableWidget& grid, int first, int last);
 // use: a display setting must not cut the operator's titles.
 QString fFileWritText(const QVector<fileRowx>& titl, bool secoText);
 
-// A SubRip file of the titles, numbered 1 to N: number, timecode line (the time in alone
-// when there is no time out), the text lines that are not empty and a blank line.
+// A SubRip file of the titles, numbered 1 to N: number, timecode line, the text lines
+// that are not empty and a blank line.
 QString fFileWritSrtxText(const QVector<fileRowx>& titl, bool secoText);
+
+// The timecode line of a title: time in, " --> ", time out; the time in alone when there
+// is no time out, as a line read without its separator is held whole in the time in.
+QString fFileWritHour(const fileRowx& titl);
+
+// The index of the first title whose timecode line would stop the next reading (not 29
+// characters long), or -1. An empty line is allowed to the last title only: a reading
+// that stopped at a title, or ended, left it without times, and stops there again.
+int fFileWritHourFaul(const QVector<fileRowx>& titl);
 
 // The log of a run: an error line per problem of `erro` (messages each starting with
 // "|"), then per row (index = grid row) a flag line for "I" or its memo's edit lines for

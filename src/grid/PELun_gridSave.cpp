@@ -1,6 +1,7 @@
 // "Save as" of the edited titles, in the loaded file's kind, and the save question asked
 // before unsaved edits are left.
 #include "app/PELun_winMain.h"
+#include "files/PELun_fileWrit.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_menuSkin.h"
 #include "kit/PELun_messSkin.h"
@@ -14,6 +15,15 @@ void winMain::fGridSave() {
 }
 
 void winMain::fGridSaveAs() {
+    // A title whose timecode line is only half corrected would stop the saved file from
+    // loading there: it is completed first.
+    const int faul = bFileSrtx ? fFileWritHourFaul(fFileRowsRead(*griTitl, 1, iGridLast - 1)) : -1;
+    if (faul >= 0) {
+        messSkin mess;
+        mess.fMess(this, fraMenu, fL("msgGridSaveTime").arg(faul + 1), fL("butOkOk"), QString());
+        griTitl->setFocus();
+        return;
+    }
     const QString titl = fL("diaSaveFileTitl");
     const QString filt = fL("diaSaveFileExte");
     const QString path = pGridSavePath ? pGridSavePath(this, titl, sFilePath, filt)
