@@ -146,12 +146,38 @@ class tstQuit : public QObject {
         winMain win;
         win.pMenuTimr->stop();
         win.show();
-        // While the save question runs the flag is set but no dialog exists yet: a
-        // re-sent Ctrl+Q then neither cancels nothing nor opens a second dialog.
-        win.bExitDial = true;
-        win.fWindExitDial();
-        QVERIFY(win.bExitDial);
-        QVERIFY(!win.diaExit);
+        const QString film = QDir::currentPath() + "/asked.txt";
+        pelunTest::writeFile(film, "One\n");
+        pelunTest::readFile(win, film);
+        editFirstTitle(win);
+        // While the save question runs the flag is set but no dialog exists yet: a Ctrl+Q
+        // reaching the key map then neither cancels nothing nor opens a second dialog.
+        QStringList seen;
+        pelunTest::whenModal([&](QWidget* box) {
+            seen << modalName(box);
+            win.fWindExitDial();
+            seen << (win.bExitDial && !win.diaExit ? "guarded" : "stacked");
+            pelunTest::whenModal([&](QWidget* dial) {
+                seen << modalName(dial);
+                QTest::keyClick(dial, Qt::Key_Escape);
+            });
+            qobject_cast<messSkin*>(box)->butN->click();
+        });
+        QTest::keyClick(win.widBack, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(seen, (QStringList{"Save changes?", "guarded", "diaExitSkin"}));
+        // Once the dialog has ended, the flag no longer blocks the next Ctrl+Q.
+        QVERIFY(!win.bExitDial);
+        pelunTest::whenModal([&](QWidget* box) {
+            seen << modalName(box);
+            pelunTest::whenModal([&](QWidget* dial) {
+                seen << modalName(dial);
+                win.butExitCanc->click();
+            });
+            qobject_cast<messSkin*>(box)->butN->click();
+        });
+        QTest::keyClick(win.widBack, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(seen.size(), 5);
+        QCOMPARE(seen.last(), QString("diaExitSkin"));
     }
 
     void confirmWithoutSavingEndsTheLoop() {
