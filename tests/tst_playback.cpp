@@ -12,25 +12,9 @@
 #include <QtTest>
 
 namespace {
-using pelunTest::answerBoxes;
-
-// The fake elapsed-time source of the playback stopwatch.
-qint64 fakeNow = 0;
-qint64 fakeClock() {
-    return fakeNow;
-}
-
-// Reads a SubRip file into the program and puts the fake clock in the stopwatch.
-void loadSrt(winMain& w, const QByteArray& text) {
-    QFile out(QDir::currentPath() + "/play.srt");
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(text);
-    out.close();
-    w.sFilePath = out.fileName();
-    w.bFileSrtx = true;
-    QCOMPARE(answerBoxes([&w]() { w.fFileReadSrtx(); }).size(), 0);
-    w.pAutoNow = &fakeClock;
-}
+using pelunTest::fakeNow;
+using pelunTest::loadSrt;
+using pelunTest::sameIcon;
 
 const QByteArray threeTitles = "1\n00:00:01,000 --> 00:00:02,000\nOne\n\n"
                                "2\n00:00:03,000 --> 00:00:04,000\nTwo\n\n"
@@ -59,13 +43,6 @@ int clockMs(const winMain& w) {
     return w.tAutoClok.msecsSinceStartOfDay();
 }
 
-bool sameIcon(const QAbstractButton* b, const char* path) {
-    const QImage want =
-        QPixmap(QString::fromLatin1(path)).toImage().convertToFormat(QImage::Format_ARGB32);
-    const QImage have =
-        b->icon().pixmap(want.size()).toImage().convertToFormat(QImage::Format_ARGB32);
-    return !want.isNull() && want == have;
-}
 } // namespace
 
 class tstPlayback : public QObject {
