@@ -1,4 +1,5 @@
 #include "PELun_testMain.h"
+#include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaButt.h"
@@ -48,7 +49,7 @@ class tstMenu : public QObject {
     void startsInModeZero() {
         // The built-in settings put the bar on the bottom edge after fMenuCrea placed it.
         QCOMPARE(win->fraMenu->geometry(), QRect(842, win->fraMenu->iTopy, 236, 40));
-        QVERIFY(win->fraMenu->iTopy >= 1039);
+        QCOMPARE(win->fraMenu->iTopy, 1040); // H - menu bar height: on the bottom edge
         QCOMPARE(win->fraMenu->parentWidget(), win->widBack);
         QCOMPARE(win->labClok->text(), QString("00:00:00"));
         QCOMPARE(win->fraMenu->grab().toImage().pixelColor(2, 38), QColor("#101010"));
@@ -177,6 +178,40 @@ class tstMenu : public QObject {
         QVERIFY(win->bWindLogo);
         QVERIFY(win->labClok->text() != "x");
         win->bWindLogo = false;
+    }
+
+    // The timed controls of the bar, clicked while a SubRip file plays, each reach their
+    // own command.
+    void timedButtonsReachTheirCommands_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("jump");
+        QTest::addColumn<int>("puls");
+        QTest::newRow("jump forward") << "butProjJump" << 200 << 0;
+        QTest::newRow("jump backward") << "butProjBack" << -200 << 0;
+        QTest::newRow("faster") << "butProjAcce" << 0 << 1;
+        QTest::newRow("slower") << "butProjDece" << 0 << -1;
+    }
+    void timedButtonsReachTheirCommands() {
+        QFETCH(QString, button);
+        QFETCH(int, jump);
+        QFETCH(int, puls);
+        winMain w;
+        w.pMenuTimr->stop();
+        w.show();
+        pelunTest::loadSrt(w, "1\n00:00:01,000 --> 00:00:02,000\nOne\n", "menu.srt");
+        w.dJumpBase = 0.2;
+        w.butProjPlay->click();
+        QVERIFY(w.bAutoRunn);
+        w.pAutoTimr->stop();
+        auto* butt = qobject_cast<QAbstractButton*>(QHash<QString, QWidget*>{
+            {"butProjJump", w.butProjJump},
+            {"butProjBack", w.butProjBack},
+            {"butProjAcce", w.butProjAcce},
+            {"butProjDece", w.butProjDece}}.value(button));
+        QVERIFY(butt && butt->isVisible());
+        QTest::mouseClick(butt, Qt::LeftButton);
+        QCOMPARE(w.iAutoJump, jump);
+        QCOMPARE(w.iAutoPuls, puls);
     }
 
     void barIsDraggedAndReportsMoves() {

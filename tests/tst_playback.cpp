@@ -61,6 +61,7 @@ class tstPlayback : public QObject {
     void jumps();
     void backJumpNearStart();
     void stepSetsClock();
+    void clickWhileRunningRestarts();
     void twoHoursThroughTicks();
 };
 
@@ -354,6 +355,29 @@ void tstPlayback::stepSetsClock() {
     tick(w);
     QCOMPARE(w.objRow1.text, QString("Three"));
     QCOMPARE(w.griTitl->currentRow(), 3);
+}
+
+// A click on a title while the timer runs moves the clock to that title's time in and
+// starts the timer again, so playback goes on from there.
+void tstPlayback::clickWhileRunningRestarts() {
+    winMain w;
+    w.show();
+    loadSrt(w, threeTitles);
+    start(w);
+    tick(w);
+    QCOMPARE(w.objRow1.text, QString("One"));
+    const QRect cell = w.griTitl->visualRect(w.griTitl->model()->index(3, 3));
+    QTest::mouseClick(w.griTitl->viewport(), Qt::LeftButton, {}, cell.center());
+    QCOMPARE(w.griTitl->currentRow(), 3);
+    QCOMPARE(w.iAutoRows, 3);
+    QCOMPARE(clockMs(w), 4500);
+    QVERIFY(w.bAutoRunn);
+    QVERIFY(w.pAutoTimr->isActive());
+    QCOMPARE(w.pAutoTimr->interval(), 100);
+    w.pAutoTimr->stop();
+    tick(w);
+    QCOMPARE(clockMs(w), 4600);
+    QCOMPARE(w.objRow1.text, QString("Three"));
 }
 
 void tstPlayback::twoHoursThroughTicks() {
