@@ -59,6 +59,7 @@ class tstGrid : public QObject {
     void columns();
     void columnsOfReadFile();
     void markerBandLook();
+    void markerAtTheEnd();
 };
 
 void tstGrid::startsHiddenAndBound() {
@@ -268,6 +269,38 @@ void tstGrid::markerBandLook() {
     win.fGridRows(1);
     const QImage after = win.griTitl->viewport()->grab().toImage();
     QCOMPARE(after.pixelColor(cell.center().x(), cell.top()).name(), win.sGridBack);
+}
+
+// With the last title current the band goes onto the end row; with the end row current
+// there is no next row: nothing is painted and the marked row stays.
+void tstGrid::markerAtTheEnd() {
+    const QString path = QDir::currentPath() + "/end.txt";
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("One\nTwo\n");
+    file.close();
+    winMain win;
+    win.show();
+    win.sFilePath = path;
+    win.fFileRead();
+    QCOMPARE(win.iGridLast, 3);
+    auto banded = [&win]() {
+        QList<int> rows;
+        for (int r = 0; r <= win.iGridLast; ++r)
+            if (win.griTitl->item(r, 3)->background().gradient()) rows << r;
+        return rows;
+    };
+    win.griTitl->setCurrentCell(2, 1);
+    win.fGridNext();
+    QCOMPARE(win.iGridNext, 3);
+    QCOMPARE(banded(), QList<int>{3});
+
+    win.griTitl->setCurrentCell(3, 1); // showing the end row takes the band away
+    QCOMPARE(banded(), QList<int>());
+    win.fGridNext();
+    QCOMPARE(win.iGridNext, 3);
+    QCOMPARE(banded(), QList<int>());
+    QCOMPARE(win.griTitl->rowCount(), 4);
 }
 
 PELUN_TEST_MAIN(tstGrid)

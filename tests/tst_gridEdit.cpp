@@ -531,13 +531,19 @@ void tstGridEdit::dimmedColumn() {
 void tstGridEdit::caption() {
     winMain win;
     win.show();
-    loadSrt(win);
+    loadSrt(win); // the widest line, "second line", is in row 1
     QCOMPARE(win.diaGrid->labTitl->text(),
-             QString("film.srt  ·  3 titles (widest: %1 · last: 00:00:06)").arg(win.iMaxiRows[0]));
-    QVERIFY(win.iMaxiRows[0] >= 1);
+             QString("film.srt  ·  3 titles (widest: 1 · last: 00:00:06)"));
     loadTxt(win);
+    QCOMPARE(win.diaGrid->labTitl->text(), QString("film.txt  ·  3 titles (widest: 1)"));
+    // The widest line is given by its grid row, not by its title's number.
+    pelunTest::loadSrt(win,
+                       "11\n00:00:01,000 --> 00:00:02,000\nA\n\n"
+                       "12\n00:00:03,000 --> 00:00:04,000\nThe widest of the lines\n\n"
+                       "13\n00:00:05,000 --> 00:01:06,500\nB\n",
+                       "numbered.srt");
     QCOMPARE(win.diaGrid->labTitl->text(),
-             QString("film.txt  ·  3 titles (widest: %1)").arg(win.iMaxiRows[0]));
+             QString("numbered.srt  ·  3 titles (widest: 2 · last: 00:01:06)"));
 }
 
 PELUN_TEST_MAIN(tstGridEdit)
