@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QSet>
 #include <QtTest>
 
 namespace {
@@ -53,6 +54,7 @@ class tstGrid : public QObject {
     void dragLimits_data();
     void dragLimits();
     void bindingMovesMenu();
+    void boundDragKeepsBarBeside();
     void edgeResize_data();
     void edgeResize();
     void columns_data();
@@ -125,6 +127,50 @@ void tstGrid::bindingMovesMenu() {
     QCOMPARE(win.fraMenu->pos(), QPoint(547, 239));
     drag(win.diaGrid, QPoint(100, 15), QPoint(50, 0));
     QCOMPARE(win.fraMenu->pos(), QPoint(547, 239));
+}
+
+// A bound frame dragged pixel by pixel over the whole screen, across its middle row and
+// into the drag limits: after every step the menu bar stands centred on the frame, edge
+// to edge with it, above it while the frame's middle is at or above row 540, else below.
+void tstGrid::boundDragKeepsBarBeside() {
+    winMain win;
+    win.show();
+    layOut(win, true);
+    diaGridSkin* grid = win.diaGrid;
+    QPoint glob = grid->mapToGlobal(QPoint(100, 15));
+    auto moveTo = [grid](QPoint to) {
+        const QPoint local = grid->mapFromGlobal(to);
+        QMouseEvent ev(QEvent::MouseMove, QPointF(local), QPointF(to), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grid, &ev);
+    };
+    mouse(grid, QEvent::MouseButtonPress, QPoint(100, 15));
+    struct leg {
+        QPoint by;
+        int steps;
+    };
+    const leg legs[] = {{{0, -1}, 900}, {{3, 0}, 300}, {{-2, 1}, 900}, {{-5, -1}, 400}};
+    QSet<int> above, below;
+    for (const leg& l : legs) {
+        for (int k = 0; k < l.steps; ++k) {
+            glob += l.by;
+            moveTo(glob);
+            const QRect frame = grid->geometry(), menu = win.fraMenu->geometry();
+            QCOMPARE(menu.x(), frame.x() + (frame.width() - menu.width()) / 2);
+            if (frame.y() + frame.height() / 2 <= 540) {
+                QCOMPARE(menu.bottom() + 1, frame.top());
+                above << frame.y();
+            } else {
+                QCOMPARE(menu.top(), frame.bottom() + 1);
+                below << frame.y();
+            }
+        }
+    }
+    mouse(grid, QEvent::MouseButtonRelease, grid->mapFromGlobal(glob));
+    // The path passed the turning rows and both drag limits.
+    QVERIFY(above.contains(460) && below.contains(461));
+    QVERIFY(above.contains(41) && below.contains(879));
+    QCOMPARE(QPoint(win.fraMenu->iLeft, win.fraMenu->iTopy), win.fraMenu->pos());
 }
 
 void tstGrid::edgeResize_data() {
