@@ -60,6 +60,8 @@ class tstGrid : public QObject {
     void columns_data();
     void columns();
     void columnsOfReadFile();
+    void placeAfterReading_data();
+    void placeAfterReading();
     void markerBandLook();
     void markerAtTheEnd();
 };
@@ -287,6 +289,38 @@ void tstGrid::columnsOfReadFile() {
              metr.horizontalAdvance("A somewhat longer second line") + 9);
     QCOMPARE(win.griTitl->columnWidth(5), 0);
     QCOMPARE(win.diaGrid->x(), (1920 - win.diaGrid->width()) / 2);
+}
+
+// Reading a file with the built-in or the general settings in use centres the grid
+// frame again; with this file's own settings it stays where it was.
+void tstGrid::placeAfterReading_data() {
+    QTest::addColumn<int>("sour");
+    QTest::addColumn<int>("left");
+    QTest::newRow("built-in settings") << 0 << 710;
+    QTest::newRow("general settings") << 1 << 710;
+    QTest::newRow("this file's settings") << 2 << 300;
+}
+
+void tstGrid::placeAfterReading() {
+    QFETCH(int, sour);
+    QFETCH(int, left);
+    const QString path = QDir::currentPath() + "/place.txt";
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Short\n");
+    file.close();
+    winMain win;
+    win.show();
+    win.sFilePath = path;
+    win.fFileRead();
+    QCOMPARE(win.diaGrid->geometry(), QRect(710, 880, 500, 160));
+    win.fGridLink(); // free, so that the menu bar stays
+    drag(win.diaGrid, QPoint(100, 15), QPoint(300 - 710, 200 - 880));
+    QCOMPARE(win.diaGrid->pos(), QPoint(300, 200));
+    win.iConfSour = sour;
+    win.fFileRead();
+    QCOMPARE(win.diaGrid->geometry(), QRect(left, 200, 500, 160));
+    QCOMPARE(win.diaGrid->iLeft, left);
 }
 
 void tstGrid::markerBandLook() {
