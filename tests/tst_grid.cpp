@@ -5,6 +5,7 @@
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_menuSkin.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -63,6 +64,8 @@ class tstGrid : public QObject {
     void placeAfterReading_data();
     void placeAfterReading();
     void markerBandLook();
+    void secondLineOptions_data();
+    void secondLineOptions();
     void markerAtTheEnd();
 };
 
@@ -381,6 +384,56 @@ void tstGrid::markerAtTheEnd() {
     QCOMPARE(win.iGridNext, 3);
     QCOMPARE(banded(), QList<int>());
     QCOMPARE(win.griTitl->rowCount(), 4);
+}
+
+// The second-line options of the General tab, on a loaded file: a title without a second
+// line moves down, and only the lower-case italic tag counts as italic.
+void tstGrid::secondLineOptions_data() {
+    QTest::addColumn<bool>("seco");
+    QTest::addColumn<bool>("ital");
+    QTest::addColumn<QStringList>("shown"); // "line 1|line 2" of titles 1 to 5
+    QTest::newRow("neither") << false << false
+                             << QStringList{"X|", "X|Y", "X|<i>Y</i>", "X|<I>Y</I>",
+                                            "X|<i>a</i> <I>b</I>"};
+    QTest::newRow("text on the second line")
+        << true << false
+        << QStringList{"|X", "X|Y", "X|<i>Y</i>", "X|<I>Y</I>", "X|<i>a</i> <I>b</I>"};
+    QTest::newRow("italic second line")
+        << false << true
+        << QStringList{"X|<i></i>", "X|<i>Y</i>", "X|Y", "X|<i><I>Y</I></i>", "X|a <I>b</I>"};
+    QTest::newRow("both") << true << true
+                          << QStringList{"|<i>X</i>", "X|<i>Y</i>", "X|Y", "X|<i><I>Y</I></i>",
+                                         "X|a <I>b</I>"};
+}
+
+void tstGrid::secondLineOptions() {
+    QFETCH(bool, seco);
+    QFETCH(bool, ital);
+    QFETCH(QStringList, shown);
+    const QString path = QDir::currentPath() + "/second.txt";
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("X\nX\\Y\nX\\<i>Y</i>\nX\\<I>Y</I>\nX\\<i>a</i> <I>b</I>\n");
+    file.close();
+    winMain win;
+    win.show();
+    win.sFilePath = path;
+    win.fFileRead();
+    QCOMPARE(win.iFileCols, 2);
+    auto lines = [&win]() { return win.objRow1.text + "|" + win.objRow2.text; };
+    // An option changed in the settings window shows the current title again at once.
+    win.griTitl->setCurrentCell(4, 1);
+    QTest::keyClick(&win, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(win.bSettShow);
+    if (seco) win.chkSecoText->click();
+    if (ital) win.chkSecoItal->click();
+    QCOMPARE(win.bTextSecoText, seco);
+    QCOMPARE(win.bTextSecoItal, ital);
+    QCOMPARE(lines(), shown.at(3));
+    for (int r = 1; r <= 5; ++r) {
+        win.griTitl->setCurrentCell(r, 1);
+        QCOMPARE(lines(), shown.at(r - 1));
+    }
 }
 
 PELUN_TEST_MAIN(tstGrid)
