@@ -120,6 +120,7 @@ class tstGridEdit : public QObject {
     void refused();
     void flaggedThenEdited();
     void memoFull();
+    void memoAcrossLayoutAndReading();
     void saveAs();
     void saveRealDialog();
     void saveKindAndFailure();
@@ -288,6 +289,38 @@ void tstGridEdit::memoFull() {
     win.fGridUndo();
     QCOMPARE(cell(win, 1, 3), QString("One"));
     QCOMPARE(win.iMemoNumb, 97);
+}
+
+// A change of the shown lines lays the grid out again and keeps the edits: undo still
+// restores them. Reading a file empties the memo: undo then leaves the new titles alone.
+void tstGridEdit::memoAcrossLayoutAndReading() {
+    winMain win;
+    win.show();
+    loadSrt(win);
+    editCell(win, 1, 3, "Uno");
+    editCell(win, 2, 3, "Dos");
+    QCOMPARE(win.iMemoNumb, 2);
+    QTest::keyClick(&win, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(win.bSettShow);
+    win.radShedSho2->click(); // line 2 off
+    QVERIFY(!win.objRow2.show);
+    QTest::keyClick(&win, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(win.griTitl, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(cell(win, 2, 3), QString("Two"));
+    QCOMPARE(cell(win, 1, 3), QString("Uno"));
+    QCOMPARE(win.iMemoNumb, 1);
+
+    writeFile(work("other.txt"), "Un\nZwei\n");
+    win.sFilePath = work("other.txt");
+    win.bFileSrtx = false;
+    win.fFileRead();
+    QCOMPARE(win.iMemoNumb, 0);
+    QVERIFY(!win.bGridModi);
+    QCOMPARE(iconName(win.butGridUndo, "undo"), QString("undo_disa"));
+    QTest::keyClick(win.griTitl, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(cell(win, 1, 3), QString("Un"));
+    QCOMPARE(cell(win, 2, 3), QString("Zwei"));
+    QCOMPARE(cell(win, 1, 0), QString());
 }
 
 void tstGridEdit::saveAs() {
