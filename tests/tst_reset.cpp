@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QtTest>
 
 namespace {
@@ -53,6 +54,7 @@ class tstReset : public QObject {
     void resetBeforeNewFile();
     void withoutFile();
     void stepsStartOver();
+    void testCardOffOnlyByTheOperatorsReset();
 };
 
 void tstReset::answerNoChangesNothing() {
@@ -168,6 +170,26 @@ void tstReset::stepsStartOver() {
     QCOMPARE(w.objRow1.text, QString("One"));
     QCOMPARE(w.griTitl->currentRow(), 1);
     QCOMPARE(w.labTime->text(), QString("00:00:01"));
+}
+
+// The reset before a new file leaves the test card on; the operator's reset switches it off.
+void tstReset::testCardOffOnlyByTheOperatorsReset() {
+    winMain w;
+    w.show();
+    QTest::keyClick(&w, Qt::Key_T, Qt::ControlModifier);
+    QVERIFY(w.bTestCard);
+    const QString next = writeSrt("card.srt");
+    answerBoxes(true, [&w, &next]() { w.fFileDialRepo(next); });
+    QCOMPARE(w.sFilePath, next);
+    QVERIFY(w.bTestCard);
+    QVERIFY(!w.fraTestRows->isHidden());
+    QVERIFY(!w.labTestHori.first()->isHidden());
+
+    answerBoxes(true, [&w]() { QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier); });
+    QVERIFY(!w.bTestCard);
+    QVERIFY(w.fraTestRows->isHidden());
+    QVERIFY(w.labTestHori.first()->isHidden());
+    QVERIFY(w.butTestMenu->isHidden());
 }
 
 PELUN_TEST_MAIN(tstReset)
