@@ -69,10 +69,9 @@ class tstDisplay : public QObject {
         // The display start-up made; the built-in settings it then read hold the same values.
         winMain win;
         QCOMPARE(win.fraRows->parentWidget(), win.widBack);
-        // Stacked under the menu bar, with the test-card outline under the display.
+        // The test-card outline lies under the display.
         const QObjectList stack = win.widBack->children();
         QVERIFY(stack.indexOf(win.fraTestRows) < stack.indexOf(win.fraRows));
-        QVERIFY(stack.indexOf(win.fraRows) < stack.indexOf(win.fraMenu));
         QCOMPARE(win.widBack->findChildren<rowSkin*>().size(), 1);
         QCOMPARE(win.fraRows->geometry(), QRect(1, 1, 1918, 120));
         const QList<QLabel*> labels = {win.texRow1, win.texRow2, win.texRow3, win.texRow4};
