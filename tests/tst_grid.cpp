@@ -1,6 +1,7 @@
 // The grid frame (dragging, edge resizing, binding to the menu bar, column layout) and
 // the grid table's marker band.
 #include "PELun_testMain.h"
+#include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_menuSkin.h"
@@ -44,6 +45,13 @@ void layOut(winMain& win, bool bound) {
     win.griTitl->setRowCount(20);
     win.diaGrid->fGridSizeInit(500, 20, 0);
     win.fGridShow(true);
+}
+// Reads plain text written to `name` in the working folder into the shown window.
+void readText(winMain& win, const QString& name, const QByteArray& text) {
+    win.show();
+    win.sFilePath = pelunTest::work(name);
+    pelunTest::writeFile(win.sFilePath, text);
+    win.fFileRead();
 }
 } // namespace
 
@@ -307,15 +315,8 @@ void tstGrid::placeAfterReading_data() {
 void tstGrid::placeAfterReading() {
     QFETCH(int, sour);
     QFETCH(int, left);
-    const QString path = QDir::currentPath() + "/place.txt";
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("Short\n");
-    file.close();
     winMain win;
-    win.show();
-    win.sFilePath = path;
-    win.fFileRead();
+    readText(win, "place.txt", "Short\n");
     QCOMPARE(win.diaGrid->geometry(), QRect(710, 880, 500, 160));
     win.fGridLink(); // free, so that the menu bar stays
     drag(win.diaGrid, QPoint(100, 15), QPoint(300 - 710, 200 - 880));
@@ -357,15 +358,8 @@ void tstGrid::markerBandLook() {
 // With the last title current the band goes onto the end row; with the end row current
 // there is no next row: nothing is painted and the marked row stays.
 void tstGrid::markerAtTheEnd() {
-    const QString path = QDir::currentPath() + "/end.txt";
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("One\nTwo\n");
-    file.close();
     winMain win;
-    win.show();
-    win.sFilePath = path;
-    win.fFileRead();
+    readText(win, "end.txt", "One\nTwo\n");
     QCOMPARE(win.iGridLast, 3);
     auto banded = [&win]() {
         QList<int> rows;
@@ -410,15 +404,8 @@ void tstGrid::secondLineOptions() {
     QFETCH(bool, seco);
     QFETCH(bool, ital);
     QFETCH(QStringList, shown);
-    const QString path = QDir::currentPath() + "/second.txt";
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("X\nX\\Y\nX\\<i>Y</i>\nX\\<I>Y</I>\nX\\<i>a</i> <I>b</I>\n");
-    file.close();
     winMain win;
-    win.show();
-    win.sFilePath = path;
-    win.fFileRead();
+    readText(win, "second.txt", "X\nX\\Y\nX\\<i>Y</i>\nX\\<I>Y</I>\nX\\<i>a</i> <I>b</I>\n");
     QCOMPARE(win.iFileCols, 2);
     auto lines = [&win]() { return win.objRow1.text + "|" + win.objRow2.text; };
     // An option changed in the settings window shows the current title again at once.

@@ -17,17 +17,18 @@ class tstMenu : public QObject {
 
     winMain* win = nullptr;
 
-    QWidget* item(const QString& name) const {
+    QWidget* item(const QString& name) const { return item(*win, name); }
+    static QWidget* item(const winMain& w, const QString& name) {
         const QHash<QString, QWidget*> items = {
-            {"butRoll", win->butRoll},         {"butProjUpup", win->butProjUpup},
-            {"butProjDown", win->butProjDown}, {"labTime", win->labTime},
-            {"butProjPlay", win->butProjPlay}, {"butProjDece", win->butProjDece},
-            {"texPuls", win->texPuls},         {"labPuls", win->labPuls},
-            {"butProjAcce", win->butProjAcce}, {"butProjBack", win->butProjBack},
-            {"texJump", win->texJump},         {"labJump", win->labJump},
-            {"butProjJump", win->butProjJump}, {"labClok", win->labClok},
-            {"butSett", win->butSett},         {"butFile", win->butFile},
-            {"butHelp", win->butHelp},         {"butExit", win->butExit}};
+            {"butRoll", w.butRoll},         {"butProjUpup", w.butProjUpup},
+            {"butProjDown", w.butProjDown}, {"labTime", w.labTime},
+            {"butProjPlay", w.butProjPlay}, {"butProjDece", w.butProjDece},
+            {"texPuls", w.texPuls},         {"labPuls", w.labPuls},
+            {"butProjAcce", w.butProjAcce}, {"butProjBack", w.butProjBack},
+            {"texJump", w.texJump},         {"labJump", w.labJump},
+            {"butProjJump", w.butProjJump}, {"labClok", w.labClok},
+            {"butSett", w.butSett},         {"butFile", w.butFile},
+            {"butHelp", w.butHelp},         {"butExit", w.butExit}};
         return items.value(name);
     }
     QStringList allItems() const {
@@ -203,11 +204,7 @@ class tstMenu : public QObject {
         w.butProjPlay->click();
         QVERIFY(w.bAutoRunn);
         w.pAutoTimr->stop();
-        auto* butt = qobject_cast<QAbstractButton*>(QHash<QString, QWidget*>{
-            {"butProjJump", w.butProjJump},
-            {"butProjBack", w.butProjBack},
-            {"butProjAcce", w.butProjAcce},
-            {"butProjDece", w.butProjDece}}.value(button));
+        auto* butt = qobject_cast<QAbstractButton*>(item(w, button));
         QVERIFY(butt && butt->isVisible());
         QTest::mouseClick(butt, Qt::LeftButton);
         QCOMPARE(w.iAutoJump, jump);
