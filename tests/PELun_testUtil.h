@@ -1,12 +1,15 @@
 // Helpers shared by several test programs: whole files, message boxes answered while a
-// call runs, title files read into the main window and the shown-and-active window.
+// call runs, title files read into the main window, a fake playback clock, button icons
+// and the shown-and-active window.
 #ifndef PELUN_TESTUTIL_H
 #define PELUN_TESTUTIL_H
 
 #include "app/PELun_winMain.h"
 #include "kit/PELun_messSkin.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -56,23 +59,28 @@ inline void readFile(winMain& win, const QString& path) {
     *done = true;
 }
 
-// Runs `call`, answering every message box it shows with its yes button; returns the
-// texts of the boxes, one entry per box.
-template <typename Call> QStringList answerBoxes(Call call) {
+// Runs `call`, answering every message box it shows with its yes (or no) button and
+// accepting any other modal dialog as it stands; returns the texts of the boxes, one
+// entry per box ("dialog" for another dialog).
+template <typename Call> QStringList answerBoxes(bool yes, Call call) {
     auto seen = std::make_shared<QStringList>();
     auto done = std::make_shared<bool>(false);
     auto poll = std::make_shared<std::function<void()>>();
-    *poll = [seen, done, poll]() {
+    *poll = [seen, done, poll, yes]() {
         if (*done) {
             return;
         }
-        if (auto* box = qobject_cast<messSkin*>(QApplication::activeModalWidget())) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<messSkin*>(modal)) {
             QStringList text;
             for (QLabel* l : box->findChildren<QLabel*>()) {
                 text << l->text();
             }
-            *seen << text.join(' ');
-            box->fButY();
+            *seen << text.join(' ').trimmed();
+            yes ? box->fButY() : box->fButN();
+        } else if (auto* dial = qobject_cast<QDialog*>(modal)) {
+            *seen << QStringLiteral("dialog");
+            dial->accept();
         }
         QTimer::singleShot(5, *poll);
     };
@@ -81,6 +89,43 @@ template <typename Call> QStringList answerBoxes(Call call) {
     *done = true;
     QCoreApplication::processEvents();
     return *seen;
+}
+
+template <typename Call> QStringList answerBoxes(Call call) {
+    return answerBoxes(true, call);
+}
+
+// The fake elapsed-time source of the playback stopwatch: a test moves fakeNow by hand
+// and puts fakeClock into winMain::pAutoNow.
+inline qint64 fakeNow = 0;
+inline qint64 fakeClock() {
+    return fakeNow;
+}
+
+// Writes a SubRip file into the working folder; returns its path.
+inline QString writeSrt(const QString& name, const QByteArray& text) {
+    const QString path = work(name);
+    writeFile(path, text);
+    return path;
+}
+
+// Reads SubRip text as the file `name` into the window, which must show no message, and
+// puts the fake clock into the playback stopwatch.
+inline void loadSrt(winMain& w, const QByteArray& text, const QString& name = "play.srt") {
+    w.sFilePath = writeSrt(name, text);
+    w.bFileSrtx = true;
+    const QStringList boxes = answerBoxes([&w]() { w.fFileReadSrtx(); });
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(';')));
+    w.pAutoNow = &fakeClock;
+}
+
+// Whether a button shows the built-in image `path` as its icon.
+inline bool sameIcon(const QAbstractButton* b, const char* path) {
+    const QImage want =
+        QPixmap(QString::fromLatin1(path)).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage have =
+        b->icon().pixmap(want.size()).toImage().convertToFormat(QImage::Format_ARGB32);
+    return !want.isNull() && want == have;
 }
 
 // Shows `w` as the active window, so that focus moves can be seen; false when it does

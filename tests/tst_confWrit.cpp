@@ -274,6 +274,39 @@ class tstConfWrit : public QObject {
         QVERIFY(!QFile::exists(general()));
     }
 
+    // The save buttons of the Save / Load tab, reached through the settings window: each
+    // writes its own file, not the other, and makes the settings in use count as its source.
+    void saveButtons_data() {
+        QTest::addColumn<bool>("perFile");
+        QTest::addColumn<int>("sour");
+        QTest::newRow("general settings") << false << 1;
+        QTest::newRow("settings for this file") << true << 2;
+    }
+    void saveButtons() {
+        QFETCH(bool, perFile);
+        QFETCH(int, sour);
+        const QString dir = QDir::homePath() + "/films";
+        QDir().mkpath(dir);
+        const QString film = dir + "/night.txt", own = dir + "/night.cfg";
+        writeFile(film, "One\n");
+        winMain w;
+        w.pMenuTimr->stop();
+        w.show();
+        // Opened as the operator does: the settings question is confirmed as it stands.
+        pelunTest::whenModal([&w](QWidget*) { w.butConfOkok->click(); });
+        w.fFileDialRepo(film);
+        QCOMPARE(w.sFilePath, film);
+        QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(w.bSettShow);
+        ModalGuard guard;
+        (perFile ? w.butSettSavF : w.butSettSavG)->click();
+        QCOMPARE(guard.texts, QStringList("Settings saved."));
+        QCOMPARE(readFile(perFile ? own : general()), w.fConfWritText().toUtf8());
+        QVERIFY(!QFile::exists(perFile ? general() : own));
+        QCOMPARE(w.iConfSour, sour);
+        QFile::remove(own);
+    }
+
     // Never the built-in file, never a per-file file without a title file.
     void refusedSources_data() {
         QTest::addColumn<int>("sour");

@@ -1,7 +1,9 @@
 #include "PELun_testMain.h"
+#include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
 #include "display/PELun_rowsDraw.h"
 #include "grid/PELun_diaGrid.h"
+#include "kit/PELun_diaButt.h"
 #include "kit/PELun_menuSkin.h"
 
 #include <QFile>
@@ -64,9 +66,13 @@ class tstDisplay : public QObject {
     // ---- Records and frame ----
 
     void startValues() {
+        // The display start-up made; the built-in settings it then read hold the same values.
         winMain win;
-        win.fRowsCrea(); // the start state, before any settings are applied
         QCOMPARE(win.fraRows->parentWidget(), win.widBack);
+        // The test-card outline lies under the display.
+        const QObjectList stack = win.widBack->children();
+        QVERIFY(stack.indexOf(win.fraTestRows) < stack.indexOf(win.fraRows));
+        QCOMPARE(win.widBack->findChildren<rowSkin*>().size(), 1);
         QCOMPARE(win.fraRows->geometry(), QRect(1, 1, 1918, 120));
         const QList<QLabel*> labels = {win.texRow1, win.texRow2, win.texRow3, win.texRow4};
         for (int k = 0; k < 4; ++k) {
@@ -95,18 +101,25 @@ class tstDisplay : public QObject {
         QCOMPARE(win.objRow4.topy, 90);
     }
 
+    // The hide/show button carries the open icon while the display shows, the closed one
+    // while it is hidden.
     void showToggle() {
         winMain win;
         win.fRowsShow(1);
+        QVERIFY(pelunTest::sameIcon(win.butRoll, ":/Imag/PELun_roll_open.png"));
         QTest::keyClick(win.widBack, Qt::Key_X);
         QVERIFY(win.fraRows->isHidden());
+        QVERIFY(pelunTest::sameIcon(win.butRoll, ":/Imag/PELun_roll_clos.png"));
         QTest::keyClick(win.widBack, Qt::Key_X);
         QVERIFY(!win.fraRows->isHidden());
+        QVERIFY(pelunTest::sameIcon(win.butRoll, ":/Imag/PELun_roll_open.png"));
         win.fRowsShow(1);
         QVERIFY(!win.fraRows->isHidden());
-        win.fRowsShowSlot();
+        win.butRoll->click();
         QVERIFY(win.fraRows->isHidden());
+        QVERIFY(pelunTest::sameIcon(win.butRoll, ":/Imag/PELun_roll_clos.png"));
         win.fRowsShow(1);
+        QVERIFY(pelunTest::sameIcon(win.butRoll, ":/Imag/PELun_roll_open.png"));
     }
 
     void visibilityButtons() {

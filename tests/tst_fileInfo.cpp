@@ -191,6 +191,12 @@ void tstFileInfo::plainValues() {
                         "\nii\n");
     winMain win;
     win.show();
+    // A fixed font, so that the widths shown are known.
+    const QFont font("DejaVu Sans", 22);
+    win.oRowsFont = font;
+    for (winMain::objRows* r :
+         {&win.objRow0, &win.objRow1, &win.objRow2, &win.objRow3, &win.objRow4})
+        r->font = font;
     readFile(win, path);
     ctrlI(win);
 
@@ -214,14 +220,13 @@ void tstFileInfo::plainValues() {
     QCOMPARE(win.iMaxiTitl[0], 1);
     QCOMPARE(win.iMaxiTitl[1], 1);
     QCOMPARE(text(win, 6, 0), win.fL("widInfoLine"));
-    QCOMPARE(text(win, 6, 1),
-             fFileInfoEntr(1, win.iMaxiCols[0], win.iMaxiDisp[0], win.iMaxiChar[0]));
+    QCOMPARE(text(win, 6, 1), QString("1 - 1   (1204 pix)   (40 c.)"));
     QVERIFY(text(win, 6, 1).startsWith("1 - 1   ("));
     QVERIFY(text(win, 6, 1).endsWith("   (40 c.)"));
     QCOMPARE(text(win, 7, 0), QString());
-    QCOMPARE(text(win, 7, 1),
-             fFileInfoEntr(2, win.iMaxiCols[2], win.iMaxiDisp[2], win.iMaxiChar[2]));
+    QCOMPARE(text(win, 7, 1), QString("2 - 1   (601 pix)   (20 c.)"));
     QVERIFY(text(win, 8, 1).startsWith("3 - 1   ("));
+    QCOMPARE(text(win, 8, 1), QString("3 - 1   (16 pix)   (2 c.)"));
     QCOMPARE(text(win, 9, 1), QString());
     QCOMPARE(win.widInfo->item(7, 1)->flags(), Qt::ItemIsEnabled);
     QVERIFY(!win.widInfo->item(7, 1)->icon().isNull());

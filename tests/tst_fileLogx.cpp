@@ -234,7 +234,10 @@ void tstFileLogx::unwritableLogIsSkipped() {
     readFile(win, path);
     win.fGridItemSetx("I", 1, 0);
     win.fFileLogx();
-    QVERIFY(QFileInfo(work("blocked.log")).isDir());
+    // Neither the title file beside it nor the folder itself took the log.
+    QCOMPARE(fileBytes(path), QByteArray("a\n"));
+    QVERIFY(
+        QDir(work("blocked.log")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 
     // A title file named like its own log is never overwritten by it, nor one whose
     // suffix differs in letter case only (one file on FAT or exFAT); its log goes beside.

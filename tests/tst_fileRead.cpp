@@ -1,5 +1,6 @@
 // Reading plain-text title files: bytes to text, lines, parts, and the grid they fill.
 #include "PELun_testMain.h"
+#include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
 #include "files/PELun_fileRead.h"
 #include "grid/PELun_diaGrid.h"
@@ -50,6 +51,8 @@ class tstFileRead : public QObject {
     void grid();
     void secondFileReplacesFirst();
     void unreadableChangesNothing();
+    void carriedTagsEndWithTheFile_data();
+    void carriedTagsEndWithTheFile();
 };
 
 void tstFileRead::decode_data() {
@@ -226,6 +229,33 @@ void tstFileRead::unreadableChangesNothing() {
     QCOMPARE(win.iMemoNumb, 2);
     QVERIFY(win.bGridModi);
     QVERIFY(win.bGridShow);
+}
+
+// A tag left open by the last line of a title file, or by a settings line read between
+// two files, reaches neither the settings lines read next nor the next title file.
+void tstFileRead::carriedTagsEndWithTheFile_data() {
+    QTest::addColumn<bool>("byFile");
+    QTest::newRow("the previous title file") << true;
+    QTest::newRow("a settings line") << false;
+}
+
+void tstFileRead::carriedTagsEndWithTheFile() {
+    QFETCH(bool, byFile);
+    winMain win;
+    win.show();
+    pelunTest::writeFile(pelunTest::work("open.txt"), "One\nSo <i>it begins\n");
+    pelunTest::writeFile(pelunTest::work("next.txt"), "Upright\n");
+    if (byFile) {
+        win.sFilePath = pelunTest::work("open.txt");
+        win.fFileRead();
+        QCOMPARE(win.griTitl->item(2, 3)->text(), QString("So <i>it begins</i>"));
+        QCOMPARE(win.fFileLineForm("Settings line"), QString("Settings line"));
+    } else {
+        QCOMPARE(win.fFileLineForm("Note <i>open"), QString("Note <i>open</i>"));
+    }
+    win.sFilePath = pelunTest::work("next.txt");
+    win.fFileRead();
+    QCOMPARE(titles(win), (QList<QStringList>{{"Upright", "", "", ""}}));
 }
 
 PELUN_TEST_MAIN(tstFileRead)

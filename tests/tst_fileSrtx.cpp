@@ -95,6 +95,7 @@ class tstFileSrtx : public QObject {
     void hourSplit();
     void reader_data();
     void reader();
+    void previousTimeOutPerReading();
 };
 
 void tstFileSrtx::machine_data() {
@@ -257,6 +258,16 @@ void tstFileSrtx::reader() {
     QVERIFY(!w.bManuMode);
     QVERIFY(!w.bFileProb);
     QCOMPARE(w.griTitl->currentRow(), 0);
+}
+
+// The timecode test's previous time out belongs to one reading: a file whose first title
+// is not numbered 1 is compared with 0, not with the end of the file read before.
+void tstFileSrtx::previousTimeOutPerReading() {
+    winMain w;
+    pelunTest::loadSrt(w, "1\n01:00:00,000 --> 01:00:05,000\nLate\n", "late.srt");
+    pelunTest::loadSrt(w, "5\n00:00:01,000 --> 00:00:02,000\nEarly\n", "early.srt");
+    QCOMPARE(w.sFileErro, QString());
+    QCOMPARE(w.griTitl->item(1, 3)->text(), QString("Early"));
 }
 
 PELUN_TEST_MAIN(tstFileSrtx)

@@ -189,15 +189,15 @@ void tstFileWrit::failedWriteKeepsOldFile() {
     win.fGridItemSetx("Edited", 1, 3);
     win.bGridModi = true;
 
+    // old.txt is the file written over, or the file beside the path that cannot be written.
     QString path = work("old.txt");
     const QByteArray old = "the good old file\n";
+    writeFile(path, old);
     if (how == "folder") {
         path = work("no such folder/old.txt");
     } else if (how == "dir") {
         path = work("a folder");
         QVERIFY(QDir().mkpath(path));
-    } else {
-        writeFile(path, old);
     }
 
     if (how == "full") {
@@ -210,14 +210,15 @@ void tstFileWrit::failedWriteKeepsOldFile() {
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &tiny), 0);
         win.fFileWrit(path);
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &keep), 0);
-        QCOMPARE(fileBytes(path), old);
     } else {
         win.fFileWrit(path);
     }
 
     QVERIFY(win.bGridModi);
     QVERIFY(!win.sFileWritErro.isEmpty()); // the system's reason, for the message
-    if (how == "dir") QVERIFY(QFileInfo(path).isDir());
+    QCOMPARE(fileBytes(work("old.txt")), old);
+    if (how == "dir")
+        QVERIFY(QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
     if (how == "folder") QVERIFY(!QFileInfo::exists(path));
     // No temporary file is left behind.
     const QStringList left = QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files);

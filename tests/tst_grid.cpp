@@ -1,13 +1,16 @@
 // The grid frame (dragging, edge resizing, binding to the menu bar, column layout) and
 // the grid table's marker band.
 #include "PELun_testMain.h"
+#include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_menuSkin.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QSet>
 #include <QtTest>
 
 namespace {
@@ -43,6 +46,13 @@ void layOut(winMain& win, bool bound) {
     win.diaGrid->fGridSizeInit(500, 20, 0);
     win.fGridShow(true);
 }
+// Reads plain text written to `name` in the working folder into the shown window.
+void readText(winMain& win, const QString& name, const QByteArray& text) {
+    win.show();
+    win.sFilePath = pelunTest::work(name);
+    pelunTest::writeFile(win.sFilePath, text);
+    win.fFileRead();
+}
 } // namespace
 
 class tstGrid : public QObject {
@@ -53,12 +63,18 @@ class tstGrid : public QObject {
     void dragLimits_data();
     void dragLimits();
     void bindingMovesMenu();
+    void boundDragKeepsBarBeside();
     void edgeResize_data();
     void edgeResize();
     void columns_data();
     void columns();
     void columnsOfReadFile();
+    void placeAfterReading_data();
+    void placeAfterReading();
     void markerBandLook();
+    void secondLineOptions_data();
+    void secondLineOptions();
+    void markerAtTheEnd();
 };
 
 void tstGrid::startsHiddenAndBound() {
@@ -124,6 +140,50 @@ void tstGrid::bindingMovesMenu() {
     QCOMPARE(win.fraMenu->pos(), QPoint(547, 239));
     drag(win.diaGrid, QPoint(100, 15), QPoint(50, 0));
     QCOMPARE(win.fraMenu->pos(), QPoint(547, 239));
+}
+
+// A bound frame dragged pixel by pixel over the whole screen, across its middle row and
+// into the drag limits: after every step the menu bar stands centred on the frame, edge
+// to edge with it, above it while the frame's middle is at or above row 540, else below.
+void tstGrid::boundDragKeepsBarBeside() {
+    winMain win;
+    win.show();
+    layOut(win, true);
+    diaGridSkin* grid = win.diaGrid;
+    QPoint glob = grid->mapToGlobal(QPoint(100, 15));
+    auto moveTo = [grid](QPoint to) {
+        const QPoint local = grid->mapFromGlobal(to);
+        QMouseEvent ev(QEvent::MouseMove, QPointF(local), QPointF(to), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grid, &ev);
+    };
+    mouse(grid, QEvent::MouseButtonPress, QPoint(100, 15));
+    struct leg {
+        QPoint by;
+        int steps;
+    };
+    const leg legs[] = {{{0, -1}, 900}, {{3, 0}, 300}, {{-2, 1}, 900}, {{-5, -1}, 400}};
+    QSet<int> above, below;
+    for (const leg& l : legs) {
+        for (int k = 0; k < l.steps; ++k) {
+            glob += l.by;
+            moveTo(glob);
+            const QRect frame = grid->geometry(), menu = win.fraMenu->geometry();
+            QCOMPARE(menu.x(), frame.x() + (frame.width() - menu.width()) / 2);
+            if (frame.y() + frame.height() / 2 <= 540) {
+                QCOMPARE(menu.bottom() + 1, frame.top());
+                above << frame.y();
+            } else {
+                QCOMPARE(menu.top(), frame.bottom() + 1);
+                below << frame.y();
+            }
+        }
+    }
+    mouse(grid, QEvent::MouseButtonRelease, grid->mapFromGlobal(glob));
+    // The path passed the turning rows and both drag limits.
+    QVERIFY(above.contains(460) && below.contains(461));
+    QVERIFY(above.contains(41) && below.contains(879));
+    QCOMPARE(QPoint(win.fraMenu->iLeft, win.fraMenu->iTopy), win.fraMenu->pos());
 }
 
 void tstGrid::edgeResize_data() {
@@ -242,6 +302,31 @@ void tstGrid::columnsOfReadFile() {
     QCOMPARE(win.diaGrid->x(), (1920 - win.diaGrid->width()) / 2);
 }
 
+// Reading a file with the built-in or the general settings in use centres the grid
+// frame again; with this file's own settings it stays where it was.
+void tstGrid::placeAfterReading_data() {
+    QTest::addColumn<int>("sour");
+    QTest::addColumn<int>("left");
+    QTest::newRow("built-in settings") << 0 << 710;
+    QTest::newRow("general settings") << 1 << 710;
+    QTest::newRow("this file's settings") << 2 << 300;
+}
+
+void tstGrid::placeAfterReading() {
+    QFETCH(int, sour);
+    QFETCH(int, left);
+    winMain win;
+    readText(win, "place.txt", "Short\n");
+    QCOMPARE(win.diaGrid->geometry(), QRect(710, 880, 500, 160));
+    win.fGridLink(); // free, so that the menu bar stays
+    drag(win.diaGrid, QPoint(100, 15), QPoint(300 - 710, 200 - 880));
+    QCOMPARE(win.diaGrid->pos(), QPoint(300, 200));
+    win.iConfSour = sour;
+    win.fFileRead();
+    QCOMPARE(win.diaGrid->geometry(), QRect(left, 200, 500, 160));
+    QCOMPARE(win.diaGrid->iLeft, left);
+}
+
 void tstGrid::markerBandLook() {
     const QString path = QDir::currentPath() + "/band.txt";
     QFile file(path);
@@ -268,6 +353,74 @@ void tstGrid::markerBandLook() {
     win.fGridRows(1);
     const QImage after = win.griTitl->viewport()->grab().toImage();
     QCOMPARE(after.pixelColor(cell.center().x(), cell.top()).name(), win.sGridBack);
+}
+
+// With the last title current the band goes onto the end row; with the end row current
+// there is no next row: nothing is painted and the marked row stays.
+void tstGrid::markerAtTheEnd() {
+    winMain win;
+    readText(win, "end.txt", "One\nTwo\n");
+    QCOMPARE(win.iGridLast, 3);
+    auto banded = [&win]() {
+        QList<int> rows;
+        for (int r = 0; r <= win.iGridLast; ++r)
+            if (win.griTitl->item(r, 3)->background().gradient()) rows << r;
+        return rows;
+    };
+    win.griTitl->setCurrentCell(2, 1);
+    win.fGridNext();
+    QCOMPARE(win.iGridNext, 3);
+    QCOMPARE(banded(), QList<int>{3});
+
+    win.griTitl->setCurrentCell(3, 1); // showing the end row takes the band away
+    QCOMPARE(banded(), QList<int>());
+    win.fGridNext();
+    QCOMPARE(win.iGridNext, 3);
+    QCOMPARE(banded(), QList<int>());
+    QCOMPARE(win.griTitl->rowCount(), 4);
+}
+
+// The second-line options of the General tab, on a loaded file: a title without a second
+// line moves down, and only the lower-case italic tag counts as italic.
+void tstGrid::secondLineOptions_data() {
+    QTest::addColumn<bool>("seco");
+    QTest::addColumn<bool>("ital");
+    QTest::addColumn<QStringList>("shown"); // "line 1|line 2" of titles 1 to 5
+    QTest::newRow("neither") << false << false
+                             << QStringList{"X|", "X|Y", "X|<i>Y</i>", "X|<I>Y</I>",
+                                            "X|<i>a</i> <I>b</I>"};
+    QTest::newRow("text on the second line")
+        << true << false
+        << QStringList{"|X", "X|Y", "X|<i>Y</i>", "X|<I>Y</I>", "X|<i>a</i> <I>b</I>"};
+    QTest::newRow("italic second line")
+        << false << true
+        << QStringList{"X|<i></i>", "X|<i>Y</i>", "X|Y", "X|<i><I>Y</I></i>", "X|a <I>b</I>"};
+    QTest::newRow("both") << true << true
+                          << QStringList{"|<i>X</i>", "X|<i>Y</i>", "X|Y", "X|<i><I>Y</I></i>",
+                                         "X|a <I>b</I>"};
+}
+
+void tstGrid::secondLineOptions() {
+    QFETCH(bool, seco);
+    QFETCH(bool, ital);
+    QFETCH(QStringList, shown);
+    winMain win;
+    readText(win, "second.txt", "X\nX\\Y\nX\\<i>Y</i>\nX\\<I>Y</I>\nX\\<i>a</i> <I>b</I>\n");
+    QCOMPARE(win.iFileCols, 2);
+    auto lines = [&win]() { return win.objRow1.text + "|" + win.objRow2.text; };
+    // An option changed in the settings window shows the current title again at once.
+    win.griTitl->setCurrentCell(4, 1);
+    QTest::keyClick(&win, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(win.bSettShow);
+    if (seco) win.chkSecoText->click();
+    if (ital) win.chkSecoItal->click();
+    QCOMPARE(win.bTextSecoText, seco);
+    QCOMPARE(win.bTextSecoItal, ital);
+    QCOMPARE(lines(), shown.at(3));
+    for (int r = 1; r <= 5; ++r) {
+        win.griTitl->setCurrentCell(r, 1);
+        QCOMPARE(lines(), shown.at(r - 1));
+    }
 }
 
 PELUN_TEST_MAIN(tstGrid)

@@ -9,22 +9,11 @@
 #include <QtTest>
 
 namespace {
-using pelunTest::answerBoxes;
 
-qint64 fakeNow = 0;
-qint64 fakeClock() {
-    return fakeNow;
-}
+using pelunTest::fakeNow;
 
 void loadSrt(winMain& w) {
-    QFile out(QDir::currentPath() + "/butt.srt");
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write("1\n00:00:01,000 --> 00:00:02,000\nOne\n");
-    out.close();
-    w.sFilePath = out.fileName();
-    w.bFileSrtx = true;
-    answerBoxes([&w]() { w.fFileReadSrtx(); });
-    w.pAutoNow = &fakeClock;
+    pelunTest::loadSrt(w, "1\n00:00:01,000 --> 00:00:02,000\nOne\n", "butt.srt");
 }
 
 // The name of the icon a button shows, "?" when it is none of the candidates.

@@ -124,6 +124,7 @@ class tstGridEdit : public QObject {
     void flaggedThenEdited();
     void memoFull();
     void undoAfterMemoOverflow();
+    void memoAcrossLayoutAndReading();
     void saveAs();
     void saveRealDialog();
     void saveKindAndFailure();
@@ -390,6 +391,38 @@ void tstGridEdit::undoAfterMemoOverflow() {
     editCell(win, 1, 3, "Eins");
     win.fGridUndo();
     QVERIFY(!win.bGridModi);
+}
+
+// A change of the shown lines lays the grid out again and keeps the edits: undo still
+// restores them. Reading a file empties the memo: undo then leaves the new titles alone.
+void tstGridEdit::memoAcrossLayoutAndReading() {
+    winMain win;
+    win.show();
+    loadSrt(win);
+    editCell(win, 1, 3, "Uno");
+    editCell(win, 2, 3, "Dos");
+    QCOMPARE(win.iMemoNumb, 2);
+    QTest::keyClick(&win, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(win.bSettShow);
+    win.radShedSho2->click(); // line 2 off
+    QVERIFY(!win.objRow2.show);
+    QTest::keyClick(&win, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(win.griTitl, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(cell(win, 2, 3), QString("Two"));
+    QCOMPARE(cell(win, 1, 3), QString("Uno"));
+    QCOMPARE(win.iMemoNumb, 1);
+
+    writeFile(work("other.txt"), "Un\nZwei\n");
+    win.sFilePath = work("other.txt");
+    win.bFileSrtx = false;
+    win.fFileRead();
+    QCOMPARE(win.iMemoNumb, 0);
+    QVERIFY(!win.bGridModi);
+    QCOMPARE(iconName(win.butGridUndo, "undo"), QString("undo_disa"));
+    QTest::keyClick(win.griTitl, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(cell(win, 1, 3), QString("Un"));
+    QCOMPARE(cell(win, 2, 3), QString("Zwei"));
+    QCOMPARE(cell(win, 1, 0), QString());
 }
 
 void tstGridEdit::saveAs() {
@@ -707,13 +740,19 @@ void tstGridEdit::dimmedColumn() {
 void tstGridEdit::caption() {
     winMain win;
     win.show();
-    loadSrt(win);
+    loadSrt(win); // the widest line, "second line", is in row 1
     QCOMPARE(win.diaGrid->labTitl->text(),
-             QString("film.srt  ·  3 titles (widest: %1 · last: 00:00:06)").arg(win.iMaxiRows[0]));
-    QVERIFY(win.iMaxiRows[0] >= 1);
+             QString("film.srt  ·  3 titles (widest: 1 · last: 00:00:06)"));
     loadTxt(win);
+    QCOMPARE(win.diaGrid->labTitl->text(), QString("film.txt  ·  3 titles (widest: 1)"));
+    // The widest line is given by its grid row, not by its title's number.
+    pelunTest::loadSrt(win,
+                       "11\n00:00:01,000 --> 00:00:02,000\nA\n\n"
+                       "12\n00:00:03,000 --> 00:00:04,000\nThe widest of the lines\n\n"
+                       "13\n00:00:05,000 --> 00:01:06,500\nB\n",
+                       "numbered.srt");
     QCOMPARE(win.diaGrid->labTitl->text(),
-             QString("film.txt  ·  3 titles (widest: %1)").arg(win.iMaxiRows[0]));
+             QString("numbered.srt  ·  3 titles (widest: 2 · last: 00:01:06)"));
 }
 
 PELUN_TEST_MAIN(tstGridEdit)

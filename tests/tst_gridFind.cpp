@@ -205,8 +205,21 @@ void tstGridFind::buttonsWhileTimerRuns() {
     loadSrt(win);
     win.bAutoMode = true;
     win.bAutoRunn = true;
-    win.fGridFind(); // refused: a dialog would block here until the watchdog
+    // Both are refused. A dialog that opens all the same is closed at once by this
+    // watchdog, so that the test fails instead of hanging.
+    QStringList opened;
+    QTimer watchdog;
+    QObject::connect(&watchdog, &QTimer::timeout, [&opened]() {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            opened << w->metaObject()->className();
+            w->close();
+        }
+    });
+    watchdog.start(10);
+    win.fGridFind();
     win.fGridGoto();
+    watchdog.stop();
+    QCOMPARE(opened, QStringList());
     QCOMPARE(win.griTitl->currentRow(), 0);
 
     // The table's own key still works.

@@ -303,19 +303,23 @@ class tstKit : public QObject {
         QTest::addColumn<int>("mods");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("resent");
+        QTest::addColumn<QString>("after"); // the spin box's text after the key
         QTest::newRow("int: keypad 5 kept")
-            << false << int(Qt::Key_5) << int(Qt::KeypadModifier) << "5" << false;
+            << false << int(Qt::Key_5) << int(Qt::KeypadModifier) << "5" << false << "5";
         QTest::newRow("int: Shift+Left kept")
-            << false << int(Qt::Key_Left) << int(Qt::ShiftModifier) << "" << false;
-        QTest::newRow("int: Up re-sent") << false << int(Qt::Key_Up) << 0 << "" << true;
+            << false << int(Qt::Key_Left) << int(Qt::ShiftModifier) << "" << false << "1";
+        QTest::newRow("int: Up re-sent") << false << int(Qt::Key_Up) << 0 << "" << true << "1";
         QTest::newRow("int: keypad + re-sent")
-            << false << int(Qt::Key_Plus) << int(Qt::KeypadModifier) << "+" << true;
+            << false << int(Qt::Key_Plus) << int(Qt::KeypadModifier) << "+" << true << "1";
         QTest::newRow("int: keypad Enter re-sent")
-            << false << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "\r" << true;
-        QTest::newRow("int: Escape re-sent") << false << int(Qt::Key_Escape) << 0 << "" << true;
-        QTest::newRow("double: period re-sent") << true << int(Qt::Key_Period) << 0 << "." << true;
-        QTest::newRow("double: comma re-sent") << true << int(Qt::Key_Comma) << 0 << "," << true;
-        QTest::newRow("double: 7 kept") << true << int(Qt::Key_7) << 0 << "7" << false;
+            << false << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "\r" << true << "1";
+        QTest::newRow("int: Escape re-sent")
+            << false << int(Qt::Key_Escape) << 0 << "" << true << "1";
+        QTest::newRow("double: period re-sent")
+            << true << int(Qt::Key_Period) << 0 << "." << true << "1.0";
+        QTest::newRow("double: comma re-sent")
+            << true << int(Qt::Key_Comma) << 0 << "," << true << "1.0";
+        QTest::newRow("double: 7 kept") << true << int(Qt::Key_7) << 0 << "7" << false << "7";
     }
     void spinKeys() {
         QFETCH(bool, deci);
@@ -323,6 +327,7 @@ class tstKit : public QObject {
         QFETCH(int, mods);
         QFETCH(QString, text);
         QFETCH(bool, resent);
+        QFETCH(QString, after);
         widKeys back;
         QAbstractSpinBox* spin = nullptr;
         if (deci)
@@ -330,6 +335,7 @@ class tstKit : public QObject {
         else
             spin = new butSpin(&back, 5, 6, 0, 100, 1, 1);
         QCOMPARE(spin->pos(), QPoint(5, 6));
+        spin->selectAll(); // a kept digit replaces the value
         const QString before = spin->text();
         const bool acce = sendKey(spin, key, Qt::KeyboardModifiers(mods), text);
         QVERIFY(acce);
@@ -340,6 +346,7 @@ class tstKit : public QObject {
             QVERIFY(back.lKeys.first().text.isEmpty());
             QCOMPARE(spin->text(), before);
         }
+        QCOMPARE(spin->text(), after);
     }
 
     void spinClampsValue() {
@@ -392,7 +399,16 @@ class tstKit : public QObject {
 
         // Bound to the grid: pressing still raises and focuses, dragging does nothing.
         menu.bLink = true;
+        QWidget cover(&back);
+        cover.show();
+        QCOMPARE(back.children().last(), &cover);
+        QVERIFY(pelunTest::showActive(back));
+        cover.setFocusPolicy(Qt::StrongFocus);
+        cover.setFocus();
+        QVERIFY(cover.hasFocus());
         sendMouse(&menu, QEvent::MouseButtonPress, QPoint(1800, 1050));
+        QCOMPARE(back.children().last(), &menu);
+        QVERIFY(menu.hasFocus());
         sendMouse(&menu, QEvent::MouseMove, QPoint(1000, 500));
         QCOMPARE(menu.pos(), QPoint(1919 - 226, 1079 - 40));
         QCOMPARE(move.count(), 5);

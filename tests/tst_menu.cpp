@@ -1,4 +1,5 @@
 #include "PELun_testMain.h"
+#include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaButt.h"
@@ -16,17 +17,18 @@ class tstMenu : public QObject {
 
     winMain* win = nullptr;
 
-    QWidget* item(const QString& name) const {
+    QWidget* item(const QString& name) const { return item(*win, name); }
+    static QWidget* item(const winMain& w, const QString& name) {
         const QHash<QString, QWidget*> items = {
-            {"butRoll", win->butRoll},         {"butProjUpup", win->butProjUpup},
-            {"butProjDown", win->butProjDown}, {"labTime", win->labTime},
-            {"butProjPlay", win->butProjPlay}, {"butProjDece", win->butProjDece},
-            {"texPuls", win->texPuls},         {"labPuls", win->labPuls},
-            {"butProjAcce", win->butProjAcce}, {"butProjBack", win->butProjBack},
-            {"texJump", win->texJump},         {"labJump", win->labJump},
-            {"butProjJump", win->butProjJump}, {"labClok", win->labClok},
-            {"butSett", win->butSett},         {"butFile", win->butFile},
-            {"butHelp", win->butHelp},         {"butExit", win->butExit}};
+            {"butRoll", w.butRoll},         {"butProjUpup", w.butProjUpup},
+            {"butProjDown", w.butProjDown}, {"labTime", w.labTime},
+            {"butProjPlay", w.butProjPlay}, {"butProjDece", w.butProjDece},
+            {"texPuls", w.texPuls},         {"labPuls", w.labPuls},
+            {"butProjAcce", w.butProjAcce}, {"butProjBack", w.butProjBack},
+            {"texJump", w.texJump},         {"labJump", w.labJump},
+            {"butProjJump", w.butProjJump}, {"labClok", w.labClok},
+            {"butSett", w.butSett},         {"butFile", w.butFile},
+            {"butHelp", w.butHelp},         {"butExit", w.butExit}};
         return items.value(name);
     }
     QStringList allItems() const {
@@ -48,7 +50,7 @@ class tstMenu : public QObject {
     void startsInModeZero() {
         // The built-in settings put the bar on the bottom edge after fMenuCrea placed it.
         QCOMPARE(win->fraMenu->geometry(), QRect(842, win->fraMenu->iTopy, 236, 40));
-        QVERIFY(win->fraMenu->iTopy >= 1039);
+        QCOMPARE(win->fraMenu->iTopy, 1040); // H - menu bar height: on the bottom edge
         QCOMPARE(win->fraMenu->parentWidget(), win->widBack);
         QCOMPARE(win->labClok->text(), QString("00:00:00"));
         QCOMPARE(win->fraMenu->grab().toImage().pixelColor(2, 38), QColor("#101010"));
@@ -177,6 +179,36 @@ class tstMenu : public QObject {
         QVERIFY(win->bWindLogo);
         QVERIFY(win->labClok->text() != "x");
         win->bWindLogo = false;
+    }
+
+    // The timed controls of the bar, clicked while a SubRip file plays, each reach their
+    // own command.
+    void timedButtonsReachTheirCommands_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("jump");
+        QTest::addColumn<int>("puls");
+        QTest::newRow("jump forward") << "butProjJump" << 200 << 0;
+        QTest::newRow("jump backward") << "butProjBack" << -200 << 0;
+        QTest::newRow("faster") << "butProjAcce" << 0 << 1;
+        QTest::newRow("slower") << "butProjDece" << 0 << -1;
+    }
+    void timedButtonsReachTheirCommands() {
+        QFETCH(QString, button);
+        QFETCH(int, jump);
+        QFETCH(int, puls);
+        winMain w;
+        w.pMenuTimr->stop();
+        w.show();
+        pelunTest::loadSrt(w, "1\n00:00:01,000 --> 00:00:02,000\nOne\n", "menu.srt");
+        w.dJumpBase = 0.2;
+        w.butProjPlay->click();
+        QVERIFY(w.bAutoRunn);
+        w.pAutoTimr->stop();
+        auto* butt = qobject_cast<QAbstractButton*>(item(w, button));
+        QVERIFY(butt && butt->isVisible());
+        QTest::mouseClick(butt, Qt::LeftButton);
+        QCOMPARE(w.iAutoJump, jump);
+        QCOMPARE(w.iAutoPuls, puls);
     }
 
     void barIsDraggedAndReportsMoves() {

@@ -12,25 +12,9 @@
 #include <QtTest>
 
 namespace {
-using pelunTest::answerBoxes;
-
-// The fake elapsed-time source of the playback stopwatch.
-qint64 fakeNow = 0;
-qint64 fakeClock() {
-    return fakeNow;
-}
-
-// Reads a SubRip file into the program and puts the fake clock in the stopwatch.
-void loadSrt(winMain& w, const QByteArray& text) {
-    QFile out(QDir::currentPath() + "/play.srt");
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(text);
-    out.close();
-    w.sFilePath = out.fileName();
-    w.bFileSrtx = true;
-    QCOMPARE(answerBoxes([&w]() { w.fFileReadSrtx(); }).size(), 0);
-    w.pAutoNow = &fakeClock;
-}
+using pelunTest::fakeNow;
+using pelunTest::loadSrt;
+using pelunTest::sameIcon;
 
 const QByteArray threeTitles = "1\n00:00:01,000 --> 00:00:02,000\nOne\n\n"
                                "2\n00:00:03,000 --> 00:00:04,000\nTwo\n\n"
@@ -59,13 +43,6 @@ int clockMs(const winMain& w) {
     return w.tAutoClok.msecsSinceStartOfDay();
 }
 
-bool sameIcon(const QAbstractButton* b, const char* path) {
-    const QImage want =
-        QPixmap(QString::fromLatin1(path)).toImage().convertToFormat(QImage::Format_ARGB32);
-    const QImage have =
-        b->icon().pixmap(want.size()).toImage().convertToFormat(QImage::Format_ARGB32);
-    return !want.isNull() && want == have;
-}
 } // namespace
 
 class tstPlayback : public QObject {
@@ -84,6 +61,7 @@ class tstPlayback : public QObject {
     void jumps();
     void backJumpNearStart();
     void stepSetsClock();
+    void clickWhileRunningRestarts();
     void twoHoursThroughTicks();
 };
 
@@ -377,6 +355,29 @@ void tstPlayback::stepSetsClock() {
     tick(w);
     QCOMPARE(w.objRow1.text, QString("Three"));
     QCOMPARE(w.griTitl->currentRow(), 3);
+}
+
+// A click on a title while the timer runs moves the clock to that title's time in and
+// starts the timer again, so playback goes on from there.
+void tstPlayback::clickWhileRunningRestarts() {
+    winMain w;
+    w.show();
+    loadSrt(w, threeTitles);
+    start(w);
+    tick(w);
+    QCOMPARE(w.objRow1.text, QString("One"));
+    const QRect cell = w.griTitl->visualRect(w.griTitl->model()->index(3, 3));
+    QTest::mouseClick(w.griTitl->viewport(), Qt::LeftButton, {}, cell.center());
+    QCOMPARE(w.griTitl->currentRow(), 3);
+    QCOMPARE(w.iAutoRows, 3);
+    QCOMPARE(clockMs(w), 4500);
+    QVERIFY(w.bAutoRunn);
+    QVERIFY(w.pAutoTimr->isActive());
+    QCOMPARE(w.pAutoTimr->interval(), 100);
+    w.pAutoTimr->stop();
+    tick(w);
+    QCOMPARE(clockMs(w), 4600);
+    QCOMPARE(w.objRow1.text, QString("Three"));
 }
 
 void tstPlayback::twoHoursThroughTicks() {

@@ -126,20 +126,63 @@ class tstQuit : public QObject {
         QVERIFY(filesIn(QDir::homePath()).filter(".cfg").isEmpty());
     }
 
+    // Ctrl+S while the quit dialog is open: the dialog re-sends the key to the key map,
+    // whose settings command closes the dialog before it opens the settings window.
     void settingsCommandCancelsTheDialog() {
         winMain win;
         win.pMenuTimr->stop();
         win.show();
-        bool closed = false;
+        bool closed = false, settingsShown = false;
         pelunTest::whenModal([&](QWidget* w) {
-            win.fWindExitCanc();
+            QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
             closed = !w->isVisible();
+            settingsShown = win.bSettShow;
+            if (!closed) win.fWindExitCanc(); // a failing check must not leave it open
         });
         win.fWindExitDial();
         QVERIFY(closed);
+        QVERIFY(settingsShown);
         QVERIFY(!win.bExitDial);
         win.fWindExitCanc(); // with no dialog open: nothing to do
         QVERIFY(!win.bExitDial);
+    }
+
+    // With unsaved edits the save question comes first; answering No still opens the quit
+    // dialog, and cancelling that keeps the edits and the program running.
+    void saveQuestionComesFirst() {
+        const QString film = pelunTest::work("edited.txt");
+        pelunTest::writeFile(film, "One\n");
+        winMain win;
+        win.pMenuTimr->stop();
+        win.show();
+        pelunTest::readFile(win, film);
+        win.bGridModi = true;
+        QStringList order;
+        pelunTest::whenModal([&](QWidget* first) {
+            auto* mess = qobject_cast<messSkin*>(first);
+            if (!mess) {
+                order << "quit dialog";
+                win.butExitCanc->click();
+                return;
+            }
+            order << mess->findChild<QLabel*>("labMessText")->text();
+            pelunTest::whenModal([&](QWidget* second) {
+                if (second == win.diaExit) {
+                    order << "quit dialog";
+                    win.butExitCanc->click();
+                } else {
+                    order << "something else";
+                    second->close();
+                }
+            });
+            mess->butN->click();
+        });
+        win.fWindExitDial();
+        QCOMPARE(order,
+                 QStringList({"The title file has been edited.\nSave changes?", "quit dialog"}));
+        QVERIFY(win.bGridModi);
+        QVERIFY(!win.bExitDial);
+        QCOMPARE(pelunTest::fileBytes(film), QByteArray("One\n"));
     }
 
     void keysDuringTheSaveQuestionDoNotStackADialog() {
@@ -377,6 +420,41 @@ class tstQuit : public QObject {
         QCOMPARE(lines.value(0), win.fL("msgConfWriteFail"));
         QCOMPARE(lines.value(1), win.sConfFold + "pelun.cfg");
         QVERIFY2(!lines.value(2).isEmpty(), qPrintable(told));
+    }
+
+    // Confirming with a title file read writes its log and, by the per-file choice, the
+    // settings file beside it; the general settings file is not written.
+    void confirmPerFileWritesLogAndFileSettings() {
+        const QString film = pelunTest::work("film.txt");
+        pelunTest::writeFile(film, "One\nTwo\n");
+        const QString general = QDir::homePath() + "/.pelun/pelun.cfg";
+        QFile::remove(general);
+        winMain win;
+        win.pMenuTimr->stop();
+        win.show();
+        pelunTest::readFile(win, film);
+        win.fGridMarkRows(1);
+        QStringList notices;
+        const int rc = runEventLoop([&]() {
+            pelunTest::whenModal([&](QWidget*) {
+                win.radExitSavF->click();
+                pelunTest::whenModal([&](QWidget* box) {
+                    if (auto* mess = qobject_cast<messSkin*>(box)) {
+                        notices << mess->findChild<QLabel*>("labMessText")->text();
+                        mess->butY->click();
+                    }
+                });
+                win.butExitExit->click();
+            });
+            QTest::keyClick(win.widBack, Qt::Key_Q, Qt::ControlModifier);
+        });
+        QCOMPARE(rc, 0);
+        QCOMPARE(notices, QStringList{"Settings saved."});
+        QCOMPARE(pelunTest::fileBytes(pelunTest::work("film.log")),
+                 QByteArray("[Flag] Row 1 Col 1 : Text [One...]\n"));
+        QCOMPARE(pelunTest::fileBytes(pelunTest::work("film.cfg")), win.fConfWritText().toUtf8());
+        QVERIFY(!QFile::exists(general));
+        QCOMPARE(win.iConfSour, 2);
     }
 };
 

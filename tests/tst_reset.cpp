@@ -1,5 +1,6 @@
 // Reset to the beginning: the operator's question and the silent reset before a new file.
 #include "PELun_testMain.h"
+#include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaButt.h"
@@ -10,63 +11,24 @@
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QtTest>
 
-#include <functional>
-#include <memory>
-
 namespace {
-qint64 fakeNow = 0;
-qint64 fakeClock() {
-    return fakeNow;
-}
+using pelunTest::answerBoxes;
+using pelunTest::fakeNow;
+using pelunTest::sameIcon;
 
-// Runs `call`, answering the message boxes it shows (yes or no) and returning their texts.
-// Any other modal dialog is accepted as it stands.
-template <typename Call> QStringList answerBoxes(bool yes, Call call) {
-    auto seen = std::make_shared<QStringList>();
-    auto done = std::make_shared<bool>(false);
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [seen, done, poll, yes]() {
-        if (*done) {
-            return;
-        }
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* box = qobject_cast<messSkin*>(modal)) {
-            QStringList text;
-            for (QLabel* l : box->findChildren<QLabel*>()) {
-                text << l->text();
-            }
-            *seen << text.join(' ').trimmed();
-            yes ? box->fButY() : box->fButN();
-        } else if (auto* dial = qobject_cast<QDialog*>(modal)) {
-            *seen << QStringLiteral("dialog");
-            dial->accept();
-        }
-        QTimer::singleShot(5, *poll);
-    };
-    QTimer::singleShot(0, *poll);
-    call();
-    *done = true;
-    QCoreApplication::processEvents();
-    return *seen;
-}
+const QByteArray twoTitles = "1\n00:00:01,000 --> 00:00:02,000\nOne\n\n"
+                             "2\n00:00:03,000 --> 00:00:04,000\nTwo\n";
 
 QString writeSrt(const QString& name) {
-    QFile out(QDir::currentPath() + "/" + name);
-    out.open(QIODevice::WriteOnly);
-    out.write("1\n00:00:01,000 --> 00:00:02,000\nOne\n\n"
-              "2\n00:00:03,000 --> 00:00:04,000\nTwo\n");
-    out.close();
-    return out.fileName();
+    return pelunTest::writeSrt(name, twoTitles);
 }
 
 // A file read, playback started and run to title 1 with a jump and a faster speed shown.
 void playing(winMain& w) {
-    w.sFilePath = writeSrt("reset.srt");
-    w.bFileSrtx = true;
-    QCOMPARE(answerBoxes(true, [&w]() { w.fFileReadSrtx(); }).size(), 0);
-    w.pAutoNow = &fakeClock;
+    pelunTest::loadSrt(w, twoTitles, "reset.srt");
     w.fAutoAcce();
     w.fAutoAcce();
     w.fAutoStar();
@@ -81,11 +43,6 @@ void playing(winMain& w) {
     QCOMPARE(w.griTitl->currentRow(), 1);
 }
 
-bool sameIcon(const QAbstractButton* b, const char* path) {
-    const QImage want =
-        QPixmap(QString::fromLatin1(path)).toImage().convertToFormat(QImage::Format_ARGB32);
-    return want == b->icon().pixmap(want.size()).toImage().convertToFormat(QImage::Format_ARGB32);
-}
 } // namespace
 
 class tstReset : public QObject {
@@ -97,6 +54,7 @@ class tstReset : public QObject {
     void resetBeforeNewFile();
     void withoutFile();
     void stepsStartOver();
+    void testCardOffOnlyByTheOperatorsReset();
 };
 
 void tstReset::answerNoChangesNothing() {
@@ -212,6 +170,26 @@ void tstReset::stepsStartOver() {
     QCOMPARE(w.objRow1.text, QString("One"));
     QCOMPARE(w.griTitl->currentRow(), 1);
     QCOMPARE(w.labTime->text(), QString("00:00:01"));
+}
+
+// The reset before a new file leaves the test card on; the operator's reset switches it off.
+void tstReset::testCardOffOnlyByTheOperatorsReset() {
+    winMain w;
+    w.show();
+    QTest::keyClick(&w, Qt::Key_T, Qt::ControlModifier);
+    QVERIFY(w.bTestCard);
+    const QString next = writeSrt("card.srt");
+    answerBoxes(true, [&w, &next]() { w.fFileDialRepo(next); });
+    QCOMPARE(w.sFilePath, next);
+    QVERIFY(w.bTestCard);
+    QVERIFY(!w.fraTestRows->isHidden());
+    QVERIFY(!w.labTestHori.first()->isHidden());
+
+    answerBoxes(true, [&w]() { QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier); });
+    QVERIFY(!w.bTestCard);
+    QVERIFY(w.fraTestRows->isHidden());
+    QVERIFY(w.labTestHori.first()->isHidden());
+    QVERIFY(w.butTestMenu->isHidden());
 }
 
 PELUN_TEST_MAIN(tstReset)

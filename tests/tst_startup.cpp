@@ -61,7 +61,7 @@ class tstStartup : public QObject {
         QCOMPARE(logo, win.widBack->children().size() - 1);
         // Built-in settings applied at the end: source 0, interface in the built-in language.
         QCOMPARE(win.iLang, 0);
-        QCOMPARE(win.fL("butYeYe").isEmpty(), false);
+        QCOMPARE(win.fL("butYeYe"), QString("Yes"));
         QVERIFY(win.bWindLogo);
         QVERIFY(win.diaSett->isHidden());
         QVERIFY(win.diaGrid->isHidden());

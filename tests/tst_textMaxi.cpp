@@ -1,4 +1,5 @@
 #include "PELun_testMain.h"
+#include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
 
 // The widest-lines table, the column maxima and the too-wide problem, on a 1920-pixel
@@ -75,12 +76,14 @@ class tstTextMaxi : public QObject {
     // 1827 x 1.05 = 1918.35 -> 1918 passes; 1828 x 1.05 = 1919.4 -> 1919 is too wide.
     void tooWide_data() {
         QTest::addColumn<int>("width");
+        QTest::addColumn<int>("disp");
         QTest::addColumn<QString>("problems");
-        QTest::newRow("last width that passes") << 1827 << "";
-        QTest::newRow("first width that fails") << 1828 << "|7 - Line is too wide";
+        QTest::newRow("last width that passes") << 1827 << 1918 << "";
+        QTest::newRow("first width that fails") << 1828 << 1919 << "|7 - Line is too wide";
     }
     void tooWide() {
         QFETCH(int, width);
+        QFETCH(int, disp);
         QFETCH(QString, problems);
         winMain win;
         QCOMPARE(win.iWindWidtMaxi, 1918);
@@ -89,7 +92,7 @@ class tstTextMaxi : public QObject {
         QCOMPARE(win.sFileErro, problems);
         QCOMPARE(win.bFileProb, !problems.isEmpty());
         // Still stored and measured.
-        QCOMPARE(win.iMaxiDisp[0], static_cast<int>(width * 1.05));
+        QCOMPARE(win.iMaxiDisp[0], disp);
         QCOMPARE(win.iMaxiTitl[0], 7);
     }
 
@@ -99,6 +102,26 @@ class tstTextMaxi : public QObject {
         win.fFileTextMaxi(10, 2000, 50, 3, 12, 3);
         win.fFileTextMaxi(10, 2100, 50, 3, 12, 4);
         QCOMPARE(win.sFileErro, QString("|12 - Line is too wide|12 - Line is too wide"));
+    }
+
+    // Read from a SubRip file whose numbers do not follow the grid rows: each entry
+    // carries the title's number as its place and the grid row as its row.
+    void subRipPlaceIsTitleNumber() {
+        winMain win;
+        win.sFilePath =
+            pelunTest::writeSrt("gaps.srt", "7\n00:00:01,000 --> 00:00:02,000\nA\n\n"
+                                            "8\n00:00:03,000 --> 00:00:04,000\nBb wider\n\n"
+                                            "12\n00:00:05,000 --> 00:00:06,000\n"
+                                            "Ccc the widest line of all\n");
+        win.bFileSrtx = true;
+        const QStringList boxes = pelunTest::answerBoxes([&win]() { win.fFileReadSrtx(); });
+        QCOMPARE(boxes.size(), 1); // the gap in the numbers is a problem of the file
+        QCOMPARE(win.iGridLast, 4);
+        const QList<int> titl{win.iMaxiTitl[0], win.iMaxiTitl[1], win.iMaxiTitl[2]};
+        const QList<int> rows{win.iMaxiRows[0], win.iMaxiRows[1], win.iMaxiRows[2]};
+        QCOMPARE(titl, (QList<int>{12, 8, 7}));
+        QCOMPARE(rows, (QList<int>{3, 2, 1}));
+        QCOMPARE(win.iMaxiDisp[3], 0);
     }
 };
 
