@@ -16,6 +16,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include "kit/PELun_kitStyl.h" // pelunDesktop()
+
 class QMainWindow;
 class QLabel;
 class QPushButton;
@@ -43,9 +45,6 @@ class diaColoSkin;
 class diaGridSkin;
 class diaGridC;
 class FaderWidget;
-
-// The whole virtual desktop (all screens together).
-QRect pelunDesktop();
 
 class winMain : public QWidget {
     Q_OBJECT
