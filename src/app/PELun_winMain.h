@@ -220,7 +220,10 @@ class winMain : public QWidget {
     QPushButton *butEditSave = nullptr, *butEditCanc = nullptr;
 
     diaFontSkin* diaFont = nullptr;
-    diaFileSkin* diaFile = nullptr;
+    // The grid font's picker; the title font's is diaFont.
+    QPointer<diaFontSkin> diaGridFont;
+    // The file picker deletes itself when it closes.
+    QPointer<diaFileSkin> diaFile;
     diaInfoSkin* diaInfo = nullptr;
     QTableWidget* widInfo = nullptr;
     diaColoSkin *diaRowsBack = nullptr, *diaTextColo = nullptr, *diaColoOutl = nullptr,
