@@ -261,8 +261,9 @@ void diaGridC::keyPressEvent(QKeyEvent* event) {
         fGridGoto();
     else if (mods == Qt::NoModifier && key == Qt::Key_F3) {
         if (!sGridFind.isEmpty()) fGridFindLoop(sGridFind, iGridFindNext);
-    } else if (mods == Qt::NoModifier && key == Qt::Key_Exclam)
-        fGridMarkRows();
+    } else if (key == Qt::Key_Exclam &&
+               !(mods & (Qt::ControlModifier | Qt::MetaModifier | Qt::KeypadModifier)))
+        fGridMarkRows(); // with whatever the layout needs for "!": Shift, AltGr or none
     else
         fKeySend(widKeys, event);
     event->accept();
