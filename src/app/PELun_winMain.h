@@ -107,6 +107,7 @@ class winMain : public QWidget {
 
     // ---- Open panels ----
     bool bExitDial = false;
+    bool bExitRunn = false; // the quit is writing its files
     bool bHelpDial = false;
     bool bFileDial = false;
     bool bFileInfoDial = false;
@@ -362,6 +363,8 @@ class winMain : public QWidget {
     // fake one in pAutoNow); the sub-millisecond carry of the speed factor; the ticks the
     // jump label still shows.
     qint64 (*pAutoNow)() = nullptr;
+    QElapsedTimer tAutoWatc; // the real counter, started on first reading, never restarted
+    qint64 fAutoNow();
     qint64 iAutoStop = 0, iAutoRest = 0;
     int iJumpShow = 0;
     void fRowsInit();
