@@ -41,6 +41,7 @@ class tstGridWide : public QObject {
         win->show();
         pelunTest::writeFile(pelunTest::work("wide.txt"), wideTitles(4));
         pelunTest::readFile(*win, pelunTest::work("wide.txt"));
+        win->fSettShow(); // the visibility buttons of the Advanced tab
         QRadioButton* show[5] = {nullptr, win->radShedSho1, win->radShedSho2, win->radShedSho3,
                                  win->radShedSho4};
         for (int line : linesOff) {

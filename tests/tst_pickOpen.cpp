@@ -33,6 +33,8 @@ class tstPickOpen : public QObject {
     void twoFontPickers() {
         std::unique_ptr<winMain> win(pelunTest::newMainWindow());
         win->show();
+        win->bSettEnab = true;
+        win->fSettShow(); // the font buttons of the General and Display tabs
         QVERIFY(win->butGridFont && win->butFont);
         const QFont titl = win->oRowsFont;
 
