@@ -5,6 +5,7 @@
 #include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
 #include "grid/PELun_diaGrid.h"
+#include "kit/PELun_diaPane.h"
 #include "kit/PELun_diaPick.h"
 #include "kit/PELun_diaSkin.h"
 #include "kit/PELun_menuSkin.h"
@@ -188,6 +189,18 @@ class tstTexts : public QObject {
             << look([](winMain& w) { return cutInModal([&w]() { w.griTitl->fGridGoto(); }); });
         QTest::newRow("edit dialog")
             << look([](winMain& w) { return cutInModal([&w]() { w.fGridEdit(1, 3); }); });
+        QTest::newRow("file information") << look([](winMain& w) {
+            w.fFileInfoDial();
+            const QStringList cut = cutTexts(w.diaInfo);
+            w.fFileInfoDial();
+            return cut;
+        });
+        QTest::newRow("help window") << look([](winMain& w) {
+            w.fHelpDial();
+            const QStringList cut = cutTexts(w.diaHelp);
+            w.fHelpDial();
+            return cut;
+        });
         QTest::newRow("colour picker") << look([](winMain& w) {
             w.fRowsColo();
             const QStringList cut = cutTexts(w.diaTextColo);
