@@ -65,13 +65,15 @@ void pickFram(Pick* fram, QSize size, const QString& styl, const QString& titl) 
 }
 
 // Accept and reject buttons of the dialog's button box get the program's texts, icons
-// and look.
-void pickButt(QDialog* dial, const QString& styl) {
+// and look. Returns the accept button.
+QPushButton* pickButt(QDialog* dial, const QString& styl) {
+    QPushButton* acce = nullptr;
     for (QPushButton* butt : dial->findChildren<QPushButton*>()) {
         auto* box = qobject_cast<QDialogButtonBox*>(butt->parentWidget());
         if (!box) continue;
         const QDialogButtonBox::ButtonRole role = box->buttonRole(butt);
         if (role == QDialogButtonBox::AcceptRole) {
+            acce = butt;
             butt->setText("Confirm");
             butt->setIcon(QIcon(":/Imag/PELun_okok.png"));
         } else if (role == QDialogButtonBox::RejectRole) {
@@ -83,6 +85,7 @@ void pickButt(QDialog* dial, const QString& styl) {
         butt->setIconSize(QSize(16, 16));
         butt->setStyleSheet(styl);
     }
+    return acce;
 }
 
 template <typename Pick> void pickPress(Pick* fram, QMouseEvent* event) {
@@ -144,11 +147,13 @@ diaFileSkin::diaFileSkin(QWidget* pare, QFrame* refe, QString titl, QString fold
 
     connect(diaDial, &QFileDialog::fileSelected, this, &diaFileSkin::fFileGet);
     connect(diaDial, &QDialog::rejected, this, &diaFileSkin::fGridClos);
-    pickButt(diaDial, buttStyl);
     // The dialog renames its accept button ("Open" for a folder) whenever the selection or
     // the typed name changes; connected after the dialog's own handlers, this gives the
     // button its text back each time.
-    const auto keep = [this]() { pickButt(diaDial, buttStyl); };
+    QPushButton* acce = pickButt(diaDial, buttStyl);
+    const auto keep = [acce]() {
+        if (acce) acce->setText("Confirm");
+    };
     if (auto* name = diaDial->findChild<QLineEdit*>("fileNameEdit"))
         connect(name, &QLineEdit::textChanged, this, keep);
     for (QAbstractItemView* view : diaDial->findChildren<QAbstractItemView*>())
