@@ -177,6 +177,14 @@ class tstTexts : public QObject {
                 w.tabSett->setCurrentIndex(tab);
                 return cutTexts(w.diaSett);
             });
+        QTest::newRow("settings window, layout statistics") << look([](winMain& w) {
+            if (w.diaSett->isHidden()) w.fSettShow();
+            w.tabSett->setCurrentIndex(1);
+            if (!w.radShedStat->isChecked()) w.radShedStat->click();
+            const QStringList cut = cutTexts(w.diaSett);
+            w.radShedStat->click();
+            return cut;
+        });
         QTest::newRow("quit dialog")
             << look([](winMain& w) { return cutInModal([&w]() { w.fWindExitDial(); }); });
         QTest::newRow("settings question")
