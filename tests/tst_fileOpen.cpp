@@ -73,6 +73,7 @@ class tstFileOpen : public QObject {
     void unreadableKeepsFile();
     void colourAndFontPickers();
     void pickerDrag();
+    void pickerPointerClears();
 };
 
 void tstFileOpen::suffixDecides_data() {
@@ -292,6 +293,25 @@ void tstFileOpen::pickerDrag() {
     send(QEvent::MouseMove, QPoint(9000, 9000));
     send(QEvent::MouseMove, QPoint(9000, 9000));
     QCOMPARE(pick->pos(), QPoint(1919 - pick->width(), 1079 - pick->height()));
+}
+
+// The file picker deletes itself when it closes; the main window's pointer clears with it.
+void tstFileOpen::pickerPointerClears() {
+    winMain win;
+    win.show();
+    QTest::keyClick(&win, Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(win.bFileDial && win.diaFile);
+    QTest::keyClick(win.diaFile, Qt::Key_Escape);
+    QVERIFY(!win.bFileDial);
+    QTRY_VERIFY(!win.diaFile);
+
+    // Closed by its toggle, and opened again.
+    QTest::keyClick(&win, Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(win.diaFile && win.diaFile->isVisible());
+    QTest::keyClick(&win, Qt::Key_O, Qt::ControlModifier);
+    QTRY_VERIFY(!win.diaFile);
+    QTest::keyClick(&win, Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(win.bFileDial && win.diaFile && win.diaFile->isVisible());
 }
 
 PELUN_TEST_MAIN(tstFileOpen)
