@@ -5,13 +5,9 @@
 #include "kit/PELun_diaPick.h"
 #include "kit/PELun_diaSkin.h"
 
-#include <QAbstractItemView>
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QFileSystemModel>
-#include <QFontDialog>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
