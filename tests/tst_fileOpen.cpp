@@ -73,6 +73,7 @@ class tstFileOpen : public QObject {
     void unreadableKeepsFile();
     void colourAndFontPickers();
     void pickerDrag();
+    void pickerPointerClears();
 };
 
 void tstFileOpen::suffixDecides_data() {
@@ -241,8 +242,9 @@ void tstFileOpen::colourAndFontPickers() {
     winMain win;
     win.show();
     auto* colo = new diaColoSkin(win.widBack, win.fraMenu, "Colour", "#ff0000");
-    QCOMPARE(colo->size(), QSize(500, 380));
-    QCOMPARE(colo->x(), (1920 - 500) / 2);
+    // At least its nominal size, larger where Qt's dialog needs more room.
+    QVERIFY(colo->width() >= 500 && colo->height() >= 380);
+    QCOMPARE(colo->x(), (1920 - colo->width()) / 2);
     QCOMPARE(colo->diaDial->currentColor(), QColor("#ff0000"));
     QSignalSpy got(colo, &diaColoSkin::sColorGet);
     QSignalSpy closed(colo, &diaColoSkin::sClosed);
@@ -290,7 +292,26 @@ void tstFileOpen::pickerDrag() {
     QCOMPARE(pick->pos(), QPoint(1, 1));
     send(QEvent::MouseMove, QPoint(9000, 9000));
     send(QEvent::MouseMove, QPoint(9000, 9000));
-    QCOMPARE(pick->pos(), QPoint(1919 - 500, 1079 - 380));
+    QCOMPARE(pick->pos(), QPoint(1919 - pick->width(), 1079 - pick->height()));
+}
+
+// The file picker deletes itself when it closes; the main window's pointer clears with it.
+void tstFileOpen::pickerPointerClears() {
+    winMain win;
+    win.show();
+    QTest::keyClick(&win, Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(win.bFileDial && win.diaFile);
+    QTest::keyClick(win.diaFile, Qt::Key_Escape);
+    QVERIFY(!win.bFileDial);
+    QTRY_VERIFY(!win.diaFile);
+
+    // Closed by its toggle, and opened again.
+    QTest::keyClick(&win, Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(win.diaFile && win.diaFile->isVisible());
+    QTest::keyClick(&win, Qt::Key_O, Qt::ControlModifier);
+    QTRY_VERIFY(!win.diaFile);
+    QTest::keyClick(&win, Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(win.bFileDial && win.diaFile && win.diaFile->isVisible());
 }
 
 PELUN_TEST_MAIN(tstFileOpen)

@@ -683,8 +683,8 @@ void tstGridEdit::fontPicker() {
     win.show();
     win.fGridFontDial();
     QVERIFY(win.bGridFontDial);
-    QVERIFY(win.diaFont && win.diaFont->isVisible());
-    diaFontSkin* pick = win.diaFont;
+    QVERIFY(win.diaGridFont && win.diaGridFont->isVisible());
+    diaFontSkin* pick = win.diaGridFont;
     win.fGridFontDial();
     QVERIFY(!win.bGridFontDial);
     QVERIFY(!pick->isVisible());
@@ -692,7 +692,7 @@ void tstGridEdit::fontPicker() {
     // The same font again changes nothing but the flag.
     win.fGridFontDial();
     win.iGridRowsHeig = 33;
-    win.diaFont->fFontGet(win.oGridFont);
+    win.diaGridFont->fFontGet(win.oGridFont);
     QVERIFY(!win.bGridFontDial);
     QCOMPARE(win.iGridRowsHeig, 33);
 }

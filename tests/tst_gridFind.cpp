@@ -251,9 +251,14 @@ void tstGridFind::flagKeys() {
     QVERIFY(!win.bGridModi);
     QCOMPARE(win.iMemoNumb, 0);
 
-    // "!" with Shift is handed on and flags nothing.
+    // "!" flags with whatever modifier the keyboard layout needs to type it (Shift on a US
+    // layout, AltGr on others); with Control it is handed on and flags nothing.
     win.griTitl->setCurrentCell(1, 1);
     QTest::keyClick(win.griTitl, Qt::Key_Exclam, Qt::ShiftModifier);
+    QCOMPARE(markText(win, 1), QString("I"));
+    QTest::keyClick(win.griTitl, Qt::Key_Exclam, Qt::GroupSwitchModifier);
+    QCOMPARE(markText(win, 1), QString());
+    QTest::keyClick(win.griTitl, Qt::Key_Exclam, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(markText(win, 1), QString());
 
     // Start and end rows, and an edited row, keep their marks.

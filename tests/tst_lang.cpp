@@ -146,7 +146,8 @@ class tstLang : public QObject {
                   "[Test]\n" + fEntr("butExit", "Ende") + fEntr("labClok", "Uhr") +
                       fEntr("texPuls", "Tempo") + fEntr("labTextAliH", "Horiz") +
                       fEntr("butHoriLeft", "Links") + fEntr("diaSett", "Optionen") +
-                      fEntr("butGridFindEnd", "Dateiende"));
+                      fEntr("butGridFindEnd", "Dateiende") + fEntr("butFont", "Schrift") +
+                      fEntr("labRowsOutl", "Kontur"));
         winMain win;
         QRadioButton* engl = win.radLangEngl;
         QRadioButton* othe = win.radLangOthe;
@@ -165,6 +166,11 @@ class tstLang : public QObject {
         QCOMPARE(win.butHelp->text(), QString("butHelp")); // missing key
         QCOMPARE(win.labShedHori->text(), QString("Horiz"));
         QCOMPARE(win.butShedHoriLef0->text(), QString("Links"));
+        // The settings window's push buttons show the text alone; the Advanced tab's
+        // Outline row keeps the caption it was made with.
+        QCOMPARE(win.butFont->text(), QString("Schrift"));
+        QCOMPARE(win.labRowsOutl->text(), QString("Kontur"));
+        QCOMPARE(win.labShedOutl->text(), QString("Outline"));
         QVERIFY(win.griTitl && win.diaGrid);
         QCOMPARE(win.griTitl->lLangKeys, win.lLangKeys);
         QCOMPARE(win.diaGrid->lLangText, win.lLangText);
@@ -178,9 +184,8 @@ class tstLang : public QObject {
         QCOMPARE(win.labClok->toolTip(), QString("Current time"));
         QCOMPARE(win.labShedHori->text(), QString("Horiz. alignment"));
         QCOMPARE(win.butShedHoriLef0->text(), QString("Left"));
-        // The settings window's push buttons keep their blank, its Outline row its caption.
-        QCOMPARE(win.butFont->text(), " " + win.fL("butFont"));
-        QCOMPARE(win.labShedOutl->text(), win.fL("labRowsOutl"));
+        QCOMPARE(win.butFont->text(), QString("Font"));
+        QCOMPARE(win.labShedOutl->text(), QString("Outline"));
         QCOMPARE(win.griTitl->fL("butGridFindEnd"), QString("End of file reached."));
         QFile::remove("PELun_Lang.txt");
     }

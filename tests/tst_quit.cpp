@@ -456,6 +456,35 @@ class tstQuit : public QObject {
         QVERIFY(!QFile::exists(general));
         QCOMPARE(win.iConfSour, 2);
     }
+
+    // While one window's quit waits on its "Settings saved." notice, a second Confirm of
+    // that window writes nothing more, and another window's quit is not held up by it.
+    void secondConfirmIsHeldPerWindow() {
+        winMain one, two;
+        for (winMain* win : {&one, &two}) {
+            win->pMenuTimr->stop();
+            auto* gene = new QRadioButton(win);
+            gene->setChecked(true);
+            win->radExitSavG = gene;
+        }
+        QStringList notices;
+        const int rc = runEventLoop([&]() {
+            pelunTest::whenModal([&](QWidget* box) {
+                notices << "one";
+                one.fWindExit(); // no second notice
+                pelunTest::whenModal([&](QWidget* boxTwo) {
+                    notices << "two";
+                    qobject_cast<messSkin*>(boxTwo)->butY->click();
+                });
+                two.fWindExit();
+                qobject_cast<messSkin*>(box)->butY->click();
+            });
+            one.fWindExit();
+        });
+        QCOMPARE(rc, 0);
+        QCOMPARE(notices, (QStringList{"one", "two"}));
+        QFile::remove(QDir::homePath() + "/.pelun/pelun.cfg");
+    }
 };
 
 PELUN_TEST_MAIN(tstQuit)

@@ -4,12 +4,14 @@
 #include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
 #include "kit/PELun_diaPick.h"
+#include "kit/PELun_diaSkin.h"
 #include "kit/PELun_menuSkin.h"
 
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -197,6 +199,58 @@ class tstRowsPick : public QObject {
         QCOMPARE(win->sWindBack, QString("#334455"));
         const QImage back = win->widBack->grab(QRect(5, 1070, 4, 4)).toImage();
         QCOMPARE(back.pixelColor(1, 1), QColor(0x33, 0x44, 0x55));
+    }
+
+    // Both font pickers on the screen: each button closes its own picker only, and the
+    // picker left open still delivers its font to its own use.
+    void gridAndTitleFontPickers() {
+        win->bSettEnab = true;
+        if (win->diaSett->isHidden()) win->fSettShow(); // the two font buttons
+        QVERIFY(win->butGridFont && win->butFont);
+        const QFont titl = win->oRowsFont;
+
+        win->butGridFont->click();
+        QPointer<diaFontSkin> grid = win->diaGridFont;
+        win->butFont->click();
+        QPointer<diaFontSkin> line = win->diaFont;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(grid && line && grid != line);
+        QVERIFY(grid->isVisible() && line->isVisible());
+        QVERIFY(win->bGridFontDial && win->bFontDial);
+
+        win->butGridFont->click(); // closes the grid font's picker
+        QVERIFY(grid && !grid->isVisible());
+        QVERIFY(line->isVisible());
+        QVERIFY(!win->bGridFontDial);
+        QVERIFY(win->bFontDial);
+
+        win->butGridFont->click(); // opens it again, beside the title font's picker
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(win->diaGridFont && win->diaGridFont->isVisible());
+        QVERIFY(line && line->isVisible());
+        win->butFont->click(); // closes the title font's picker
+        QVERIFY(!line->isVisible());
+        QVERIFY(!win->bFontDial);
+        QVERIFY(win->diaGridFont->isVisible());
+        QVERIFY(win->bGridFontDial);
+
+        win->diaGridFont->diaDial->setCurrentFont(QFont("DejaVu Serif", 12));
+        fConfirm(win->diaGridFont->diaDial);
+        QVERIFY(!win->bGridFontDial);
+        QCOMPARE(win->oGridFont.family(), QString("DejaVu Serif"));
+        QCOMPARE(win->oRowsFont, titl);
+
+        // The other way round: the title font's picker answers while the grid's is open.
+        win->butGridFont->click();
+        win->butFont->click();
+        win->diaFont->diaDial->setCurrentFont(QFont("DejaVu Sans Mono", 20));
+        fConfirm(win->diaFont->diaDial);
+        QVERIFY(!win->bFontDial);
+        QCOMPARE(win->oRowsFont.family(), QString("DejaVu Sans Mono"));
+        QCOMPARE(win->oGridFont.family(), QString("DejaVu Serif"));
+        QVERIFY(win->bGridFontDial && win->diaGridFont->isVisible());
+        win->butGridFont->click();
+        win->fSettClos();
     }
 };
 

@@ -70,7 +70,6 @@ void winMain::fWindExitDial() {
 }
 
 void winMain::fWindExit() {
-    static bool bExitRunn = false;
     // A second Confirm while "Settings saved." is still open must not write twice.
     if (bExitRunn) return;
     bExitRunn = true;

@@ -124,12 +124,10 @@ void winMain::fLAll() {
         {"butSettLoaF", butSettLoaF},
         {"butSettLoaB", butSettLoaB},
     };
-    // The settings window's push buttons carry a blank between icon and text.
+    // Exactly the key's text: the settings window's push buttons lose the blank they were
+    // made with before it.
     for (const auto& [key, widg] : butt)
-        if (widg)
-            widg->setText(qobject_cast<QPushButton*>(widg) && diaSett && diaSett->isAncestorOf(widg)
-                              ? " " + fL(key)
-                              : fL(key));
+        if (widg) widg->setText(fL(key));
 
     const std::pair<const char*, QLabel*> labe[] = {
         {"texPuls", texPuls},         {"texJump", texJump},         {"texRowsFram", texRowsFram},
@@ -142,7 +140,7 @@ void winMain::fLAll() {
         {"labTextAliV", labShedVert}, {"labShedTit0", labShedTit0}, {"labShedTit1", labShedTit1},
         {"labShedTit2", labShedTit2}, {"labShedTit3", labShedTit3}, {"labShedTit4", labShedTit4},
         {"labGridFont", labGridFont}, {"labGridColo", labGridColo}, {"labWorkLang", labWorkLang},
-        {"labJumpBase", labJumpBase}, {"labRowsOutl", labShedOutl},
+        {"labJumpBase", labJumpBase},
     };
     for (const auto& [key, widg] : labe)
         if (widg) widg->setText(fL(key));

@@ -3,18 +3,11 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QGuiApplication>
 #include <QMainWindow>
 #include <QPixmap>
-#include <QScreen>
 
 static void pelunInitResources() {
     Q_INIT_RESOURCE(PELun);
-}
-
-QRect pelunDesktop() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->virtualGeometry() : QRect(0, 0, 1024, 768);
 }
 
 winMain::winMain() : QWidget(nullptr) {

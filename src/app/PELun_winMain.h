@@ -17,6 +17,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include "kit/PELun_kitStyl.h" // pelunDesktop()
+
 class QMainWindow;
 class QLabel;
 class QPushButton;
@@ -44,9 +46,6 @@ class diaColoSkin;
 class diaGridSkin;
 class diaGridC;
 class FaderWidget;
-
-// The whole virtual desktop (all screens together).
-QRect pelunDesktop();
 
 class winMain : public QWidget {
     Q_OBJECT
@@ -109,6 +108,7 @@ class winMain : public QWidget {
 
     // ---- Open panels ----
     bool bExitDial = false;
+    bool bExitRunn = false; // the quit is writing its files
     bool bHelpDial = false;
     bool bFileDial = false;
     bool bFileInfoDial = false;
@@ -230,7 +230,10 @@ class winMain : public QWidget {
     QPushButton *butEditSave = nullptr, *butEditCanc = nullptr;
 
     diaFontSkin* diaFont = nullptr;
-    diaFileSkin* diaFile = nullptr;
+    // The grid font's picker; the title font's is diaFont.
+    QPointer<diaFontSkin> diaGridFont;
+    // The file picker deletes itself when it closes.
+    QPointer<diaFileSkin> diaFile;
     diaInfoSkin* diaInfo = nullptr;
     QTableWidget* widInfo = nullptr;
     diaColoSkin *diaRowsBack = nullptr, *diaTextColo = nullptr, *diaColoOutl = nullptr,
@@ -369,6 +372,8 @@ class winMain : public QWidget {
     // fake one in pAutoNow); the sub-millisecond carry of the speed factor; the ticks the
     // jump label still shows.
     qint64 (*pAutoNow)() = nullptr;
+    QElapsedTimer tAutoWatc; // the real counter, started on first reading, never restarted
+    qint64 fAutoNow();
     qint64 iAutoStop = 0, iAutoRest = 0;
     int iJumpShow = 0;
     void fRowsInit();

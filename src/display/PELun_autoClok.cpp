@@ -1,15 +1,5 @@
 #include "display/PELun_autoClok.h"
 
-#include <QElapsedTimer>
-
-qint64 fAutoNowx() {
-    static QElapsedTimer watch;
-    if (!watch.isValid()) {
-        watch.start();
-    }
-    return watch.elapsed();
-}
-
 qint64 fAutoMsec(const QTime& time) {
     return time.isValid() ? time.msecsSinceStartOfDay() : 0;
 }

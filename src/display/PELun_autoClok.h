@@ -15,9 +15,6 @@
 // Milliseconds of a day; the clock wraps forward at this value.
 constexpr qint64 iAutoDayx = 86400000;
 
-// Milliseconds on the program's monotonic counter (started on first use).
-qint64 fAutoNowx();
-
 // Milliseconds since midnight of a clock time; a null or invalid time counts as 0.
 qint64 fAutoMsec(const QTime& time);
 

@@ -77,7 +77,7 @@ void winMain::fAutoStar() {
     fRowsShow(1);
     if (!bAutoTimr) {
         fAutoStarInit();
-        iAutoStop = pAutoNow ? pAutoNow() : fAutoNowx();
+        iAutoStop = fAutoNow();
         iAutoRest = 0;
         delete pAutoTimr;
         pAutoTimr = new QTimer(this);
@@ -87,11 +87,17 @@ void winMain::fAutoStar() {
         bAutoTimr = true;
     } else {
         // Time spent paused is not added: the stopwatch starts afresh.
-        iAutoStop = pAutoNow ? pAutoNow() : fAutoNowx();
+        iAutoStop = fAutoNow();
         if (pAutoTimr) {
             pAutoTimr->start();
         }
     }
+}
+
+qint64 winMain::fAutoNow() {
+    if (pAutoNow) return pAutoNow();
+    if (!tAutoWatc.isValid()) tAutoWatc.start();
+    return tAutoWatc.elapsed();
 }
 
 void winMain::fAutoPaus() {
@@ -126,7 +132,7 @@ void winMain::fAutoTimeInit() {
 
 void winMain::fAutoClok() {
     const double base = dJumpBase;
-    const qint64 now = pAutoNow ? pAutoNow() : fAutoNowx();
+    const qint64 now = fAutoNow();
     const qint64 elapsed = now - iAutoStop;
     iAutoStop = now;
     tAutoClok =

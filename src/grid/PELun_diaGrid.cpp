@@ -209,7 +209,17 @@ void diaGridSkin::fRePosi() {
 
 void diaGridSkin::fGridSizeInit(int widt, int rows, int sour) {
     setMaximumHeight(rows > 15 ? 322 : rows * 18 + 34);
-    iWidt = qMax(widt, 500);
+    iWidt = qBound(minimumWidth(), widt, maximumWidth());
+    // Text columns too wide for the desktop share the room the frame really has, each in
+    // proportion to its width.
+    if (widt > iWidt) {
+        int text = 0;
+        for (int wide : iColsWidt)
+            text += wide;
+        const int room = qMax(0, text - (widt - iWidt));
+        for (int& wide : iColsWidt)
+            wide = text > 0 ? int(qint64(wide) * room / text) : 0;
+    }
     if (sour <= 1 || iLeft + iWidt > iDeskRigh) iLeft = (iDeskRigh - iWidt) / 2;
     setGeometry(iLeft, iTopy, iWidt, iHeig);
     if (auto* tabl = findChild<diaGridC*>()) {
@@ -251,8 +261,9 @@ void diaGridC::keyPressEvent(QKeyEvent* event) {
         fGridGoto();
     else if (mods == Qt::NoModifier && key == Qt::Key_F3) {
         if (!sGridFind.isEmpty()) fGridFindLoop(sGridFind, iGridFindNext);
-    } else if (mods == Qt::NoModifier && key == Qt::Key_Exclam)
-        fGridMarkRows();
+    } else if (key == Qt::Key_Exclam &&
+               !(mods & (Qt::ControlModifier | Qt::MetaModifier | Qt::KeypadModifier)))
+        fGridMarkRows(); // with whatever the layout needs for "!": Shift, AltGr or none
     else
         fKeySend(widKeys, event);
     event->accept();

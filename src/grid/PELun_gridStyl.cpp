@@ -13,17 +13,16 @@
 
 void winMain::fGridFontDial() {
     if (bGridFontDial) {
-        // The picker opened last, whichever of the two font pickers that is.
-        if (diaFont) diaFont->close();
+        if (diaGridFont) diaGridFont->close();
         bGridFontDial = false;
         return;
     }
     bGridFontDial = true;
-    // A picker still on the screen belongs to the title font and keeps working.
-    if (diaFont && !diaFont->isVisible()) diaFont->deleteLater();
-    diaFont = new diaFontSkin(widBack, fraMenu, fL("diaGridFont"), oGridFont);
-    connect(diaFont, &diaFontSkin::sClosed, this, &winMain::fGridFontClos);
-    connect(diaFont, &diaFontSkin::sFontGet, this, &winMain::fGridFontGet);
+    // The picker of the last opening is closed for good: it gives way to the new one.
+    if (diaGridFont) diaGridFont->deleteLater();
+    diaGridFont = new diaFontSkin(widBack, fraMenu, fL("diaGridFont"), oGridFont);
+    connect(diaGridFont, &diaFontSkin::sClosed, this, &winMain::fGridFontClos);
+    connect(diaGridFont, &diaFontSkin::sFontGet, this, &winMain::fGridFontGet);
 }
 
 void winMain::fGridFontGet(QFont font) {

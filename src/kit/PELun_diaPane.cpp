@@ -1,5 +1,4 @@
 #include "kit/PELun_diaPane.h"
-#include "app/PELun_winMain.h"
 #include "kit/PELun_kitStyl.h"
 #include "kit/PELun_menuSkin.h"
 

@@ -1,8 +1,8 @@
 #include "kit/PELun_diaPick.h"
-#include "app/PELun_winMain.h"
 #include "kit/PELun_kitStyl.h"
 #include "kit/PELun_menuSkin.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
@@ -10,6 +10,8 @@
 #include <QFontDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
@@ -20,9 +22,24 @@ const char* const buttStyl = "height:20px;width:70px;background-color:#151515;co
                              "border:1px solid #0055aa;border-radius:3px;text-align:left;"
                              "padding-left:2px;";
 
+// The inner dialog at (1, 30) and its frame: the frame is at least `widt` x `heig`, and
+// larger where the toolkit's dialog needs more room, so that all of it, buttons included,
+// lies inside. Returns the frame's size.
+QSize pickSize(QDialog* dial, int widt, int heig) {
+    dial->ensurePolished();
+    if (dial->layout()) dial->layout()->activate();
+    const QSize inne = QSize(widt - 2, heig - 31)
+                           .expandedTo(dial->minimumSizeHint())
+                           .expandedTo(dial->minimumSize())
+                           .boundedTo(dial->maximumSize());
+    dial->setGeometry(1, 30, inne.width(), inne.height());
+    return QSize(qMax(widt, inne.width() + 2), qMax(heig, inne.height() + 31));
+}
+
 // The common skeleton of a picker: place, size, look, title label and close box.
 template <typename Pick>
-void pickFram(Pick* fram, int widt, int heig, const QString& styl, const QString& titl) {
+void pickFram(Pick* fram, QSize size, const QString& styl, const QString& titl) {
+    const int widt = size.width(), heig = size.height();
     const QRect desk = pelunDesktop();
     fram->iDeskRigh = desk.width() - 1;
     fram->iDeskBott = desk.height() - 1;
@@ -48,13 +65,15 @@ void pickFram(Pick* fram, int widt, int heig, const QString& styl, const QString
 }
 
 // Accept and reject buttons of the dialog's button box get the program's texts, icons
-// and look.
-void pickButt(QDialog* dial, const QString& styl) {
+// and look. Returns the accept button.
+QPushButton* pickButt(QDialog* dial, const QString& styl) {
+    QPushButton* acce = nullptr;
     for (QPushButton* butt : dial->findChildren<QPushButton*>()) {
         auto* box = qobject_cast<QDialogButtonBox*>(butt->parentWidget());
         if (!box) continue;
         const QDialogButtonBox::ButtonRole role = box->buttonRole(butt);
         if (role == QDialogButtonBox::AcceptRole) {
+            acce = butt;
             butt->setText("Confirm");
             butt->setIcon(QIcon(":/Imag/PELun_okok.png"));
         } else if (role == QDialogButtonBox::RejectRole) {
@@ -66,6 +85,7 @@ void pickButt(QDialog* dial, const QString& styl) {
         butt->setIconSize(QSize(16, 16));
         butt->setStyleSheet(styl);
     }
+    return acce;
 }
 
 template <typename Pick> void pickPress(Pick* fram, QMouseEvent* event) {
@@ -108,16 +128,13 @@ template <typename Pick> void pickKeys(Pick* fram, QKeyEvent* event) {
 diaFileSkin::diaFileSkin(QWidget* pare, QFrame* refe, QString titl, QString fold, QString name,
                          QString type)
     : QFrame(pare), widPare(pare), fraRefe(refe) {
-    const int widt = 642, heig = 307;
     setAttribute(Qt::WA_DeleteOnClose);
-    pickFram(this, widt, heig, fStylFram(), titl);
 
     diaDial = new QFileDialog(this, QString(), QString(), "Supported (*.srt *.txt)");
     diaDial->setWindowFlags(Qt::SubWindow);
     diaDial->setLabelText(QFileDialog::LookIn, fold);
     diaDial->setLabelText(QFileDialog::FileName, name);
     diaDial->setLabelText(QFileDialog::FileType, type);
-    // Set explicitly, the accept text stays whatever the operator selects.
     diaDial->setLabelText(QFileDialog::Accept, "Confirm");
     diaDial->setLabelText(QFileDialog::Reject, "Cancel");
     diaDial->setOption(QFileDialog::DontUseNativeDialog);
@@ -126,13 +143,22 @@ diaFileSkin::diaFileSkin(QWidget* pare, QFrame* refe, QString titl, QString fold
     diaDial->setFileMode(QFileDialog::ExistingFile);
     diaDial->setViewMode(QFileDialog::Detail);
     diaDial->setAcceptMode(QFileDialog::AcceptOpen);
-    diaDial->move(1, 30);
     diaDial->setFixedHeight(276);
-    diaDial->resize(widt - 2, 276);
 
     connect(diaDial, &QFileDialog::fileSelected, this, &diaFileSkin::fFileGet);
     connect(diaDial, &QDialog::rejected, this, &diaFileSkin::fGridClos);
-    pickButt(diaDial, buttStyl);
+    // The dialog renames its accept button ("Open" for a folder) whenever the selection or
+    // the typed name changes; connected after the dialog's own handlers, this gives the
+    // button its text back each time.
+    QPushButton* acce = pickButt(diaDial, buttStyl);
+    const auto keep = [acce]() {
+        if (acce) acce->setText("Confirm");
+    };
+    if (auto* name = diaDial->findChild<QLineEdit*>("fileNameEdit"))
+        connect(name, &QLineEdit::textChanged, this, keep);
+    for (QAbstractItemView* view : diaDial->findChildren<QAbstractItemView*>())
+        if (view->selectionModel())
+            connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, keep);
 
     diaDial->setStyleSheet(
         "QFileDialog {background-color:#151515;border:none;}"
@@ -147,6 +173,7 @@ diaFileSkin::diaFileSkin(QWidget* pare, QFrame* refe, QString titl, QString fold
         "QAbstractScrollArea {background-color:#cccccc;color:#000000;border:1px solid #aaaaaa;}"
         "QLineEdit {background-color:#aaaaaa;color:#000000;border:none;"
         "selection-background-color:#0055aa;selection-color:#000000;}");
+    pickFram(this, pickSize(diaDial, 642, 307), fStylFram(), titl);
 
     diaDial->show();
     show();
@@ -173,7 +200,6 @@ void diaFileSkin::mousePressEvent(QMouseEvent* event) {
 }
 
 void diaFileSkin::mouseMoveEvent(QMouseEvent* event) {
-    static int iM = 0;
     pickMove(this, event, iM);
 }
 
@@ -185,12 +211,7 @@ void diaFileSkin::keyPressEvent(QKeyEvent* event) {
 
 diaFontSkin::diaFontSkin(QWidget* pare, QFrame* refe, QString titl, QFont font)
     : QFrame(pare), widPare(pare), fraRefe(refe) {
-    const int widt = 505, heig = 395;
     const QString fami = QApplication::font().family();
-    pickFram(this, widt, heig,
-             "background-color:#151515;color:#ffffff;border:1px solid #0055aa;"
-             "border-radius:3px;",
-             titl);
 
     diaDial = new QFontDialog(this);
     diaDial->setOption(QFontDialog::DontUseNativeDialog);
@@ -198,8 +219,6 @@ diaFontSkin::diaFontSkin(QWidget* pare, QFrame* refe, QString titl, QFont font)
     diaDial->setSizeGripEnabled(false);
     diaDial->setCursor(Qt::ArrowCursor);
     diaDial->setCurrentFont(font);
-    diaDial->move(1, 30);
-    diaDial->resize(widt - 2, heig - 31);
 
     connect(diaDial, &QFontDialog::fontSelected, this, &diaFontSkin::fFontGet);
     connect(diaDial, &QDialog::rejected, this, &diaFontSkin::fGridClos);
@@ -228,6 +247,10 @@ diaFontSkin::diaFontSkin(QWidget* pare, QFrame* refe, QString titl, QFont font)
         "background-color:#cccccc;color:#000000;border:1px solid #aaaaaa;}"
         "QLineEdit {background-color:#aaaaaa;color:#000000;border:none;"
         "selection-background-color:#0055aa;selection-color:#000000;}");
+    pickFram(this, pickSize(diaDial, 505, 395),
+             "background-color:#151515;color:#ffffff;border:1px solid #0055aa;"
+             "border-radius:3px;",
+             titl);
 
     diaDial->show();
     show();
@@ -254,7 +277,6 @@ void diaFontSkin::mousePressEvent(QMouseEvent* event) {
 }
 
 void diaFontSkin::mouseMoveEvent(QMouseEvent* event) {
-    static int iM = 0;
     pickMove(this, event, iM);
 }
 
@@ -266,23 +288,23 @@ void diaFontSkin::keyPressEvent(QKeyEvent* event) {
 
 diaColoSkin::diaColoSkin(QWidget* pare, QFrame* refe, QString titl, QString colo)
     : QFrame(pare), widPare(pare), fraRefe(refe) {
-    const int widt = 500, heig = 380;
-    pickFram(this, widt, heig, fStylFram(), titl);
-
     diaDial = new QColorDialog(this);
     diaDial->setWindowFlags(Qt::SubWindow);
     diaDial->setOption(QColorDialog::DontUseNativeDialog);
     diaDial->setCursor(Qt::ArrowCursor);
     diaDial->setCurrentColor(QColor(colo));
-    diaDial->move(1, 30);
-    diaDial->resize(widt - 2, heig - 31);
 
     connect(diaDial, &QColorDialog::colorSelected, this, &diaColoSkin::fColorGet);
     connect(diaDial, &QDialog::rejected, this, &diaColoSkin::fGridClos);
     pickButt(diaDial, buttStyl);
-    // The button that adds to the custom colours lies outside the button box.
-    for (QPushButton* butt : diaDial->findChildren<QPushButton*>()) {
-        if (!butt->text().contains("Custom", Qt::CaseInsensitive)) continue;
+    // Outside its button box the dialog has, in its left column, the screen colour picker
+    // that Qt 6 adds and, made last, the button that adds to the custom colours.
+    const QList<QPushButton*> own = diaDial->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
+    for (QPushButton* butt : own) {
+        if (butt != own.last()) {
+            butt->hide();
+            continue;
+        }
         butt->setText("Add to custom");
         butt->setIconSize(QSize(0, 0));
         butt->setStyleSheet("height:20px;width:90px;background-color:#151515;color:#555555;"
@@ -295,6 +317,7 @@ diaColoSkin::diaColoSkin(QWidget* pare, QFrame* refe, QString titl, QString colo
                            "QSpinBox {height:24px;color:#ffffff;border:1px solid #777777;"
                            "background-color:#eeeeee;color:#000000;}"
                            "QFocusFrame {border:1px solid #eeeeee;}");
+    pickFram(this, pickSize(diaDial, 500, 380), fStylFram(), titl);
 
     diaDial->show();
     show();
@@ -321,7 +344,6 @@ void diaColoSkin::mousePressEvent(QMouseEvent* event) {
 }
 
 void diaColoSkin::mouseMoveEvent(QMouseEvent* event) {
-    static int iM = 0;
     pickMove(this, event, iM);
 }
 

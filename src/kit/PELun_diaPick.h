@@ -48,6 +48,7 @@ class diaFileSkin : public QFrame {
 
   private:
     bool bShut = false; // this opening has been answered
+    int iM = 0;         // move events of the drag since the last applied one
 };
 
 class diaFontSkin : public QFrame {
@@ -77,6 +78,7 @@ class diaFontSkin : public QFrame {
 
   private:
     bool bShut = false;
+    int iM = 0;
 };
 
 class diaColoSkin : public QFrame {
@@ -106,6 +108,7 @@ class diaColoSkin : public QFrame {
 
   private:
     bool bShut = false;
+    int iM = 0;
 };
 
 #endif

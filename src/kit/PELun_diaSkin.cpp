@@ -1,5 +1,4 @@
 #include "kit/PELun_diaSkin.h"
-#include "app/PELun_winMain.h"
 #include "kit/PELun_kitStyl.h"
 #include "kit/PELun_menuSkin.h"
 
@@ -58,7 +57,7 @@ template <typename Frame> void fSkinPress(Frame* fram, QMouseEvent* event) {
 }
 
 // Applies the cursor's travel since the last applied step; only every second move
-// event acts, counted by the class's own counter.
+// event acts, counted by the frame's own counter.
 template <typename Frame> void fSkinDrag(Frame* fram, QMouseEvent* event, int& iM) {
     iM += 1;
     if (iM % 2 != 0) return;
@@ -114,7 +113,6 @@ void diaSkin::mousePressEvent(QMouseEvent* event) {
 }
 
 void diaSkin::mouseMoveEvent(QMouseEvent* event) {
-    static int iM = 0;
     fSkinDrag(this, event, iM);
 }
 
@@ -148,7 +146,6 @@ void diaExitSkin::mousePressEvent(QMouseEvent* event) {
 }
 
 void diaExitSkin::mouseMoveEvent(QMouseEvent* event) {
-    static int iM = 0;
     fSkinDrag(this, event, iM);
 }
 
@@ -177,7 +174,6 @@ void diaConfSkin::mousePressEvent(QMouseEvent* event) {
 }
 
 void diaConfSkin::mouseMoveEvent(QMouseEvent* event) {
-    static int iM = 0;
     fSkinDrag(this, event, iM);
 }
 

@@ -44,6 +44,9 @@ class diaSkin : public QFrame {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    int iM = 0; // move events of the drag since the last applied one
 };
 
 class diaExitSkin : public QDialog {
@@ -69,6 +72,9 @@ class diaExitSkin : public QDialog {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    int iM = 0; // move events of the drag since the last applied one
 };
 
 class diaConfSkin : public QDialog {
@@ -88,6 +94,9 @@ class diaConfSkin : public QDialog {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    int iM = 0; // move events of the drag since the last applied one
 };
 
 // Style sheet of the two modal dialogs: `dark` gives the quit dialog's black face with

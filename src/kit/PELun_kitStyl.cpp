@@ -1,8 +1,14 @@
 #include "kit/PELun_kitStyl.h"
-#include "app/PELun_winMain.h"
 
 #include <QApplication>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QScreen>
+
+QRect pelunDesktop() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->virtualGeometry() : QRect(0, 0, 1024, 768);
+}
 
 int fCalcPosX(int width) {
     return (pelunDesktop().width() - width) / 2;

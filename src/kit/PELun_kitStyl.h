@@ -4,13 +4,17 @@
 //   fCalcPosY(height, ref)  y just above `ref` when its top lies in the lower half
 //                           of the desktop, else the row just under it
 //   fStylFram/Titl/Clos     style sheets of a frame body, its title label, its close box
-// The desktop size is read at every call (pelunDesktop()); results are not clamped.
+//   pelunDesktop()          the whole virtual desktop (all screens together)
+// The desktop size is read at every call; results are not clamped.
 #ifndef PELUN_KITSTYL_H
 #define PELUN_KITSTYL_H
 
+#include <QRect>
 #include <QString>
 
 class QFrame;
+
+QRect pelunDesktop();
 
 int fCalcPosX(int width);
 int fCalcPosY(int height, const QFrame* refe);

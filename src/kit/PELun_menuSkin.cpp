@@ -1,5 +1,5 @@
 #include "kit/PELun_menuSkin.h"
-#include "app/PELun_winMain.h"
+#include "kit/PELun_kitStyl.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

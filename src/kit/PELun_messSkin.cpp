@@ -1,5 +1,4 @@
 #include "kit/PELun_messSkin.h"
-#include "app/PELun_fontWeig.h"
 #include "kit/PELun_kitStyl.h"
 
 #include <QApplication>
@@ -28,7 +27,7 @@ messSkin::Size messSkin::fMessSize(const QString& text) {
     for (const QString& line : lines)
         if (line.size() > meas.size()) meas = line;
     QFont font(QApplication::font().family(), 11);
-    fFontWeigSet(font, 50);
+    font.setWeight(QFont::Normal);
     font.setItalic(false);
     int widt = QFontMetrics(font).horizontalAdvance(meas);
     if (widt % 2) ++widt;

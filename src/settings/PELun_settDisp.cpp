@@ -49,11 +49,15 @@ void winMain::fSettCreaDisp() {
     butTextBack = fSettPush(grpBack, "PELun_colo.png", " " + fL("butTextBack"), 3, 3);
     connect(butTextBack, &QPushButton::clicked, this, &winMain::fRowsBack);
 
-    labWindBack = fSettCapt(page, fL("labWindBack"), 595, 10);
-    auto* grpWind = new grpSkin(page, 80, 70, 595, 30);
+    // Wide enough for "Test card" in DejaVu Sans, the default font of Debian; the right
+    // edge stays in line with the rest of the page.
+    labWindBack = fSettCapt(page, fL("labWindBack"), 585, 10);
+    auto* grpWind = new grpSkin(page, 90, 70, 585, 30);
     butWindBack = fSettPush(grpWind, "PELun_colo.png", " " + fL("butWindBack"), 3, 3);
+    butWindBack->setMinimumWidth(82);
     connect(butWindBack, &QPushButton::clicked, this, &winMain::fWindBackDial);
     butTestCard = fSettPush(grpWind, "PELun_test.png", " " + fL("butTestCard"), 3, 28);
+    butTestCard->setMinimumWidth(82);
     connect(butTestCard, &QPushButton::clicked, this, &winMain::fTestTogg);
 
     labSepaDisp = fSettSepa(page);
@@ -102,5 +106,5 @@ void winMain::fSettCreaDisp() {
     auto* labVers = new QLabel("Version " + sApplVers, page);
     labVers->setStyleSheet("color:#0055aa;border:1px solid #0055aa;");
     labVers->setAlignment(Qt::AlignCenter);
-    labVers->setGeometry(600, 217, 75, 25);
+    labVers->setGeometry(590, 217, 85, 25);
 }
