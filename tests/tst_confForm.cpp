@@ -2,6 +2,9 @@
 #include "PELun_testMain.h"
 #include "config/PELun_confForm.h"
 
+#include <cfloat>
+#include <climits>
+
 class tstConfForm : public QObject {
     Q_OBJECT
   private slots:
@@ -62,7 +65,11 @@ class tstConfForm : public QObject {
         QTest::newRow("digits then word") << "12abc" << 0 << 0.0;
         QTest::newRow("empty") << "" << 0 << 0.0;
         QTest::newRow("hexadecimal") << "0x10" << 0 << 0.0;
-        QTest::newRow("int overflow") << "99999999999" << 0 << 99999999999.0;
+        // Too large a number is still a number: the largest of its sign.
+        QTest::newRow("int overflow") << "99999999999" << INT_MAX << 99999999999.0;
+        QTest::newRow("negative int overflow") << "-99999999999" << INT_MIN << -99999999999.0;
+        QTest::newRow("double overflow") << "1e400" << 0 << DBL_MAX;
+        QTest::newRow("negative double overflow") << "-1e400" << 0 << -DBL_MAX;
         QTest::newRow("not a number") << "nan" << 0 << 0.0;
         QTest::newRow("infinity") << "inf" << 0 << 0.0;
     }

@@ -1,6 +1,10 @@
 #include "config/PELun_confForm.h"
 
+#include <QRegularExpression>
 #include <QStringList>
+#include <QtGlobal>
+#include <cfloat>
+#include <climits>
 #include <cmath>
 
 bool fConfSplit(const QString& line, QString& key, QString& valu) {
@@ -19,13 +23,20 @@ bool fConfSplit(const QString& line, QString& key, QString& valu) {
 int fConfInt(const QString& valu) {
     bool ok = false;
     const int v = valu.toInt(&ok, 10);
-    return ok ? v : 0;
+    if (ok) return v;
+    // A number too long for an int is still a number: it meets the range checks as the
+    // largest int of its sign.
+    static const QRegularExpression digits(QStringLiteral("^[+-]?[0-9]+$"));
+    if (digits.match(valu).hasMatch()) return valu.startsWith('-') ? INT_MIN : INT_MAX;
+    return 0;
 }
 
 double fConfDoub(const QString& valu) {
     bool ok = false;
     const double v = valu.toDouble(&ok);
-    // "nan" and "inf" parse, but they are no usable angle or step.
+    // A number too large gives an infinity that is not ok: it stands for the largest
+    // value of its sign. "nan" and "inf" parse, but they are no usable angle or step.
+    if (!ok && std::isinf(v)) return v > 0 ? DBL_MAX : -DBL_MAX;
     return ok && std::isfinite(v) ? v : 0.0;
 }
 
@@ -47,6 +58,23 @@ QString fConfFami(const QString& valu, const QString& applFami) {
 
 int fConfRang(int valu, int mini, int maxi, int defa) {
     return valu >= mini && valu <= maxi ? valu : defa;
+}
+
+double fConfRang(double valu, double mini, double maxi, double defa) {
+    return valu >= mini && valu <= maxi ? valu : defa;
+}
+
+int fConfClam(int valu, int mini, int maxi) {
+    return qMax(mini, qMin(valu, maxi));
+}
+
+int fConfPlac(int valu, int size, int span) {
+    return fConfClam(valu, 0, span - size);
+}
+
+double fConfJumpRang(double valu) {
+    const double step = qBound(kConfJumpMini, valu, kConfJumpMaxi);
+    return std::round(step * 10.0) / 10.0;
 }
 
 QString fConfFlag(bool valu) {
