@@ -289,6 +289,8 @@ class tstFuzz : public QObject {
         if (qEnvironmentVariableIsSet("PELUN_FUZZ_KEEP"))
             QVERIFY(QDir().mkpath(qEnvironmentVariable("PELUN_FUZZ_KEEP")));
         pWin = pelunTest::newMainWindow();
+        // The screen colour is checked but not painted: restyling the whole window for it
+        // takes some 40 ms a case and reads nothing.
         pWin->bWindLogo = true;
         // Every box a reading shows is answered at once while a case runs.
         oAnsw.setInterval(0);
