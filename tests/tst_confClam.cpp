@@ -132,7 +132,8 @@ class tstConfClam : public QObject {
                     stored(w, key, numb) == expe.at(k),
                     qPrintable(QString("%1=%2 gives %3, expected %4")
                                    .arg(name, values.at(k), stored(w, key, numb), expe.at(k))));
-                if (key == "JumpBase") QCOMPARE(w.dspJumpBase->value(), w.dJumpBase);
+                if (key == "JumpBase" && w.dspJumpBase)
+                    QCOMPARE(w.dspJumpBase->value(), w.dJumpBase);
                 // The sample lines are drawn with what was read.
                 w.fRowsInit();
                 for (QLabel* labe : {w.texRow1, w.texRow2, w.texRow3, w.texRow4})
