@@ -17,10 +17,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QMessageBox>
 #include <QRegularExpression>
 
-#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <condition_variable>
@@ -34,7 +32,8 @@ namespace {
 
 constexpr qint64 kCaseMsMaxi = 5000;
 // Peak memory a case may add besides 10 x its size: the reading's own widgets, the grid
-// and the drawn lines of a small file. A runaway (hundreds of MB) stands far above it.
+// and the drawn lines of a small file (some 4 MB; under the sanitizer, whose quarantine
+// keeps freed memory, some 14 MB). A runaway (hundreds of MB) stands far above it.
 constexpr qint64 kMemoAllow = 24 * 1024 * 1024;
 constexpr int kCaseSizeMaxi = 64 * 1024;
 
