@@ -227,6 +227,17 @@ class mutator {
 
 enum readKind { ReadText, ReadSrtx, ReadConf };
 
+// Qt's warnings about what a case holds (unknown colour names, missing fonts) are
+// counted, not printed: thousands of them would bury the report.
+int iWarnNumb = 0;
+QtMessageHandler pWarnPrev = nullptr;
+void fWarnCoun(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtDebugMsg || type == QtWarningMsg || type == QtInfoMsg)
+        ++iWarnNumb;
+    else
+        pWarnPrev(type, context, text);
+}
+
 // ---- The watchdog: aborts a case that runs too long, naming it ----
 
 class watchdog {
@@ -306,8 +317,8 @@ class tstFuzz : public QObject {
     void cleanupTestCase() {
         delete pWin;
         std::printf("FUZZ: %d cases in %lld ms, slowest %lld ms, largest peak growth %lld kB "
-                    "(for %lld bytes)\n",
-                    iRun, oTotal.elapsed(), iSlow, iPeakMost / 1024, iPeakSize);
+                    "(for %lld bytes), %d Qt warnings\n",
+                    iRun, oTotal.elapsed(), iSlow, iPeakMost / 1024, iPeakSize, iWarnNumb);
     }
 
     void fuzz_data() {
@@ -363,6 +374,7 @@ class tstFuzz : public QObject {
         time.start();
         oDog.start(name);
         oAnsw.start();
+        pWarnPrev = qInstallMessageHandler(fWarnCoun);
         winMain& w = *pWin;
         if (kind == ReadConf) {
             w.sFilePath = titl;
@@ -381,6 +393,7 @@ class tstFuzz : public QObject {
             for (int k = 0; k < 2; ++k) // the first titles on the display
                 w.fButtNext();
         }
+        qInstallMessageHandler(pWarnPrev);
         oAnsw.stop();
         oDog.stop();
         const qint64 took = time.elapsed();
