@@ -71,8 +71,8 @@ class tstConfClam : public QObject {
                       const QString& inside, const QStringList& expe) {
             QTest::newRow(key) << QString(key) << records << before << inside << expe;
         };
-        // Grid frame: its own limits of 500 x 160 to 1918 x 320; placed on the desktop.
-        row("Grid-H", none, "", "200", {"200", "160", "160", "320", "320"});
+        // Grid frame: at least 500 x 160, at most 1918 wide and the desktop high.
+        row("Grid-H", none, "", "200", {"200", "160", "160", "1080", "1080"});
         row("Grid-W", none, "", "1000", {"1000", "500", "500", "1918", "1918"});
         row("Grid-X", none, "", "5", {"5", "321", "0", "642", "642"}); // negative: centred
         row("Grid-Y", none, "", "6", {"6", "880", "0", "920", "920"}); // negative: on the menu

@@ -80,10 +80,11 @@ void winMain::fConfConf(const QString& key, const QString& valu) {
             butLink->setIcon(QIcon(QPixmap(link ? QStringLiteral(":/Imag/PELun_link_none.png")
                                                 : QStringLiteral(":/Imag/PELun_link_done.png"))));
     } else if (key == QLatin1String("Grid-H")) {
-        // The grid frame's own limits, which its edge drags keep too.
-        if (diaGrid)
-            diaGrid->iHeig = fConfClam(valI, diaGrid->minimumHeight(), diaGrid->maximumHeight());
+        // At least the grid frame's own minimum; its maximum follows the title file read,
+        // which may come after these settings, so the desktop bounds the height here.
+        if (diaGrid) diaGrid->iHeig = fConfClam(valI, diaGrid->minimumHeight(), iWindHeig);
     } else if (key == QLatin1String("Grid-W")) {
+        // The grid frame's own limits, which its edge drags keep too.
         if (diaGrid)
             diaGrid->iWidt = fConfClam(valI, diaGrid->minimumWidth(), diaGrid->maximumWidth());
     } else if (key == QLatin1String("Grid-X")) {
