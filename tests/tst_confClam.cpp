@@ -117,11 +117,11 @@ class tstConfClam : public QObject {
         QDir().mkpath(dir);
         const QStringList values = QStringList(inside)
                                    << kTried[0] << kTried[1] << kTried[2] << kTried[3];
+        winMain w;
+        w.sFilePath = dir + "/film.txt";
+        w.iConfSour = 2;
+        w.bSettShow = true; // the display shows its sample lines
         for (int numb : records) {
-            winMain w;
-            w.sFilePath = dir + "/film.txt";
-            w.iConfSour = 2;
-            w.bSettShow = true; // the display shows its sample lines
             const QString name = QString(key).replace("RowN", QString("Row%1").arg(numb));
             for (int k = 0; k < values.size(); ++k) {
                 QString text = QString(before).replace("RowN", QString("Row%1").arg(numb));
