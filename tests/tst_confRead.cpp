@@ -267,10 +267,13 @@ class tstConfRead : public QObject {
         QTest::newRow("jump step") << "JumpBase=0.7"
                                    << "jump"
                                    << "0.7";
-        // 0 lies below the jump-step spin box's range, which holds it at its minimum.
+        // Passed over as a missing line: the built-in step stays.
         QTest::newRow("jump step not a number") << "JumpBase=x"
                                                 << "jump"
-                                                << "0.1";
+                                                << "0.2";
+        QTest::newRow("line height not a number") << "Row2Heig=45\nRow2Heig=abc"
+                                                  << "row2.heig"
+                                                  << "45/45";
         QTest::newRow("second-line options") << "TextSecoText=true\nTextSecoItal=true"
                                              << "seco"
                                              << "1,1";

@@ -20,24 +20,57 @@ bool fConfSplit(const QString& line, QString& key, QString& valu) {
     return true;
 }
 
-int fConfInt(const QString& valu) {
+namespace {
+// A value as a number: false when it is none. A number too long for an int is still a
+// number and meets the range checks as the largest int of its sign; one too large for a
+// double gives an infinity that is not ok, and stands for the largest double of its sign.
+bool fConfIntRead(const QString& valu, int& v) {
     bool ok = false;
-    const int v = valu.toInt(&ok, 10);
-    if (ok) return v;
-    // A number too long for an int is still a number: it meets the range checks as the
-    // largest int of its sign.
+    v = valu.toInt(&ok, 10);
+    if (ok) return true;
     static const QRegularExpression digits(QStringLiteral("^[+-]?[0-9]+$"));
-    if (digits.match(valu).hasMatch()) return valu.startsWith('-') ? INT_MIN : INT_MAX;
-    return 0;
+    if (!digits.match(valu).hasMatch()) {
+        v = 0;
+        return false;
+    }
+    v = valu.startsWith('-') ? INT_MIN : INT_MAX;
+    return true;
+}
+
+bool fConfDoubRead(const QString& valu, double& v) {
+    bool ok = false;
+    v = valu.toDouble(&ok);
+    if (!ok && std::isinf(v)) {
+        v = v > 0 ? DBL_MAX : -DBL_MAX;
+        return true;
+    }
+    // "nan" and "inf" parse, but they are no usable angle or step.
+    if (ok && std::isfinite(v)) return true;
+    v = 0.0;
+    return false;
+}
+} // namespace
+
+int fConfInt(const QString& valu) {
+    int v = 0;
+    fConfIntRead(valu, v);
+    return v;
+}
+
+bool fConfIntOk(const QString& valu) {
+    int v = 0;
+    return fConfIntRead(valu, v);
 }
 
 double fConfDoub(const QString& valu) {
-    bool ok = false;
-    const double v = valu.toDouble(&ok);
-    // A number too large gives an infinity that is not ok: it stands for the largest
-    // value of its sign. "nan" and "inf" parse, but they are no usable angle or step.
-    if (!ok && std::isinf(v)) return v > 0 ? DBL_MAX : -DBL_MAX;
-    return ok && std::isfinite(v) ? v : 0.0;
+    double v = 0.0;
+    fConfDoubRead(valu, v);
+    return v;
+}
+
+bool fConfDoubOk(const QString& valu) {
+    double v = 0.0;
+    return fConfDoubRead(valu, v);
 }
 
 bool fConfBool(const QString& valu) {

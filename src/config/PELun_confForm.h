@@ -18,6 +18,8 @@ bool fConfSplit(const QString& line, QString& key, QString& valu);
 int fConfInt(const QString& valu);       // not a decimal integer -> 0; too large -> INT_MIN/MAX
 double fConfDoub(const QString& valu);   // not a decimal number ("." separator) -> 0; too large
                                          // -> the largest double of its sign
+bool fConfIntOk(const QString& valu);    // reads as a whole number, too large ones included
+bool fConfDoubOk(const QString& valu);   // reads as a decimal number, too large ones included
 bool fConfBool(const QString& valu);     // only the exact text "true" is true
 bool fConfColoVali(const QString& valu); // seven characters beginning with "#"
 QString fConfColo(const QString& valu, const QString& fall);     // invalid name -> fall

@@ -4,7 +4,8 @@
 // nothing. A settings file may come from anywhere (one beside a title file is offered
 // first), so every number is brought into the range of its control before it is used:
 // a value outside the range of a display quantity takes its default, a size the
-// nearer bound, and a place the nearest one that keeps its frame on the desktop.
+// nearer bound, and a place the nearest one that keeps its frame on the desktop. A
+// number key whose value is no number is passed over, as a missing line is.
 #include "app/PELun_fontWeig.h"
 #include "app/PELun_winMain.h"
 #include "config/PELun_confForm.h"
@@ -65,6 +66,11 @@ void winMain::fConfConf(const QString& key, const QString& valu) {
         return;
     }
 
+    static const QStringList numbKeys = {
+        "Lang",   "Grid-H",   "Grid-W",   "Grid-X",   "Grid-Y", "GridFontSize", "Menu-H", "Menu-X",
+        "Menu-Y", "RowsNumb", "RowsSpac", "RowsHone", "Rows-H", "Rows-W",       "Rows-X", "Rows-Y"};
+    if (numbKeys.contains(key) && !fConfIntOk(valu)) return;
+    if (key == QLatin1String("JumpBase") && !fConfDoubOk(valu)) return;
     const int valI = fConfInt(valu);
     if (key == QLatin1String("Lang")) {
         iLang = valI == 0 || valI == 1 ? valI : 0;
@@ -108,7 +114,7 @@ void winMain::fConfConf(const QString& key, const QString& valu) {
             fMenuAdapt(0);
         else if (bFileLoad && iConfSour == 1)
             fMenuAdapt(bFileSrtx ? 2 : 1);
-        else if (fraMenu)
+        else if (fraMenu && fConfIntOk(valu))
             fraMenu->iWidt = fConfClam(valI, 1, iWindWidt);
     } else if (key == QLatin1String("Menu-X")) {
         if (fraMenu)
@@ -155,6 +161,11 @@ void winMain::fConfConf(const QString& key, const QString& valu) {
 }
 
 void winMain::fConfRowx(objRows& row, int numb, const QString& name, const QString& valu) {
+    static const QStringList numbName = {"Spac", "Heig", "Widt", "FontSize", "FontWeig",
+                                         "-X",   "-Y",   "Hori", "Vert",     "Outl"};
+    if (numbName.contains(name) ? !fConfIntOk(valu)
+                                : name == QLatin1String("Rota") && !fConfDoubOk(valu))
+        return;
     const int valI = fConfInt(valu);
     if (name == QLatin1String("Show")) {
         row.show = fConfBool(valu);
