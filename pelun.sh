@@ -44,13 +44,20 @@ run)
     exec build/pelun
     ;;
 test)
+    echo "== Test pass: normal (build) =="
     build build
     run_tests build
+    passes="normal"
     if [ "${CI:-}" = "true" ]; then
+        echo "== Test pass: sanitizer, ASan + UBSan (build-sanitize) =="
         build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DPELUN_SANITIZE=ON
         ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
         UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_tests build-sanitize
+        passes="$passes, sanitizer"
+    else
+        echo "(sanitizer pass skipped: CI is not true)"
     fi
+    echo "== Test passes run: $passes =="
     ;;
 bench)
     build build

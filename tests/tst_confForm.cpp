@@ -2,6 +2,9 @@
 #include "PELun_testMain.h"
 #include "config/PELun_confForm.h"
 
+#include <cfloat>
+#include <climits>
+
 class tstConfForm : public QObject {
     Q_OBJECT
   private slots:
@@ -52,26 +55,37 @@ class tstConfForm : public QObject {
         QTest::addColumn<QString>("valu");
         QTest::addColumn<int>("asInt");
         QTest::addColumn<double>("asDoub");
-        QTest::newRow("integer") << "34" << 34 << 34.0;
-        QTest::newRow("negative") << "-1" << -1 << -1.0;
-        QTest::newRow("plus sign") << "+7" << 7 << 7.0;
-        QTest::newRow("decimal") << "1.5" << 0 << 1.5;
-        QTest::newRow("negative decimal") << "-0.3" << 0 << -0.3;
-        QTest::newRow("comma separator") << "1,5" << 0 << 0.0;
-        QTest::newRow("word") << "abc" << 0 << 0.0;
-        QTest::newRow("digits then word") << "12abc" << 0 << 0.0;
-        QTest::newRow("empty") << "" << 0 << 0.0;
-        QTest::newRow("hexadecimal") << "0x10" << 0 << 0.0;
-        QTest::newRow("int overflow") << "99999999999" << 0 << 99999999999.0;
-        QTest::newRow("not a number") << "nan" << 0 << 0.0;
-        QTest::newRow("infinity") << "inf" << 0 << 0.0;
+        QTest::addColumn<bool>("isInt");  // a number for a whole-number key
+        QTest::addColumn<bool>("isDoub"); // a number for a decimal key
+        QTest::newRow("integer") << "34" << 34 << 34.0 << true << true;
+        QTest::newRow("negative") << "-1" << -1 << -1.0 << true << true;
+        QTest::newRow("plus sign") << "+7" << 7 << 7.0 << true << true;
+        QTest::newRow("decimal") << "1.5" << 0 << 1.5 << false << true;
+        QTest::newRow("negative decimal") << "-0.3" << 0 << -0.3 << false << true;
+        QTest::newRow("comma separator") << "1,5" << 0 << 0.0 << false << false;
+        QTest::newRow("word") << "abc" << 0 << 0.0 << false << false;
+        QTest::newRow("digits then word") << "12abc" << 0 << 0.0 << false << false;
+        QTest::newRow("empty") << "" << 0 << 0.0 << false << false;
+        QTest::newRow("hexadecimal") << "0x10" << 0 << 0.0 << false << false;
+        // Too large a number is still a number: the largest of its sign.
+        QTest::newRow("int overflow") << "99999999999" << INT_MAX << 99999999999.0 << true << true;
+        QTest::newRow("negative int overflow")
+            << "-99999999999" << INT_MIN << -99999999999.0 << true << true;
+        QTest::newRow("double overflow") << "1e400" << 0 << DBL_MAX << false << true;
+        QTest::newRow("negative double overflow") << "-1e400" << 0 << -DBL_MAX << false << true;
+        QTest::newRow("not a number") << "nan" << 0 << 0.0 << false << false;
+        QTest::newRow("infinity") << "inf" << 0 << 0.0 << false << false;
     }
     void numbers() {
         QFETCH(QString, valu);
         QFETCH(int, asInt);
         QFETCH(double, asDoub);
+        QFETCH(bool, isInt);
+        QFETCH(bool, isDoub);
         QCOMPARE(fConfInt(valu), asInt);
         QCOMPARE(fConfDoub(valu), asDoub);
+        QCOMPARE(fConfIntOk(valu), isInt);
+        QCOMPARE(fConfDoubOk(valu), isDoub);
     }
 
     void ranges_data() {

@@ -165,9 +165,9 @@ class tstConfRead : public QObject {
         QTest::newRow("rotation not a number") << "Row1Rota=abc"
                                                << "row1.rota"
                                                << "0";
-        QTest::newRow("rotation as is") << "Row1Rota=12.25"
-                                        << "row1.rota"
-                                        << "12.25";
+        QTest::newRow("rotation out of range") << "Row1Rota=12.25"
+                                               << "row1.rota"
+                                               << "0";
         QTest::newRow("colour word") << "Row1TextColo=red"
                                      << "row1.text"
                                      << "#123456";
@@ -243,12 +243,12 @@ class tstConfRead : public QObject {
         QTest::newRow("line width") << "Row1Widt=100"
                                     << "row1.widt"
                                     << "100";
-        QTest::newRow("alignment as is") << "Row1Hori=-1\nRow1Vert=7\nRow1Outl=99"
-                                         << "row1.align"
-                                         << "-1,7,99";
-        QTest::newRow("place as is") << "Row1-X=-50\nRow1-Y=999"
-                                     << "row1.place"
-                                     << "-50,999";
+        QTest::newRow("alignment and outline ranges") << "Row1Hori=-1\nRow1Vert=7\nRow1Outl=99"
+                                                      << "row1.align"
+                                                      << "-1,0,0";
+        QTest::newRow("line place on the desktop") << "Row1-X=-50\nRow1-Y=999"
+                                                   << "row1.place"
+                                                   << "0,999";
         QTest::newRow("blanks around =") << "  RowsSpac   =   7   ' spacing"
                                          << "spacing"
                                          << "7";
@@ -267,10 +267,13 @@ class tstConfRead : public QObject {
         QTest::newRow("jump step") << "JumpBase=0.7"
                                    << "jump"
                                    << "0.7";
-        // 0 lies below the jump-step spin box's range, which holds it at its minimum.
+        // Passed over as a missing line: the built-in step stays.
         QTest::newRow("jump step not a number") << "JumpBase=x"
                                                 << "jump"
-                                                << "0.1";
+                                                << "0.2";
+        QTest::newRow("line height not a number") << "Row2Heig=45\nRow2Heig=abc"
+                                                  << "row2.heig"
+                                                  << "45/45";
         QTest::newRow("second-line options") << "TextSecoText=true\nTextSecoItal=true"
                                              << "seco"
                                              << "1,1";
@@ -309,9 +312,10 @@ class tstConfRead : public QObject {
             << 2 << "Menu-H=50\nMenu-W=400\nMenu-X=-1\nMenu-Y=-1"
             << "menu"
             << "760,1030,400,50";
+        // A frame as wide as the desktop less 2 has 2 pixels to move in.
         QTest::newRow("display frame") << 2 << "Rows-X=7\nRows-Y=8\nRows-W=50\nRows-H=90"
                                        << "rowsPlace"
-                                       << "7,8,1918";
+                                       << "2,8,1918";
     }
     void framePlaces() {
         QFETCH(int, sour);

@@ -103,7 +103,11 @@ void tstFileRead::lines_data() {
     QTest::newRow("ended") << "a\n" << QStringList{"a"};
     QTest::newRow("one empty line") << "\n" << QStringList{""};
     QTest::newRow("blank between") << "a\n\nb" << QStringList{"a", "", "b"};
-    QTest::newRow("crlf") << "a\r\nb\r\n" << QStringList{"a\r", "b\r"};
+    QTest::newRow("crlf") << "a\r\nb\r\n" << QStringList{"a", "b"};
+    QTest::newRow("lone cr") << "a\rb\r" << QStringList{"a", "b"};
+    QTest::newRow("cr then end") << "a\r" << QStringList{"a"};
+    QTest::newRow("mixed ends") << "a\r\n\rb\n\rc" << QStringList{"a", "", "b", "", "c"};
+    QTest::newRow("lf cr is two ends") << "a\n\r" << QStringList{"a", ""};
 }
 
 void tstFileRead::lines() {
@@ -131,6 +135,8 @@ void tstFileRead::grid_data() {
                         << 2 << true;
     QTest::newRow("crlf") << "read_crlf.txt"
                           << L{{"First", "line two", "", ""}, {"Second", "", "", ""}} << 2 << true;
+    QTest::newRow("cr") << "read_cr.txt" << L{{"First", "line two", "", ""}, {"Second", "", "", ""}}
+                        << 2 << true;
     QTest::newRow("empty file") << "read_empty.txt" << L{} << 1 << true;
     QTest::newRow("blank lines are titles")
         << "read_blank.txt"

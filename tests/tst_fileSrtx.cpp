@@ -34,6 +34,9 @@ class fakeChck : public srtxChckI {
         lCall << QString("B%1:%2").arg(fileLine).arg(numb);
         return line.isEmpty();
     }
+    void fVeriMiss(int fileLine, int numb) override {
+        lCall << QString("M%1:%2").arg(fileLine).arg(numb);
+    }
     QString fLineForm(const QString& line) override { return "[" + line + "]"; }
 };
 
@@ -139,6 +142,26 @@ void tstFileSrtx::machine_data() {
         << QStringList{"1|00:00:01,000|00:00:02,000|[a]|||", "2|00:00:03,000|00:00:04,000|[b]|||"}
         << false << 1;
     QTest::newRow("empty file") << QStringList{} << QStringList{} << false << 0;
+    QTest::newRow("blank lines at the end")
+        << QStringList{"1", tc1, "a", "", "", ""}
+        << QStringList{"1|00:00:01,000|00:00:02,000|[a]|||"} << false << 1;
+    QTest::newRow("only blank lines") << QStringList{"", "  ", ""} << QStringList{} << false << 0;
+    QTest::newRow("missing blank line starts a title")
+        << QStringList{"1", tc1, "a", "2", tc2, "b"}
+        << QStringList{"1|00:00:01,000|00:00:02,000|[a]|||", "2|00:00:03,000|00:00:04,000|[b]|||"}
+        << false << 1;
+    QTest::newRow("digits are text without a timecode after them")
+        << QStringList{"1", tc1, "2001", "odyssey", "", "2", tc2, "42"}
+        << QStringList{"1|00:00:01,000|00:00:02,000|[2001]|[odyssey]||",
+                       "2|00:00:03,000|00:00:04,000|[42]|||"}
+        << false << 2;
+    QTest::newRow("digits, then a title without its blank line")
+        << QStringList{"1", tc1, "2", "3", tc2, "b"}
+        << QStringList{"1|00:00:01,000|00:00:02,000|[2]|||", "3|00:00:03,000|00:00:04,000|[b]|||"}
+        << false << 1;
+    QTest::newRow("after a fourth line a title still needs its blank line")
+        << QStringList{"1", tc1, "a", "b", "c", "d", "2", tc2}
+        << QStringList{"1|00:00:01,000|00:00:02,000|[a]|[b]|[c]|[d]"} << true << 4;
 }
 
 void tstFileSrtx::machine() {
@@ -156,6 +179,10 @@ void tstFileSrtx::hourSplit() {
     // The checks see the file line numbers and the current title number.
     const readOut out = readLines({"7", tc1, "a", "", "8", tc2});
     QCOMPARE(out.calls, (QStringList{"N1:0", "H2:7", "T3:7", "N5:7", "H6:8"}));
+    // The missing empty line is recorded where the next title starts, then that title is
+    // checked as usual.
+    QCOMPARE(readLines({"1", tc1, "a", "2", tc2, "b", "", ""}).calls,
+             (QStringList{"N1:0", "H2:1", "T3:1", "M4:1", "N4:1", "H5:2", "T6:2"}));
 
     QString in, outx;
     fSrtxHourSpli("00:00:01,000 --> 00:00:02,000 --> x", in, outx);
@@ -183,6 +210,28 @@ void tstFileSrtx::reader_data() {
     QTest::newRow("CRLF") << QByteArray(good + "\n").replace("\n", "\r\n") << goodRows << ""
                           << false;
     QTest::newRow("byte-order mark") << "\xEF\xBB\xBF" + good << goodRows << "" << false;
+    QTest::newRow("old Mac line ends")
+        << QByteArray(good + "\n").replace("\n", "\r") << goodRows << "" << false;
+    QTest::newRow("blank lines at the end") << good + "\n\n  \n\n" << goodRows << "" << false;
+    QTest::newRow("missing blank line")
+        << QByteArray("1\n00:00:01,000 --> 00:00:02,000\nHello\n2\n00:00:03,000 --> "
+                      "00:00:04,500\nWorld\n<i>second\n")
+        << goodRows << "|1 (file line 4) - Line break not found, empty line expected" << true;
+    QTest::newRow("first title number not a number")
+        << QByteArray("1a\n00:00:01,000 --> 00:00:02,000\nA\n")
+        << QStringList{"00:00:01,000|00:00:02,000|A|||"}
+        << QString::fromUtf8("|1 (file line 1) - Title number · read: 0, expected: 1") << true;
+    QTest::newRow("after the largest title number")
+        << QByteArray("2147483647\n00:00:01,000 --> 00:00:02,000\nA\n\n2147483648\n"
+                      "00:00:03,000 --> 00:00:04,000\nB\n")
+        << QStringList{"00:00:01,000|00:00:02,000|A|||", "00:00:03,000|00:00:04,000|B|||"}
+        << QString::fromUtf8(
+               "|2147483648 (file line 5) - Title number · read: 0, expected: 2147483648")
+        << true;
+    QTest::newRow("no time of day")
+        << QByteArray("1\n00:00:01,000 --> 00:00:61,000\nA\n")
+        << QStringList{"00:00:01,000|00:00:61,000|A|||"}
+        << QString::fromUtf8("|1 (file line 2) - Timecode · time out of range") << true;
     QTest::newRow("extra blank line")
         << QByteArray("1\n00:00:01,000 --> 00:00:02,000\nHello\n\n\n2\n"
                       "00:00:03,000 --> 00:00:04,500\nWorld\n")

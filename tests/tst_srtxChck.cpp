@@ -13,7 +13,7 @@ class tstSrtxChck : public QObject {
     Q_OBJECT
   private slots:
     void lineTests_data() {
-        QTest::addColumn<QString>("kind"); // numb, hour, text, blan
+        QTest::addColumn<QString>("kind"); // numb, hour, text, blan, miss
         QTest::addColumn<int>("fileLine");
         QTest::addColumn<QString>("line");
         QTest::addColumn<int>("numb");    // previous title (numb) or this title's number
@@ -47,15 +47,42 @@ class tstSrtxChck : public QObject {
             << "|4 (file line 13) - Title number" + D + "read: 0, expected: 4" << true << 0;
         QTest::newRow("numb after 0 may carry any number")
             << "numb" << 17 << "12" << 0 << 0 << 12 << "" << false << 0;
+        QTest::newRow("numb first title 3a")
+            << "numb" << 1 << "3a" << 0 << 0 << 0
+            << "|1 (file line 1) - Title number" + D + "read: 0, expected: 1" << true << 0;
+        QTest::newRow("numb first title too large")
+            << "numb" << 1 << "99999999999" << 0 << 0 << 0
+            << "|1 (file line 1) - Title number" + D + "read: 0, expected: 1" << true << 0;
+        QTest::newRow("numb largest int")
+            << "numb" << 5 << "2147483647" << 2147483646 << 0 << 2147483647 << "" << false << 0;
+        QTest::newRow("numb after the largest int")
+            << "numb" << 9 << "2147483648" << 2147483647 << 0 << 0
+            << "|2147483648 (file line 9) - Title number" + D + "read: 0, expected: 2147483648"
+            << true << 0;
+        QTest::newRow("numb largest int again")
+            << "numb" << 9 << "2147483647" << 2147483647 << 0 << 2147483647
+            << "|2147483648 (file line 9) - Title number" + D +
+                   "read: 2147483647, expected: 2147483648"
+            << true << 0;
 
         // Timecodes.
         const QString H = " (file line 2) - Timecode" + D;
         QTest::newRow("hour passes, previous out set")
             << "hour" << 2 << "00:00:01,000 --> 00:00:02,500" << 3 << 500 << 1 << "" << false
             << 2500;
-        QTest::newRow("hour 61 minutes passes on title 1")
-            << "hour" << 2 << "00:61:00,000 --> 00:62:00,000" << 1 << 0 << 1 << "" << false
-            << 6200000;
+        // No time of day: playback would never reach it.
+        QTest::newRow("hour 61 minutes") << "hour" << 2 << "00:61:00,000 --> 00:62:00,000" << 1 << 0
+                                         << 1 << "|1" + H + "time out of range" << true << 0;
+        QTest::newRow("hour 60 seconds out")
+            << "hour" << 2 << "00:00:01,000 --> 00:00:60,000" << 4 << 0 << 1
+            << "|4" + H + "time out of range" << true << 0;
+        QTest::newRow("hour 24 hours in") << "hour" << 2 << "24:00:00,000 --> 25:00:00,000" << 4
+                                          << 0 << 1 << "|4" + H + "time out of range" << true << 0;
+        QTest::newRow("hour end marker as time in")
+            << "hour" << 2 << "99:99:99,999 --> 99:99:99,999" << 4 << 0 << 1
+            << "|4" + H + "time in >= time out" << true << 0;
+        QTest::newRow("hour last time of day") << "hour" << 2 << "23:59:58,000 --> 23:59:59,999"
+                                               << 4 << 0 << 1 << "" << false << 235959999;
         QTest::newRow("hour empty stops")
             << "hour" << 2 << "" << 4 << 0 << 0
             << "|4" + H + "unexpected empty line|4 (file line 2) - " + STOP << false << 0;
@@ -127,6 +154,10 @@ class tstSrtxChck : public QObject {
             << "|3 (file line 11) - Line break not found, empty line expected|3 (file line 11) - " +
                    STOP
             << false << 0;
+        // A title that starts without the empty line before it: recorded, reading goes on.
+        QTest::newRow("miss") << "miss" << 11 << "" << 3 << 0 << 1
+                              << "|3 (file line 11) - Line break not found, empty line expected"
+                              << true << 0;
     }
     void lineTests() {
         QFETCH(QString, kind);
@@ -147,6 +178,8 @@ class tstSrtxChck : public QObject {
             find = fSrtxHour(fileLine, line, numb, prev);
         else if (kind == "text")
             find = fSrtxText(fileLine, line, numb);
+        else if (kind == "miss")
+            find = fSrtxMiss(fileLine, numb);
         else
             find = fSrtxBlan(fileLine, line, numb);
         QCOMPARE(find.mess, mess);

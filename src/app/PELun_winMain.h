@@ -412,6 +412,8 @@ class winMain : public QWidget {
     bool fFileSrtxVeriHour(int fileLine, const QString& line, int numb);
     bool fFileSrtxVeriText(int fileLine, const QString& line, int numb);
     bool fFileSrtxVeriBlan(int fileLine, const QString& line, int numb);
+    // Records the missing empty line before a title that starts at fileLine.
+    void fFileSrtxVeriMiss(int fileLine, int numb);
     // Sets the timecode test's previous time out back to 0 when a reading starts.
     void fFileSrtxVeriInit();
     bool bB = false, bI = false, bU = false;

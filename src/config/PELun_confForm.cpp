@@ -1,6 +1,10 @@
 #include "config/PELun_confForm.h"
 
+#include <QRegularExpression>
 #include <QStringList>
+#include <QtGlobal>
+#include <cfloat>
+#include <climits>
 #include <cmath>
 
 bool fConfSplit(const QString& line, QString& key, QString& valu) {
@@ -16,17 +20,57 @@ bool fConfSplit(const QString& line, QString& key, QString& valu) {
     return true;
 }
 
-int fConfInt(const QString& valu) {
+namespace {
+// A value as a number: false when it is none. A number too long for an int is still a
+// number and meets the range checks as the largest int of its sign; one too large for a
+// double gives an infinity that is not ok, and stands for the largest double of its sign.
+bool fConfIntRead(const QString& valu, int& v) {
     bool ok = false;
-    const int v = valu.toInt(&ok, 10);
-    return ok ? v : 0;
+    v = valu.toInt(&ok, 10);
+    if (ok) return true;
+    static const QRegularExpression digits(QStringLiteral("^[+-]?[0-9]+$"));
+    if (!digits.match(valu).hasMatch()) {
+        v = 0;
+        return false;
+    }
+    v = valu.startsWith('-') ? INT_MIN : INT_MAX;
+    return true;
+}
+
+bool fConfDoubRead(const QString& valu, double& v) {
+    bool ok = false;
+    v = valu.toDouble(&ok);
+    if (!ok && std::isinf(v)) {
+        v = v > 0 ? DBL_MAX : -DBL_MAX;
+        return true;
+    }
+    // "nan" and "inf" parse, but they are no usable angle or step.
+    if (ok && std::isfinite(v)) return true;
+    v = 0.0;
+    return false;
+}
+} // namespace
+
+int fConfInt(const QString& valu) {
+    int v = 0;
+    fConfIntRead(valu, v);
+    return v;
+}
+
+bool fConfIntOk(const QString& valu) {
+    int v = 0;
+    return fConfIntRead(valu, v);
 }
 
 double fConfDoub(const QString& valu) {
-    bool ok = false;
-    const double v = valu.toDouble(&ok);
-    // "nan" and "inf" parse, but they are no usable angle or step.
-    return ok && std::isfinite(v) ? v : 0.0;
+    double v = 0.0;
+    fConfDoubRead(valu, v);
+    return v;
+}
+
+bool fConfDoubOk(const QString& valu) {
+    double v = 0.0;
+    return fConfDoubRead(valu, v);
 }
 
 bool fConfBool(const QString& valu) {
@@ -47,6 +91,23 @@ QString fConfFami(const QString& valu, const QString& applFami) {
 
 int fConfRang(int valu, int mini, int maxi, int defa) {
     return valu >= mini && valu <= maxi ? valu : defa;
+}
+
+double fConfRang(double valu, double mini, double maxi, double defa) {
+    return valu >= mini && valu <= maxi ? valu : defa;
+}
+
+int fConfClam(int valu, int mini, int maxi) {
+    return qMax(mini, qMin(valu, maxi));
+}
+
+int fConfPlac(int valu, int size, int span) {
+    return fConfClam(valu, 0, span - size);
+}
+
+double fConfJumpRang(double valu) {
+    const double step = qBound(kConfJumpMini, valu, kConfJumpMaxi);
+    return std::round(step * 10.0) / 10.0;
 }
 
 QString fConfFlag(bool valu) {

@@ -15,14 +15,30 @@ constexpr int kConfKeyvWidt = 39;
 bool fConfSplit(const QString& line, QString& key, QString& valu);
 
 // Values as read: lenient, never failing.
-int fConfInt(const QString& valu);       // not a decimal integer -> 0
-double fConfDoub(const QString& valu);   // not a finite decimal number ("." separator) -> 0
+int fConfInt(const QString& valu);       // not a decimal integer -> 0; too large -> INT_MIN/MAX
+double fConfDoub(const QString& valu);   // not a decimal number ("." separator) -> 0; too large
+                                         // -> the largest double of its sign
+bool fConfIntOk(const QString& valu);    // reads as a whole number, too large ones included
+bool fConfDoubOk(const QString& valu);   // reads as a decimal number, too large ones included
 bool fConfBool(const QString& valu);     // only the exact text "true" is true
 bool fConfColoVali(const QString& valu); // seven characters beginning with "#"
 QString fConfColo(const QString& valu, const QString& fall);     // invalid name -> fall
 QString fConfFami(const QString& valu, const QString& applFami); // "?" -> applFami
 // A value inside [mini, maxi] stays; any other takes the default, not the nearer bound.
 int fConfRang(int valu, int mini, int maxi, int defa);
+double fConfRang(double valu, double mini, double maxi, double defa);
+// The nearer bound for a value outside [mini, maxi]; mini when maxi < mini.
+int fConfClam(int valu, int mini, int maxi);
+// A place that keeps something `size` long within `span` (a frame on the desktop).
+int fConfPlac(int valu, int size, int span);
+// The jump step as its spin box holds it: kConfJumpMini to kConfJumpMaxi, one decimal.
+double fConfJumpRang(double valu);
+
+// Ranges of the settings that have no value-range members of their own.
+constexpr double kConfJumpMini = 0.1, kConfJumpMaxi = 1.0;   // jump step, seconds
+constexpr int kConfFontMini = 8, kConfFontMaxi = 512;        // title font, as the picker offers
+constexpr int kConfGridFontMini = 8, kConfGridFontMaxi = 16; // grid font, as the grid keeps it
+constexpr int kConfAligMini = -1, kConfAligMaxi = 1;         // alignment: -1, 0 or 1
 
 // Values as written.
 QString fConfFlag(bool valu);   // "true" / "false"

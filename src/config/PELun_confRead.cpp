@@ -1,7 +1,11 @@
 // Settings reader: lays one settings file over the state in memory, line by line, then
 // brings the screen into line with it. Reading is lenient and silent: bad values fall
 // back to defaults, unknown keys are ignored, a file that cannot be opened changes
-// nothing.
+// nothing. A settings file may come from anywhere (one beside a title file is offered
+// first), so every number is brought into the range of its control before it is used:
+// a value outside the range of a display quantity takes its default, a size the
+// nearer bound, and a place the nearest one that keeps its frame on the desktop. A
+// number key whose value is no number is passed over, as a missing line is.
 #include "app/PELun_fontWeig.h"
 #include "app/PELun_winMain.h"
 #include "config/PELun_confForm.h"
@@ -61,6 +65,11 @@ void winMain::fConfConf(const QString& key, const QString& valu) {
         return;
     }
 
+    static const QStringList numbKeys = {
+        "Lang",   "Grid-H",   "Grid-W",   "Grid-X",   "Grid-Y", "GridFontSize", "Menu-H", "Menu-X",
+        "Menu-Y", "RowsNumb", "RowsSpac", "RowsHone", "Rows-H", "Rows-W",       "Rows-X", "Rows-Y"};
+    if (numbKeys.contains(key) && !fConfIntOk(valu)) return;
+    if (key == QLatin1String("JumpBase") && !fConfDoubOk(valu)) return;
     const int valI = fConfInt(valu);
     if (key == QLatin1String("Lang")) {
         iLang = valI == 0 || valI == 1 ? valI : 0;
@@ -76,36 +85,46 @@ void winMain::fConfConf(const QString& key, const QString& valu) {
             butLink->setIcon(QIcon(QPixmap(link ? QStringLiteral(":/Imag/PELun_link_none.png")
                                                 : QStringLiteral(":/Imag/PELun_link_done.png"))));
     } else if (key == QLatin1String("Grid-H")) {
-        if (diaGrid) diaGrid->iHeig = valI;
+        // At least the grid frame's own minimum; its maximum follows the title file read,
+        // which may come after these settings, so the desktop bounds the height here.
+        if (diaGrid) diaGrid->iHeig = fConfClam(valI, diaGrid->minimumHeight(), iWindHeig);
     } else if (key == QLatin1String("Grid-W")) {
-        if (diaGrid) diaGrid->iWidt = valI;
+        // The grid frame's own limits, which its edge drags keep too.
+        if (diaGrid)
+            diaGrid->iWidt = fConfClam(valI, diaGrid->minimumWidth(), diaGrid->maximumWidth());
     } else if (key == QLatin1String("Grid-X")) {
-        if (diaGrid) diaGrid->iLeft = valI < 0 ? (iWindWidt - diaGrid->iWidt) / 2 : valI;
+        if (diaGrid)
+            diaGrid->iLeft = fConfPlac(valI < 0 ? (iWindWidt - diaGrid->iWidt) / 2 : valI,
+                                       diaGrid->iWidt, iWindWidt);
     } else if (key == QLatin1String("Grid-Y")) {
         // Uses the menu bar height from before this file: Menu-H comes later.
         if (diaGrid)
-            diaGrid->iTopy =
-                valI < 0 ? iWindHeig - (fraMenu ? fraMenu->iHeig : 0) - diaGrid->iHeig : valI;
+            diaGrid->iTopy = fConfPlac(
+                valI < 0 ? iWindHeig - (fraMenu ? fraMenu->iHeig : 0) - diaGrid->iHeig : valI,
+                diaGrid->iHeig, iWindHeig);
     } else if (key == QLatin1String("GridFontFami")) {
         oGridFont.setFamily(fConfFami(valu, sApplFami));
     } else if (key == QLatin1String("GridFontSize")) {
-        if (valI > 0) oGridFont.setPointSize(valI);
+        if (valI > 0) oGridFont.setPointSize(fConfClam(valI, kConfGridFontMini, kConfGridFontMaxi));
     } else if (key == QLatin1String("Menu-H")) {
-        if (fraMenu) fraMenu->iHeig = valI;
+        if (fraMenu) fraMenu->iHeig = fConfClam(valI, 1, iWindHeig);
     } else if (key == QLatin1String("Menu-W")) {
         if (!bFileLoad && (iConfSour == 0 || iConfSour == 1))
             fMenuAdapt(0);
         else if (bFileLoad && iConfSour == 1)
             fMenuAdapt(bFileSrtx ? 2 : 1);
-        else if (fraMenu)
-            fraMenu->iWidt = valI;
+        else if (fraMenu && fConfIntOk(valu))
+            fraMenu->iWidt = fConfClam(valI, 1, iWindWidt);
     } else if (key == QLatin1String("Menu-X")) {
         if (fraMenu)
-            fraMenu->iLeft = valI < 0 || iConfSour == 0 || iConfSour == 1
-                                 ? (iWindWidt - fraMenu->iWidt) / 2
-                                 : valI;
+            fraMenu->iLeft = fConfPlac(valI < 0 || iConfSour == 0 || iConfSour == 1
+                                           ? (iWindWidt - fraMenu->iWidt) / 2
+                                           : valI,
+                                       fraMenu->iWidt, iWindWidt);
     } else if (key == QLatin1String("Menu-Y")) {
-        if (fraMenu) fraMenu->iTopy = valI < 0 ? iWindHeig - fraMenu->iHeig : valI;
+        if (fraMenu)
+            fraMenu->iTopy =
+                fConfPlac(valI < 0 ? iWindHeig - fraMenu->iHeig : valI, fraMenu->iHeig, iWindHeig);
     } else if (key == QLatin1String("RowsNumb")) {
         iRowsNumbCurr = fConfRang(valI, iRowsNumbMini, iRowsNumbMaxi, iRowsNumbDefa);
     } else if (key == QLatin1String("RowsSpac")) {
@@ -113,13 +132,13 @@ void winMain::fConfConf(const QString& key, const QString& valu) {
     } else if (key == QLatin1String("RowsHone")) {
         iRowsHoneCurr = fConfRang(valI, iRowsHoneMini, iRowsHoneMaxi, iRowsHoneDefa);
     } else if (key == QLatin1String("Rows-H")) {
-        if (fraRows) fraRows->iHeig = valI;
+        if (fraRows) fraRows->iHeig = fConfClam(valI, 0, iWindHeig);
     } else if (key == QLatin1String("Rows-W")) {
         if (fraRows) fraRows->iWidt = fConfRang(valI, iRowsWidtMini, iRowsWidtMaxi, iRowsWidtDefa);
     } else if (key == QLatin1String("Rows-X")) {
-        if (fraRows) fraRows->iLeft = valI;
+        if (fraRows) fraRows->iLeft = fConfPlac(valI, fraRows->iWidt, iWindWidt);
     } else if (key == QLatin1String("Rows-Y")) {
-        if (fraRows) fraRows->iTopy = valI;
+        if (fraRows) fraRows->iTopy = fConfPlac(valI, fraRows->iHeig, iWindHeig);
     } else if (key == QLatin1String("TextSecoText")) {
         bTextSecoText = fConfBool(valu);
         if (chkSecoText) chkSecoText->setChecked(bTextSecoText);
@@ -127,7 +146,8 @@ void winMain::fConfConf(const QString& key, const QString& valu) {
         bTextSecoItal = fConfBool(valu);
         if (chkSecoItal) chkSecoItal->setChecked(bTextSecoItal);
     } else if (key == QLatin1String("JumpBase")) {
-        dJumpBase = fConfDoub(valu);
+        // The step its spin box shows, so that the jump is the one the operator sees.
+        dJumpBase = fConfJumpRang(fConfDoub(valu));
         if (dspJumpBase) dspJumpBase->setValue(dJumpBase);
     } else if (key == QLatin1String("WindBack")) {
         sWindBack = fConfColo(valu, QStringLiteral("#000000"));
@@ -140,6 +160,11 @@ void winMain::fConfConf(const QString& key, const QString& valu) {
 }
 
 void winMain::fConfRowx(objRows& row, int numb, const QString& name, const QString& valu) {
+    static const QStringList numbName = {"Spac", "Heig", "Widt", "FontSize", "FontWeig",
+                                         "-X",   "-Y",   "Hori", "Vert",     "Outl"};
+    if (numbName.contains(name) ? !fConfIntOk(valu)
+                                : name == QLatin1String("Rota") && !fConfDoubOk(valu))
+        return;
     const int valI = fConfInt(valu);
     if (name == QLatin1String("Show")) {
         row.show = fConfBool(valu);
@@ -157,7 +182,7 @@ void winMain::fConfRowx(objRows& row, int numb, const QString& name, const QStri
     } else if (name == QLatin1String("FontName")) {
         row.font.setFamily(fConfFami(valu, sApplFami));
     } else if (name == QLatin1String("FontSize")) {
-        if (valI > 0) row.font.setPointSize(valI);
+        if (valI > 0) row.font.setPointSize(fConfClam(valI, kConfFontMini, kConfFontMaxi));
     } else if (name == QLatin1String("FontWeig")) {
         fFontWeigSet(row.font, valI);
     } else if (name == QLatin1String("FontItal")) {
@@ -169,17 +194,18 @@ void winMain::fConfRowx(objRows& row, int numb, const QString& name, const QStri
     } else if (name == QLatin1String("OutlColo")) {
         row.outlColo = fConfColoMake(fConfColo(valu, sOutlColo));
     } else if (name == QLatin1String("-X")) {
-        row.left = valI;
+        // A line lies within the display frame, at most as wide as the usable width.
+        row.left = fConfPlac(valI, row.widt, iWindWidtMaxi);
     } else if (name == QLatin1String("-Y")) {
-        row.topy = valI;
+        row.topy = fConfPlac(valI, row.heig, iWindHeig);
     } else if (name == QLatin1String("Rota")) {
-        row.rota = fConfDoub(valu);
+        row.rota = fConfRang(fConfDoub(valu), dRowsRotaMini, dRowsRotaMaxi, dRowsRotaDefa);
     } else if (name == QLatin1String("Hori")) {
-        row.hori = valI;
+        row.hori = fConfRang(valI, kConfAligMini, kConfAligMaxi, 0);
     } else if (name == QLatin1String("Vert")) {
-        row.vert = valI;
+        row.vert = fConfRang(valI, kConfAligMini, kConfAligMaxi, 0);
     } else if (name == QLatin1String("Outl")) {
-        row.outl = valI;
+        row.outl = fConfRang(valI, iRowsOutlMini, iRowsOutlMaxi, iRowsOutlDefa);
     }
 }
 

@@ -97,9 +97,17 @@ QString fFileDecode(const QByteArray& bytes, bool ansi) {
 }
 
 QStringList fFileLines(const QString& text) {
-    if (text.isEmpty()) return {};
-    QStringList lines = text.split(QLatin1Char('\n'), Qt::KeepEmptyParts);
-    if (text.endsWith(QLatin1Char('\n'))) lines.removeLast(); // the last line end ends a line
+    QStringList lines;
+    const QChar* const p = text.constData();
+    const qsizetype n = text.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (p[i] != QLatin1Char('\n') && p[i] != QLatin1Char('\r')) continue;
+        lines.append(text.mid(start, i - start));
+        if (p[i] == QLatin1Char('\r') && i + 1 < n && p[i + 1] == QLatin1Char('\n')) ++i;
+        start = i + 1;
+    }
+    if (start < n) lines.append(text.mid(start)); // the end of the text ends a line
     return lines;
 }
 

@@ -38,8 +38,8 @@ bool fFileAnsiDete(const QByteArray& bytes);
 // UTF-8 byte-order mark is not part of the text.
 QString fFileDecode(const QByteArray& bytes, bool ansi);
 
-// The lines of a text: each ended by "\n" or by the end of the text ("\r\n" and "\n"
-// alike, the "\r" staying at the line's end); an empty text has no line.
+// The lines of a text: each ended by "\r\n", "\n", a lone "\r" (old Mac files) or the
+// end of the text; the line end is not part of the line. An empty text has no line.
 QStringList fFileLines(const QString& text);
 
 // A plain-text title line cut at every backslash, empty parts kept.

@@ -1,5 +1,6 @@
 #include "files/PELun_fileSrtx.h"
 #include "app/PELun_winMain.h"
+#include "files/PELun_srtxChck.h"
 
 #include "grid/PELun_diaGrid.h"
 
@@ -23,12 +24,44 @@ bool srtxMach::fLine(const QString& line) {
     if (bStop) {
         return false;
     }
+    ++iFileLine;
+    if (iBlanLine > 0) {
+        if (line.isEmpty()) {
+            return true;
+        }
+        // More follows: the number check reports the first empty line and stops.
+        const int blan = iBlanLine;
+        iBlanLine = 0;
+        return fFeed(QString(), blan);
+    }
+    if (iHeldLine > 0) {
+        const int held = iHeldLine;
+        iHeldLine = 0;
+        if (fSrtxHourForm(line)) {
+            rChck.fVeriMiss(held, iNumb);
+            iStat = eNumb;
+            return fFeed(sHeld, held) && fFeed(line, iFileLine);
+        }
+        fFeed(sHeld, held); // a text line after all; a text line never stops the reading
+    }
+    if (iStat >= eTex1 && iStat <= eTex4 && fSrtxNumbForm(line)) {
+        sHeld = line;
+        iHeldLine = iFileLine;
+        return true;
+    }
+    if (iStat == eNumb && line.isEmpty()) {
+        iBlanLine = iFileLine;
+        return true;
+    }
+    return fFeed(line, iFileLine);
+}
+
+bool srtxMach::fFeed(const QString& line, int fileLine) {
     if (iStat == eNumb) {
         fStor();
     }
-    ++iFileLine;
     if (iStat == eNumb) {
-        const int numb = rChck.fVeriNumb(iFileLine, line, iNumb);
+        const int numb = rChck.fVeriNumb(fileLine, line, iNumb);
         if (numb < 0) {
             bStop = true;
             return false;
@@ -37,7 +70,7 @@ bool srtxMach::fLine(const QString& line) {
         oPend.numb = line;
         iStat = eHour;
     } else if (iStat == eHour) {
-        if (!rChck.fVeriHour(iFileLine, line, iNumb)) {
+        if (!rChck.fVeriHour(fileLine, line, iNumb)) {
             bStop = true;
             return false;
         }
@@ -49,7 +82,7 @@ bool srtxMach::fLine(const QString& line) {
             iStat = eNumb;
         } else {
             const QString form = rChck.fLineForm(line);
-            rChck.fVeriText(iFileLine, form, iNumb);
+            rChck.fVeriText(fileLine, form, iNumb);
             if (iLong < k) {
                 iLong = k;
             }
@@ -57,7 +90,7 @@ bool srtxMach::fLine(const QString& line) {
             ++iStat;
         }
     } else {
-        if (!rChck.fVeriBlan(iFileLine, line, iNumb)) {
+        if (!rChck.fVeriBlan(fileLine, line, iNumb)) {
             bStop = true;
             return false;
         }
@@ -67,6 +100,12 @@ bool srtxMach::fLine(const QString& line) {
 }
 
 void srtxMach::fEnd() {
+    if (iHeldLine > 0) {
+        const int held = iHeldLine;
+        iHeldLine = 0;
+        fFeed(sHeld, held);
+    }
+    iBlanLine = 0; // empty lines at the end of the file
     fStor();
 }
 
@@ -95,6 +134,7 @@ class srtxChckWin : public srtxChckI {
     bool fVeriBlan(int fileLine, const QString& line, int numb) override {
         return pWin->fFileSrtxVeriBlan(fileLine, line, numb);
     }
+    void fVeriMiss(int fileLine, int numb) override { pWin->fFileSrtxVeriMiss(fileLine, numb); }
     QString fLineForm(const QString& line) override { return pWin->fFileLineForm(line); }
 
   private:

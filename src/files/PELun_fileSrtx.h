@@ -30,6 +30,9 @@ class srtxChckI {
     virtual bool fVeriText(int fileLine, const QString& line, int numb) = 0;
     // False: stop.
     virtual bool fVeriBlan(int fileLine, const QString& line, int numb) = 0;
+    // Records that title `numb` lacks its ending empty line: the next title starts at
+    // fileLine.
+    virtual void fVeriMiss(int fileLine, int numb) = 0;
     // The normalised form of a text line.
     virtual QString fLineForm(const QString& line) = 0;
 };
@@ -45,6 +48,10 @@ class srtxMach {
 
     // Feeds the next trimmed line (its file line number is counted here). Returns false
     // when a check stopped the reading; no line may be fed after that.
+    // Two kinds of line wait for the next one before they are judged: a text line of
+    // digits only (followed by a timecode line it is the number of a title whose empty
+    // line before it is missing) and an empty line where a title number is due (empty
+    // lines at the end of the file are no fault).
     bool fLine(const QString& line);
     // Ends the reading: stores the title still pending, after a stop too.
     void fEnd();
@@ -58,6 +65,11 @@ class srtxMach {
 
   private:
     void fStor();
+    bool fFeed(const QString& line, int fileLine);
+
+    QString sHeld;     // a text line of digits, held
+    int iHeldLine = 0; // its file line; 0 when none is held
+    int iBlanLine = 0; // file line of the first empty line held where a number is due
 
     srtxChckI& rChck;
     std::function<void(const srtxTitl&, int)> fStore;

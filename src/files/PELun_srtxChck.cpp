@@ -4,7 +4,7 @@
 
 namespace {
 
-QString fSrtxMess(int numb, int fileLine, const QString& text) {
+QString fSrtxMess(qint64 numb, int fileLine, const QString& text) {
     return QStringLiteral("|%1 (file line %2) - ").arg(numb).arg(fileLine) + text;
 }
 
@@ -20,6 +20,18 @@ bool fSrtxDigits(const QString& line, std::initializer_list<int> positions) {
 
 const QString sDot = QStringLiteral(" \u00b7 ");
 
+const QString sBlanMiss = QStringLiteral("Line break not found, empty line expected");
+
+// A timecode text that is a time of day, or the end marker that the end row carries.
+bool fSrtxTimeDay(const QString& line, int pos) {
+    const QStringView time = QStringView(line).mid(pos, 12);
+    if (time == QLatin1String("99:99:99,999")) return true;
+    const auto two = [&time](int at) {
+        return time[at].digitValue() * 10 + time[at + 1].digitValue();
+    };
+    return two(0) < 24 && two(3) < 60 && two(6) < 60;
+}
+
 } // namespace
 
 int fSrtxTimeValu(const QString& line, int pos) {
@@ -29,6 +41,21 @@ int fSrtxTimeValu(const QString& line, int pos) {
         if (c.isDigit()) value = value * 10 + c.digitValue();
     }
     return value;
+}
+
+bool fSrtxNumbForm(const QString& line) {
+    if (line.isEmpty()) return false;
+    for (const QChar c : line)
+        if (!c.isDigit()) return false;
+    return true;
+}
+
+bool fSrtxHourForm(const QString& line) {
+    if (line.size() != 29) return false;
+    static const QString form = QStringLiteral("00:00:00,000 --> 00:00:00,000");
+    for (int i = 0; i < 29; ++i)
+        if (form.at(i) == '0' ? !line.at(i).isDigit() : line.at(i) != form.at(i)) return false;
+    return true;
 }
 
 srtxFind fSrtxNumb(int fileLine, const QString& line, int prev) {
@@ -49,7 +76,9 @@ srtxFind fSrtxNumb(int fileLine, const QString& line, int prev) {
     bool ok = false;
     int value = line.toInt(&ok);
     if (!ok) value = 0;
-    const int expected = prev == 0 ? value : prev + 1;
+    // The first title may carry any number, but a line that is no number is reported
+    // wherever it stands. Wide enough for the title after 2147483647.
+    const qint64 expected = prev == 0 && ok ? value : qint64(prev) + 1;
     if (value != expected) {
         find.mess = fSrtxMess(expected, fileLine,
                               "Title number" + sDot +
@@ -89,6 +118,9 @@ srtxFind fSrtxHour(int fileLine, const QString& line, int numb, int& prevOut) {
         return record(QStringLiteral("wrong milliseconds format"));
     if (line.mid(12, 5) != QLatin1String(" --> "))
         return record(QStringLiteral("wrong 'time in' - 'time out' separator, expected ' --> '"));
+    // Playback never reaches a time that is no time of day.
+    if (!fSrtxTimeDay(line, 0) || !fSrtxTimeDay(line, 17))
+        return record(QStringLiteral("time out of range"));
     const int timeIn = fSrtxTimeValu(line, 0);
     const int timeOut = fSrtxTimeValu(line, 17);
     if (timeIn >= timeOut) return record(QStringLiteral("time in >= time out"));
@@ -130,10 +162,16 @@ srtxFind fSrtxBlan(int fileLine, const QString& line, int numb) {
         find.result = 1;
         return find;
     }
-    find.mess =
-        fSrtxMess(numb, fileLine, QStringLiteral("Line break not found, empty line expected")) +
-        fSrtxStop(numb, fileLine);
+    find.mess = fSrtxMess(numb, fileLine, sBlanMiss) + fSrtxStop(numb, fileLine);
     find.result = 0;
+    return find;
+}
+
+srtxFind fSrtxMiss(int fileLine, int numb) {
+    srtxFind find;
+    find.mess = fSrtxMess(numb, fileLine, sBlanMiss);
+    find.prob = true;
+    find.result = 1;
     return find;
 }
 
@@ -161,6 +199,10 @@ bool winMain::fFileSrtxVeriText(int fileLine, const QString& line, int numb) {
 
 bool winMain::fFileSrtxVeriBlan(int fileLine, const QString& line, int numb) {
     return fSrtxNote(this, fSrtxBlan(fileLine, line, numb)) != 0;
+}
+
+void winMain::fFileSrtxVeriMiss(int fileLine, int numb) {
+    fSrtxNote(this, fSrtxMiss(fileLine, numb));
 }
 
 void winMain::fFileSrtxVeriInit() {

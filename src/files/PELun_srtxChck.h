@@ -15,6 +15,11 @@ struct srtxFind {
 // The value HHMMSSmmm of the timecode text starting at `pos` (digits only).
 int fSrtxTimeValu(const QString& line, int pos);
 
+// A line of digits only: what a title-number line holds.
+bool fSrtxNumbForm(const QString& line);
+// A line of the timecode line's form: 29 characters, digits and separators in place.
+bool fSrtxHourForm(const QString& line);
+
 // Title-number line; `prev` is the previous title's number (0 before the first).
 // result: this title's number, or -1 to stop the reading.
 srtxFind fSrtxNumb(int fileLine, const QString& line, int prev);
@@ -28,5 +33,9 @@ srtxFind fSrtxText(int fileLine, const QString& line, int numb);
 
 // The line after a fourth text line: must be empty. result: 1 goes on, 0 stops.
 srtxFind fSrtxBlan(int fileLine, const QString& line, int numb);
+
+// A title that starts at `fileLine` without the empty line that ends title `numb`: the
+// missing line is recorded and the reading goes on. result: 1.
+srtxFind fSrtxMiss(int fileLine, int numb);
 
 #endif

@@ -1,6 +1,7 @@
 // General page: grid font and style, interface language, the two second-line options and
 // the jump step of the playback timer.
 #include "app/PELun_winMain.h"
+#include "config/PELun_confForm.h"
 #include "kit/PELun_diaButt.h"
 #include "kit/PELun_menuSkin.h"
 #include "settings/PELun_settKit.h"
@@ -59,7 +60,7 @@ void winMain::fSettCreaGene() {
     connect(chkSecoItal, &QCheckBox::stateChanged, this, &winMain::fRowsItal);
 
     labJumpBase = fSettCapt(page, fL("labJumpBase"), 60, 167, 140);
-    dspJumpBase = new butDspi(page, 10, 165, 0.1, 1.0, 0.1, dJumpBase, 1);
+    dspJumpBase = new butDspi(page, 10, 165, kConfJumpMini, kConfJumpMaxi, 0.1, dJumpBase, 1);
     dspJumpBase->setSuffix("s");
     connect(dspJumpBase, &QDoubleSpinBox::valueChanged, this, &winMain::fJumpBase);
 }

@@ -1,0 +1,149 @@
+// Every number a settings file gives is brought into the range of its control before
+// it is used: display quantities out of range take their default, sizes the nearer
+// bound, places the nearest one that keeps the frame on the desktop (1920 x 1080 here).
+#include "PELun_confTest.h"
+#include "PELun_testMain.h"
+#include "app/PELun_fontWeig.h"
+#include "app/PELun_winMain.h"
+#include "grid/PELun_diaGrid.h"
+#include "kit/PELun_menuSkin.h"
+
+#include <QDoubleSpinBox>
+#include <QLabel>
+
+namespace {
+// The value a key leaves in the program; "N" in the key is the record number.
+QString stored(winMain& w, const QString& key, int numb) {
+    const winMain::objRows* const rows[] = {&w.objRow0, &w.objRow1, &w.objRow2, &w.objRow3,
+                                            &w.objRow4};
+    const winMain::objRows& r = *rows[numb];
+    const auto n = [](double v) { return QString::number(v); };
+    if (key == "Grid-H") return n(w.diaGrid->iHeig);
+    if (key == "Grid-W") return n(w.diaGrid->iWidt);
+    if (key == "Grid-X") return n(w.diaGrid->iLeft);
+    if (key == "Grid-Y") return n(w.diaGrid->iTopy);
+    if (key == "GridFontSize") return n(w.oGridFont.pointSize());
+    if (key == "JumpBase") return n(w.dJumpBase);
+    if (key == "Lang") return n(w.iLang);
+    if (key == "Menu-H") return n(w.fraMenu->iHeig);
+    if (key == "Menu-W") return n(w.fraMenu->iWidt);
+    if (key == "Menu-X") return n(w.fraMenu->iLeft);
+    if (key == "Menu-Y") return n(w.fraMenu->iTopy);
+    if (key == "RowsHone") return n(w.iRowsHoneCurr);
+    if (key == "RowsNumb") return n(w.iRowsNumbCurr);
+    if (key == "RowsSpac") return n(w.iRowsSpacCurr);
+    if (key == "Rows-H") return n(w.fraRows->iHeig);
+    if (key == "Rows-W") return n(w.fraRows->iWidt);
+    if (key == "Rows-X") return n(w.fraRows->iLeft);
+    if (key == "Rows-Y") return n(w.fraRows->iTopy);
+    if (key == "RowNFontSize") return n(r.font.pointSize());
+    if (key == "RowNFontWeig") return n(fFontWeigGet(r.font));
+    if (key == "RowNHeig") return QString("%1/%2").arg(r.heig).arg(r.heigSave);
+    if (key == "RowNHori") return n(r.hori);
+    if (key == "RowNVert") return n(r.vert);
+    if (key == "RowNOutl") return n(r.outl);
+    if (key == "RowNRota") return n(r.rota);
+    if (key == "RowNSpac") return QString("%1/%2").arg(r.spac).arg(r.spacSave);
+    if (key == "RowNWidt") return n(r.widt);
+    if (key == "RowN-X") return n(r.left);
+    if (key == "RowN-Y") return n(r.topy);
+    return "unknown key " + key;
+}
+
+// The values every key is tried with, in this order, after one inside the range. A value
+// that is no number is passed over: the one inside the range stays.
+const char* const kTried[] = {"abc", "-100000", "100000", "99999999999999999999"};
+} // namespace
+
+class tstConfClam : public QObject {
+    Q_OBJECT
+  private slots:
+    void cleanup() { QFile::remove(confTest::general()); }
+
+    void clamped_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QList<int>>("records");
+        QTest::addColumn<QString>("before"); // lines read before the key's line
+        QTest::addColumn<QString>("inside");
+        QTest::addColumn<QStringList>("expe"); // inside, then each of kTried
+
+        const QList<int> none{0}, all{0, 1, 2, 3, 4};
+        auto row = [](const char* key, const QList<int>& records, const QString& before,
+                      const QString& inside, const QStringList& expe) {
+            QTest::newRow(key) << QString(key) << records << before << inside << expe;
+        };
+        // Grid frame: at least 500 x 160, at most 1918 wide and the desktop high.
+        row("Grid-H", none, "", "200", {"200", "200", "160", "1080", "1080"});
+        row("Grid-W", none, "", "1000", {"1000", "1000", "500", "1918", "1918"});
+        row("Grid-X", none, "", "5", {"5", "5", "321", "642", "642"}); // negative: centred
+        row("Grid-Y", none, "", "6", {"6", "6", "880", "920", "920"}); // negative: on the menu
+        row("GridFontSize", none, "", "12", {"12", "12", "12", "16", "16"}); // 0 or less: kept
+        // The jump step its spin box shows: 0.1 to 1.0, one decimal.
+        row("JumpBase", none, "", "0.74", {"0.7", "0.7", "0.1", "1", "1"});
+        row("Lang", none, "", "1", {"1", "1", "0", "0", "0"});
+        // Menu bar: read with this title file's settings, which set its width and place.
+        row("Menu-H", none, "", "50", {"50", "50", "1", "1080", "1080"});
+        row("Menu-W", none, "", "400", {"400", "400", "1", "1920", "1920"});
+        row("Menu-X", none, "Menu-W=400", "300", {"300", "300", "760", "1520", "1520"});
+        row("Menu-Y", none, "", "7", {"7", "7", "1040", "1040", "1040"});
+        row("RowsHone", none, "", "40", {"40", "40", "30", "30", "30"});
+        row("RowsNumb", none, "", "2", {"2", "2", "4", "4", "4"});
+        row("RowsSpac", none, "", "-7", {"-7", "-7", "0", "0", "0"});
+        // The layout sizes the display frame to its lines whatever height was read.
+        row("Rows-H", none, "", "90", {"120", "120", "120", "120", "120"});
+        row("Rows-W", none, "", "1000", {"1000", "1000", "1918", "1918", "1918"});
+        row("Rows-X", none, "Rows-W=1000", "7", {"7", "7", "0", "920", "920"});
+        row("Rows-Y", none, "", "8", {"8", "8", "0", "960", "960"});
+        // Display-line records; the font picker offers 8 to 512 points.
+        row("RowNFontSize", all, "", "40", {"40", "40", "40", "512", "512"}); // as above
+        row("RowNFontWeig", all, "", "75", {"75", "75", "0", "99", "99"});
+        row("RowNHeig", all, "", "45", {"45/45", "45/45", "30/30", "30/30", "30/30"});
+        row("RowNHori", all, "", "-1", {"-1", "-1", "0", "0", "0"});
+        row("RowNVert", all, "", "1", {"1", "1", "0", "0", "0"});
+        row("RowNOutl", all, "", "12", {"12", "12", "0", "0", "0"});
+        row("RowNRota", all, "", "-2.5", {"-2.5", "-2.5", "0", "0", "0"});
+        row("RowNSpac", {0, 1, 2, 3}, "", "-20", {"-20/-20", "-20/-20", "0/0", "0/0", "0/0"});
+        row("RowNWidt", all, "", "100", {"100", "100", "1918", "1918", "1918"});
+        row("RowN-X", all, "RowNWidt=1000", "50", {"50", "50", "0", "918", "918"});
+        // Lines 2 to 4 are stacked under line 1 by the layout.
+        row("RowN-Y", {0, 1}, "", "999", {"999", "999", "0", "1050", "1050"});
+    }
+    void clamped() {
+        QFETCH(QString, key);
+        QFETCH(QList<int>, records);
+        QFETCH(QString, before);
+        QFETCH(QString, inside);
+        QFETCH(QStringList, expe);
+        const QString dir = QDir::homePath() + "/films";
+        QDir().mkpath(dir);
+        const QStringList values = QStringList(inside)
+                                   << kTried[0] << kTried[1] << kTried[2] << kTried[3];
+        confTest::ModalGuard guard; // the other language's file is missing here
+        winMain w;
+        w.sFilePath = dir + "/film.txt";
+        w.iConfSour = 2;
+        w.bSettShow = true; // the display shows its sample lines
+        for (int numb : records) {
+            const QString name = QString(key).replace("RowN", QString("Row%1").arg(numb));
+            for (int k = 0; k < values.size(); ++k) {
+                QString text = QString(before).replace("RowN", QString("Row%1").arg(numb));
+                text += "\n" + name + "=" + values.at(k) + "\n";
+                confTest::writeFile(dir + "/film.cfg", text.toUtf8());
+                QVERIFY(w.fConfRead());
+                QVERIFY2(
+                    stored(w, key, numb) == expe.at(k),
+                    qPrintable(QString("%1=%2 gives %3, expected %4")
+                                   .arg(name, values.at(k), stored(w, key, numb), expe.at(k))));
+                if (key == "JumpBase" && w.dspJumpBase)
+                    QCOMPARE(w.dspJumpBase->value(), w.dJumpBase);
+                // The sample lines are drawn with what was read.
+                w.fRowsInit();
+                for (QLabel* labe : {w.texRow1, w.texRow2, w.texRow3, w.texRow4})
+                    QVERIFY(labe->isHidden() || labe->size().isEmpty() || !labe->pixmap().isNull());
+            }
+        }
+    }
+};
+
+PELUN_TEST_MAIN(tstConfClam)
+#include "tst_confClam.moc"
