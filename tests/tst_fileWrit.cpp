@@ -256,7 +256,8 @@ void tstFileWrit::hourFaults() {
 // same titles: nothing the reader accepted is lost or moved by the writer.
 void tstFileWrit::roundTrip_data() {
     QTest::addColumn<QString>("name");
-    for (const QString& name : QDir(PELUN_FIXTURES_DIR).entryList(QDir::Files, QDir::Name))
+    const QStringList kinds{"*.txt", "*.srt"}; // the title files, not the settings files
+    for (const QString& name : QDir(PELUN_FIXTURES_DIR).entryList(kinds, QDir::Files, QDir::Name))
         QTest::newRow(qPrintable(name)) << name;
 }
 
