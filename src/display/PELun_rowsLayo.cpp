@@ -84,7 +84,7 @@ void winMain::fRowsWidtCalc() {
         fRowsObje(line).widt = widt;
 }
 
-void winMain::fRowsNumbAdap() {
+void winMain::fRowsNumbAdap(bool read) {
     QRadioButton* buttons[4] = {radShedSho1, radShedSho2, radShedSho3, radShedSho4};
     QSpinBox* heights[4] = {spiShedHei1, spiShedHei2, spiShedHei3, spiShedHei4};
     QSpinBox* spacings[3] = {spiShedSpa1, spiShedSpa2, spiShedSpa3};
@@ -99,8 +99,10 @@ void winMain::fRowsNumbAdap() {
         fRowsLabe(line)->setVisible(row.show);
 
         if (row.show) {
-            iRowsNumbCurr = line;
-            row.heig = std::max(row.heig, objRow0.heig);
+            if (!read) {
+                iRowsNumbCurr = line;
+                row.heig = std::max(row.heig, objRow0.heig);
+            }
             if (line <= 3) row.spac = row.spacSave;
         } else {
             if (row.heig != 0) {
