@@ -9,12 +9,48 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QRadioButton>
+#include <QSet>
 #include <QSpinBox>
+#include <QTextDocument>
 
 using namespace confTest;
 
 namespace {
+
+const QColor BACK("#102030");
+
+void fStyle(winMain::objRows& row, const QString& text) {
+    row.text = text;
+    row.font = QFont("DejaVu Sans", 22);
+    row.backColo = BACK;
+    row.textColo = QColor("#ff0000");
+    row.outlColo = QColor("#00ff00");
+    row.hori = -1;
+    row.vert = 0;
+    row.outl = 0;
+    row.rota = 0.0;
+}
+
+// The rows of a picture that hold any pixel other than the background.
+QSet<int> fInkRows(const QImage& image) {
+    QSet<int> rows;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != BACK) {
+                rows << y;
+                break;
+            }
+    return rows;
+}
+
+// Draws line 1 on a label of the given size and returns its picture.
+QImage fLine(winMain& win, int widt, int heig) {
+    win.texRow1->setGeometry(0, 0, widt, heig);
+    win.fRowsTextDraw(1);
+    return win.texRow1->pixmap().toImage();
+}
 
 // The settings-window state of line `line`: label shown, radio on, cover shown.
 QString fLineState(winMain& w, int line) {
@@ -92,6 +128,82 @@ class tstRowsGuard : public QObject {
         QCOMPARE(w.texRow3->geometry().top(), 60);
         QVERIFY(w.texRow4->isHidden());
         QCOMPARE(w.fraRows->height(), 100);
+    }
+
+    // ---- Lines taller than their labels ----
+
+    // A line whose text wraps to more rows than its label holds shows the part of the text
+    // that its alignment puts inside the label: the first row at the top, the middle of
+    // the text when centred, the last row at the bottom.
+    void wrappedLineClip_data() {
+        QTest::addColumn<int>("vert");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("outl");
+        for (int rows : {2, 4})
+            for (int vert : {1, 0, -1})
+                QTest::addRow("%s, %d rows",
+                              vert > 0    ? "top"
+                              : vert == 0 ? "centre"
+                                          : "bottom",
+                              rows)
+                    << vert << rows << 0;
+        QTest::newRow("centre, 4 rows, outline") << 0 << 4 << 2;
+        QTest::newRow("bottom, 4 rows, outline") << -1 << 4 << 3;
+    }
+    void wrappedLineClip() {
+        QFETCH(int, vert);
+        QFETCH(int, rows);
+        QFETCH(int, outl);
+        // Words of solid blocks, two to a row, so that each row is ink from top to bottom.
+        const QString word = QString(8, QChar(0x2588));
+        const QString text = QStringList(2 * rows, word).join(' ');
+        QFont font("DejaVu Sans");
+        font.setPixelSize(22);
+        const int widt = QFontMetrics(font).horizontalAdvance(word + ' ') * 5 / 2;
+        const int heig = 30;
+        winMain win;
+        fStyle(win.objRow1, text);
+        win.objRow1.vert = vert;
+        win.objRow1.outl = outl;
+        const QImage image = fLine(win, widt, heig);
+        QCOMPARE(image.size(), QSize(widt, heig));
+
+        // The whole text, drawn uncut on a picture as tall as the document.
+        QTextDocument docu;
+        docu.setDocumentMargin(0);
+        docu.setTextWidth(widt);
+        docu.setHtml(fRowsTextHtml(win.objRow1));
+        const qreal docuHeig = docu.size().height();
+        QVERIFY2(docuHeig > (rows - 0.5) * heig * 0.8 && docuHeig < (rows + 0.5) * heig,
+                 qPrintable(QString::number(docuHeig)));
+        QImage whole(widt, qCeil(docuHeig), QImage::Format_RGB32);
+        whole.fill(BACK);
+        {
+            QPainter painter(&whole);
+            docu.drawContents(&painter);
+        }
+        const QSet<int> wholeInk = fInkRows(whole);
+
+        // The label shows the rows of the whole text that its alignment puts inside it.
+        const qreal shift = vert > 0 ? 0 : vert == 0 ? heig / 2 - docuHeig / 2 : heig - docuHeig;
+        const QSet<int> ink = fInkRows(image);
+        int wrong = 0;
+        for (int y = 0; y < heig; ++y)
+            if (ink.contains(y) != wholeInk.contains(qRound(y - shift))) ++wrong;
+        // An outline widens the ink by its reach; a fractional shift blurs one row.
+        QVERIFY2(wrong <= 1 + outl, qPrintable(QString("%1 rows differ").arg(wrong)));
+        QVERIFY(ink.size() > heig / 2);
+        // Ink in the top and the bottom part of the label for a centred or bottom line.
+        if (vert <= 0) QVERIFY(ink.contains(heig - 8) && ink.contains(8));
+    }
+
+    // Turned, a wrapped centred line still shows its middle rows inside the label.
+    void wrappedLineTurned() {
+        winMain win;
+        fStyle(win.objRow1, QStringList(8, QString(8, QChar(0x2588))).join(' '));
+        win.objRow1.rota = 2.0;
+        const QSet<int> ink = fInkRows(fLine(win, 500, 30));
+        QVERIFY(ink.contains(5) && ink.contains(15) && ink.contains(24));
     }
 };
 

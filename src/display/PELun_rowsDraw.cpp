@@ -264,9 +264,11 @@ QPixmap rowsDraw::fDraw(const winMain::objRows& row, int widt, int heig) {
             tran.rotate(row.rota);
             tran.translate(-(widt / 2), -(heig / 2));
         }
-        // The document is cut to the label's rectangle. A document that fits needs no
-        // cut, and leaving it out spares the slow clip of a rotated painter.
-        const QRectF clip(0, 0, widt, heig);
+        // The document is cut at the label's own edges, taken into the document's
+        // coordinates: a shifted or turned text shows the part that lies on the label.
+        // A document that fits needs no cut, and leaving it out spares the slow clip of
+        // a rotated painter.
+        const QRectF clip = tran.inverted().mapRect(QRectF(0, 0, widt, heig));
         const bool fits = dDocuHeig <= heig && oDocu.idealWidth() <= widt;
         auto draw = [&](QPainter& painter) {
             painter.setTransform(tran);
