@@ -5,6 +5,8 @@
 #include "PELun_testMain.h"
 #include "app/PELun_winMain.h"
 #include "display/PELun_rowsDraw.h"
+#include "grid/PELun_diaGrid.h"
+#include "kit/PELun_diaButt.h"
 #include "kit/PELun_menuSkin.h"
 
 #include <QFrame>
@@ -13,6 +15,7 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTextDocument>
 
 using namespace confTest;
@@ -204,6 +207,81 @@ class tstRowsGuard : public QObject {
         win.objRow1.rota = 2.0;
         const QSet<int> ink = fInkRows(fLine(win, 500, 30));
         QVERIFY(ink.contains(5) && ink.contains(15) && ink.contains(24));
+    }
+
+    // ---- Frame within the desktop ----
+
+    // A title far wider than the screen: the reading records the problem, and the frame
+    // and its lines still stay on the desktop; the long title shows on a label no wider.
+    void hugeLineKeepsFrameOnDesktop_data() {
+        QTest::addColumn<int>("sour");
+        QTest::newRow("built-in settings") << 0;
+        QTest::newRow("general settings") << 1;
+    }
+    void hugeLineKeepsFrameOnDesktop() {
+        QFETCH(int, sour);
+        winMain w;
+        w.pMenuTimr->stop();
+        const QString path = pelunTest::work("wide.txt");
+        writeFile(path, "Short\n" + QByteArray(20000, 'W') + "\nLast\n");
+        w.iConfSour = sour;
+        w.fraRows->iLeft = 700; // kept by a settings file, as far as the desktop allows
+        ModalGuard guard;
+        pelunTest::readFile(w, path);
+        const QRect desk(0, 0, 1920, 1080);
+        QVERIFY2(desk.contains(w.fraRows->geometry()), qPrintable(QString("%1 %2 %3")
+                                                                      .arg(w.fraRows->x())
+                                                                      .arg(w.fraRows->width())
+                                                                      .arg(w.fraRows->height())));
+        QCOMPARE(w.fraRows->width(), 1918);
+        QCOMPARE(w.fraRows->x(), 1);
+        for (int k = 0; k <= 4; ++k)
+            QCOMPARE(w.fRowsObje(k).widt, 1918);
+        // The reader's own report, no width warning.
+        QCOMPARE(guard.texts, QStringList(w.fL("FileProbCritMess")));
+
+        QTest::keyClick(w.widBack, Qt::Key_Down);
+        QTest::keyClick(w.widBack, Qt::Key_Down);
+        QTest::keyClick(w.widBack, Qt::Key_Down);
+        QCOMPARE(w.objRow1.text.size(), 20000);
+        QCOMPARE(w.texRow1->pixmap().size(), w.texRow1->size());
+        QVERIFY(!fInkRows(w.texRow1->pixmap().toImage()).isEmpty());
+    }
+
+    // Measuring a line of millions of characters neither takes long nor overflows.
+    void hugeLineMeasure() {
+        winMain w;
+        w.griTitl->setRowCount(2);
+        w.griTitl->setItem(1, 3, new QTableWidgetItem(QString("lorem ipsum ").repeated(1000000)));
+        w.iMaxiRows[0] = 1;
+        w.iMaxiCols[0] = 3;
+        w.bFileProb = true;
+        w.fRowsWidtCalc();
+        // About 12 million characters of a few pixels each.
+        QVERIFY2(w.iMaxiDisp[0] > 30000000, qPrintable(QString::number(w.iMaxiDisp[0])));
+        QCOMPARE(w.fraRows->iWidt, 1918);
+    }
+
+    // With a settings file the frame keeps its corner until it would leave the desktop.
+    void settingsFrameWithinDesktop_data() {
+        QTest::addColumn<QRect>("before"); // corner, and the width set
+        QTest::addColumn<QRect>("after");
+        QTest::newRow("room enough") << QRect(300, 200, 800, 0) << QRect(300, 200, 800, 120);
+        QTest::newRow("wider than the room right of it")
+            << QRect(1500, 200, 1000, 0) << QRect(919, 200, 1000, 120);
+        QTest::newRow("below the bottom") << QRect(10, 1070, 500, 0) << QRect(10, 959, 500, 120);
+        QTest::newRow("left of and above the desktop")
+            << QRect(-50, -9, 500, 0) << QRect(1, 1, 500, 120);
+    }
+    void settingsFrameWithinDesktop() {
+        QFETCH(QRect, before);
+        QFETCH(QRect, after);
+        winMain w;
+        w.iConfSour = 1;
+        w.fraRows->iLeft = before.x();
+        w.fraRows->iTopy = before.y();
+        w.spiRowsDimH->setValue(before.width());
+        QCOMPARE(w.fraRows->geometry(), after);
     }
 };
 
