@@ -209,6 +209,87 @@ class tstRowsGuard : public QObject {
         QVERIFY(ink.contains(5) && ink.contains(15) && ink.contains(24));
     }
 
+    // ---- Text the renderer must not choke on ----
+
+    // Markup within the bounds is rendered as it stands; past them the line is put in as
+    // its plain words.
+    void textBounds_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("asIs");
+        QTest::newRow("plain title") << "Where were you?" << true;
+        QTest::newRow("style tags, a lone < and >") << "<i>Hi</i> <b>a</b> < <u>b</u> > c" << true;
+        QTest::newRow("colour, size, image, breaks")
+            << "<font color=\"#123456\">A</font><br><span style=\"font-size:40px\">B</span>"
+               "<br/><img src=\":/Imag/PELun_cent.png\" width=16>"
+            << true;
+        QTest::newRow("16 open elements") << QString("<span>").repeated(16) + "x" << true;
+        QTest::newRow("16 nested, closed, then more")
+            << QString("<i>").repeated(16) + "x" + QString("</i>").repeated(16) + "<b>y</b>"
+            << true;
+        QTest::newRow("17 open elements") << QString("<span>").repeated(17) + "x" << false;
+        QTest::newRow("5000 nested lists") << QString("<ul><li>").repeated(5000) + "x" << false;
+        QTest::newRow("20 nested tables") << QString("<table><tr><td>").repeated(20) + "x" << false;
+        QTest::newRow("numbers adding up to 9999, colours no number")
+            << "<table cellpadding=9000><tr><td colspan=999><font color=\"#999999\">x</font>"
+               "</td></tr></table>"
+            << true;
+        QTest::newRow("numbers adding up to 10000")
+            << "<table cellpadding=9000><tr><td colspan=1000>x</td></tr></table>" << false;
+        QTest::newRow("padding of 100000000")
+            << "<table cellpadding=100000000><tr><td>x</td></tr></table>" << false;
+        QTest::newRow("number behind a quoted >")
+            << "<table><tr><td title=\">\" colspan=50000>x</td></tr></table>" << false;
+        QTest::newRow("number in a style block")
+            << "<style>p{margin-top:99999px}</style>x" << false;
+        QTest::newRow("longest") << QString(iRowsTextMost, 'a') << true;
+        QTest::newRow("one character longer") << QString(iRowsTextMost + 1, 'a') << false;
+        QTest::newRow("1 MB of words") << QString("lorem ipsum ").repeated(90000) << false;
+    }
+    void textBounds() {
+        QFETCH(QString, text);
+        QFETCH(bool, asIs);
+        winMain::objRows row;
+        fStyle(row, text);
+        const QString html = fRowsTextHtml(row);
+        const QString body = html.mid(html.indexOf("<p align=left>") + 14).chopped(4);
+        QVERIFY(html.endsWith("</p>"));
+        if (asIs) {
+            QCOMPARE(body, text);
+        } else {
+            QCOMPARE(body, fRowsTextPlai(text));
+            QVERIFY(!body.contains('<'));
+        }
+    }
+
+    void plainWords() {
+        QCOMPARE(fRowsTextPlai("a<b>c</b> & <img src=x>d<never closed"), QString("ac &amp; d"));
+        QCOMPARE(fRowsTextPlai(QString(1000000, 'x')), QString(iRowsTextMost, 'x'));
+        QCOMPARE(fRowsTextPlai(QString("<i>").repeated(5000) + "y"), QString("y"));
+    }
+
+    // Huge and deeply nested titles show on their label at once: the picture is the
+    // label's size and the text's first words stand at its top.
+    void hugeTitlesShow_data() {
+        QTest::addColumn<QString>("text");
+        const QString blocks = QString(8, QChar(0x2588)) + " ";
+        QTest::newRow("1 MB of words") << blocks.repeated(100000);
+        QTest::newRow("1 MB without a blank") << QString(1000000, QChar(0x2588));
+        QTest::newRow("5000 nested lists") << QString("<ul><li>").repeated(5000) + blocks;
+        QTest::newRow("20 nested tables") << QString("<table><tr><td>").repeated(20) + blocks;
+        QTest::newRow("wide column spans")
+            << "<table><tr>" + QString("<td colspan=99999>" + blocks + "</td>").repeated(60);
+    }
+    void hugeTitlesShow() {
+        QFETCH(QString, text);
+        winMain win;
+        fStyle(win.objRow1, text);
+        win.objRow1.vert = 1;
+        const QImage image = fLine(win, 600, 60);
+        QCOMPARE(image.size(), QSize(600, 60));
+        const QSet<int> ink = fInkRows(image);
+        QVERIFY(ink.contains(5) && ink.contains(20));
+    }
+
     // ---- Frame within the desktop ----
 
     // A title far wider than the screen: the reading records the problem, and the frame

@@ -14,6 +14,111 @@
 #endif
 #include <cmath>
 
+namespace {
+
+// Elements that hold no content and so open no level.
+bool fRowsTagVoid(QStringView name) {
+    static const char* const names[] = {"br",  "hr",   "img",  "meta", "link", "input",
+                                        "col", "area", "base", "wbr",  "param"};
+    for (const char* one : names)
+        if (name.compare(QLatin1String(one), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+// Adds the numbers in `part` to `sum`; false once the sum passes its bound. A colour's
+// hexadecimal digits after "#" are no number.
+bool fRowsNumbAdd(QStringView part, int& sum) {
+    auto hex = [](char16_t c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    };
+    int numb = 0;
+    for (qsizetype i = 0; i < part.size(); ++i) {
+        const char16_t c = part.at(i).unicode();
+        if (c == '#') {
+            while (i + 1 < part.size() && hex(part.at(i + 1).unicode()))
+                ++i;
+        } else if (c >= '0' && c <= '9') {
+            numb = numb * 10 + (c - '0');
+            if (sum + numb > iRowsNumbMost) return false;
+            continue;
+        }
+        sum += numb;
+        numb = 0;
+    }
+    sum += numb;
+    return true;
+}
+
+// The end of the tag that opens at `from` ("<"): its ">" outside quotes, or the text's
+// end.
+qsizetype fRowsTagEnd(const QString& text, qsizetype from) {
+    QChar quote;
+    for (qsizetype i = from + 1; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (!quote.isNull()) {
+            if (c == quote) quote = QChar();
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '>') {
+            return i;
+        }
+    }
+    return text.size();
+}
+
+} // namespace
+
+bool fRowsTextTame(const QString& text) {
+    if (text.size() > iRowsTextMost) return false;
+    int nest = 0;
+    int sum = 0;
+    qsizetype i = 0;
+    while ((i = text.indexOf('<', i)) >= 0) {
+        const QChar next = i + 1 < text.size() ? text.at(i + 1) : QChar();
+        if (next != '/' && !next.isLetter()) {
+            ++i; // no tag: a comment or a lone "<"
+            continue;
+        }
+        qsizetype end = fRowsTagEnd(text, i);
+        const QStringView tag = QStringView(text).mid(i + 1, end - i - 1);
+        if (next == '/') {
+            if (nest > 0) --nest;
+        } else {
+            qsizetype size = 0;
+            while (size < tag.size() && tag.at(size).isLetterOrNumber())
+                ++size;
+            const QStringView name = tag.left(size);
+            if (!tag.endsWith('/') && !fRowsTagVoid(name) && ++nest > iRowsNestMost) return false;
+            if (!fRowsNumbAdd(tag, sum)) return false;
+            if (name.compare(QLatin1String("style"), Qt::CaseInsensitive) == 0) {
+                // The rules of a style block count as the tag's own.
+                qsizetype close = text.indexOf(QLatin1String("</style"), end, Qt::CaseInsensitive);
+                if (close < 0) close = text.size();
+                if (!fRowsNumbAdd(QStringView(text).mid(end, close - end), sum)) return false;
+                end = close - 1;
+            }
+        }
+        i = end + 1;
+    }
+    return true;
+}
+
+QString fRowsTextPlai(const QString& text) {
+    QString plain;
+    plain.reserve(std::min<qsizetype>(text.size(), iRowsTextMost));
+    bool tag = false;
+    for (qsizetype i = 0; i < text.size() && plain.size() < iRowsTextMost; ++i) {
+        const QChar c = text.at(i);
+        if (tag)
+            tag = c != '>';
+        else if (c == '<')
+            tag = true;
+        else
+            plain += c;
+    }
+    return plain.toHtmlEscaped();
+}
+
 QString fRowsTextHtml(const winMain::objRows& row) {
     QString html = QStringLiteral("<body><style>body{border:none;background-color:transparent;}"
                                   "p{border:none;");
@@ -30,7 +135,7 @@ QString fRowsTextHtml(const winMain::objRows& row) {
         html += QStringLiteral("<p align=center>");
     else
         html += QStringLiteral("<p align=right>");
-    html += row.text;
+    html += fRowsTextTame(row.text) ? row.text : fRowsTextPlai(row.text);
     html += QStringLiteral("</p>");
     return html;
 }

@@ -12,7 +12,23 @@
 #include <QVector>
 
 // The HTML a line is rendered from: style prefix, the line's text as stored, "</p>".
+// A text past the bounds below is put in as its plain words instead.
 QString fRowsTextHtml(const winMain::objRows& row);
+
+// Bounds on the markup that a line is rendered with as it stands. The rich-text layout
+// grows with the square of the nesting, doubles with every table inside a table, grows
+// with numbers such as paddings and column spans and with an unbroken word, and a title
+// is outside input: past a bound the line shows its plain words.
+constexpr int iRowsTextMost = 1000; // characters of a line
+constexpr int iRowsNestMost = 16;   // elements open inside one another
+constexpr int iRowsNumbMost = 9999; // sum of the numbers in its tags and style blocks
+
+// True when a line's text keeps within the bounds.
+bool fRowsTextTame(const QString& text);
+
+// The text without anything from "<" to ">" (or the end), cut to iRowsTextMost
+// characters and escaped for HTML.
+QString fRowsTextPlai(const QString& text);
 
 // True for the program's own resources (":/..." or "qrc:"), the only ones a display
 // document may load.
