@@ -302,7 +302,7 @@ class tstDisplay : public QObject {
     void resources() {
         QFETCH(QString, url);
         QFETCH(bool, own);
-        QCOMPARE(fRowsResoOwn(QUrl(url)), own);
+        QCOMPARE(fResoOwn(QUrl(url)), own);
     }
 
     void imagesInTitles() {

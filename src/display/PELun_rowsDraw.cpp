@@ -2,11 +2,9 @@
 
 #include "grid/PELun_diaGrid.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QPainter>
 #include <QToolButton>
-#include <QUrl>
 
 #include <algorithm>
 #ifdef __SSE2__
@@ -138,36 +136,6 @@ QString fRowsTextHtml(const winMain::objRows& row) {
     html += fRowsTextTame(row.text) ? row.text : fRowsTextPlai(row.text);
     html += QStringLiteral("</p>");
     return html;
-}
-
-bool fRowsResoOwn(const QUrl& name) {
-    if (name.scheme().compare(QLatin1String("qrc"), Qt::CaseInsensitive) == 0) return true;
-    return name.scheme().isEmpty() && name.path().startsWith(QLatin1String(":/"));
-}
-
-rowsTextDocu::rowsTextDocu(QObject* parent) : QTextDocument(parent) {
-    setDocumentMargin(0);
-}
-
-QVariant rowsTextDocu::loadResource(int type, const QUrl& name) {
-    if (fRowsResoOwn(name)) {
-        const QString path = name.scheme().isEmpty() ? name.path() : ":" + name.path();
-        if (type == QTextDocument::ImageResource) {
-            const QImage image(path);
-            if (!image.isNull()) return image;
-        } else {
-            QFile file(path);
-            if (file.open(QIODevice::ReadOnly)) return file.readAll();
-        }
-    }
-    // An empty picture, not a null one: on a null one the image handler would read the
-    // named file itself.
-    if (type == QTextDocument::ImageResource) {
-        QImage none(1, 1, QImage::Format_ARGB32_Premultiplied);
-        none.fill(Qt::transparent);
-        return none;
-    }
-    return QString();
 }
 
 rowsDraw::rowsDraw(QObject* parent) : QObject(parent), oDocu(this) {}

@@ -4,6 +4,7 @@
 #define PELUN_ROWSDRAW_H
 
 #include "app/PELun_winMain.h"
+#include "kit/PELun_kitDocu.h"
 
 #include <QImage>
 #include <QObject>
@@ -30,21 +31,6 @@ bool fRowsTextTame(const QString& text);
 // characters and escaped for HTML.
 QString fRowsTextPlai(const QString& text);
 
-// True for the program's own resources (":/..." or "qrc:"), the only ones a display
-// document may load.
-bool fRowsResoOwn(const QUrl& name);
-
-// A rich-text document that loads nothing but the program's own resources: a title is
-// outside input, and an image naming a file, a device or a network address must
-// neither slow nor stall the show.
-class rowsTextDocu : public QTextDocument {
-  public:
-    explicit rowsTextDocu(QObject* parent = nullptr);
-
-  protected:
-    QVariant loadResource(int type, const QUrl& name) override;
-};
-
 // Draws one display line. Keeps its document, buffers and outline kernel between
 // redraws, and the last picture for a redraw with unchanged input.
 class rowsDraw : public QObject {
@@ -68,7 +54,7 @@ class rowsDraw : public QObject {
     void fKernMake(int outl);
     QRect fOutlDraw(QImage& imag, const QImage& layer, const QColor& colo);
 
-    rowsTextDocu oDocu;
+    ownTextDocu oDocu;
     QImage oLayer;
     outlKern oKern;
     QVector<uchar> aPlan, aRowx;
