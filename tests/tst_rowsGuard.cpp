@@ -310,10 +310,12 @@ class tstRowsGuard : public QObject {
         ModalGuard guard;
         pelunTest::readFile(w, path);
         const QRect desk(0, 0, 1920, 1080);
-        QVERIFY2(desk.contains(w.fraRows->geometry()), qPrintable(QString("%1 %2 %3")
-                                                                      .arg(w.fraRows->x())
-                                                                      .arg(w.fraRows->width())
-                                                                      .arg(w.fraRows->height())));
+        const QRect frame = w.fraRows->geometry();
+        QVERIFY2(desk.contains(frame), qPrintable(QString("%1,%2 %3x%4")
+                                                      .arg(frame.x())
+                                                      .arg(frame.y())
+                                                      .arg(frame.width())
+                                                      .arg(frame.height())));
         QCOMPARE(w.fraRows->width(), 1918);
         QCOMPARE(w.fraRows->x(), 1);
         for (int k = 0; k <= 4; ++k)
