@@ -1,5 +1,6 @@
 // Benchmark program: each section times one piece of work and prints its median.
 // Runs offscreen on a 1920 x 1080 desktop; add a section as a function called from main.
+#include "PELun_benchHuge.h"
 #include "PELun_benchRead.h"
 #include "app/PELun_winMain.h"
 #include "kit/PELun_menuSkin.h"
@@ -116,6 +117,7 @@ int main(int argc, char** argv) {
     std::printf("desktop %d x %d\n", win.iWindWidt, win.iWindHeig);
 
     fBenchRowsDraw(win);
+    fBenchRowsHuge(win);
     fBenchRead(win);
     return 0;
 }

@@ -92,8 +92,9 @@ class tstConfClam : public QObject {
         // The layout sizes the display frame to its lines whatever height was read.
         row("Rows-H", none, "", "90", {"120", "120", "120", "120", "120"});
         row("Rows-W", none, "", "1000", {"1000", "1000", "1918", "1918", "1918"});
-        row("Rows-X", none, "Rows-W=1000", "7", {"7", "7", "0", "920", "920"});
-        row("Rows-Y", none, "", "8", {"8", "8", "0", "960", "960"});
+        // The layout keeps the display frame's corner inside the desktop's edge pixel.
+        row("Rows-X", none, "Rows-W=1000", "7", {"7", "7", "1", "919", "919"});
+        row("Rows-Y", none, "", "8", {"8", "8", "1", "959", "959"});
         // Display-line records; the font picker offers 8 to 512 points.
         row("RowNFontSize", all, "", "40", {"40", "40", "40", "512", "512"}); // as above
         row("RowNFontWeig", all, "", "75", {"75", "75", "0", "99", "99"});

@@ -312,10 +312,10 @@ class tstConfRead : public QObject {
             << 2 << "Menu-H=50\nMenu-W=400\nMenu-X=-1\nMenu-Y=-1"
             << "menu"
             << "760,1030,400,50";
-        // A frame as wide as the desktop less 2 has 2 pixels to move in.
+        // 7 + 1918 passes the desktop's right edge: the frame moves in to x 1.
         QTest::newRow("display frame") << 2 << "Rows-X=7\nRows-Y=8\nRows-W=50\nRows-H=90"
                                        << "rowsPlace"
-                                       << "2,8,1918";
+                                       << "1,8,1918";
     }
     void framePlaces() {
         QFETCH(int, sour);

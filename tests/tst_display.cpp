@@ -315,7 +315,7 @@ class tstDisplay : public QObject {
     void resources() {
         QFETCH(QString, url);
         QFETCH(bool, own);
-        QCOMPARE(fRowsResoOwn(QUrl(url)), own);
+        QCOMPARE(fResoOwn(QUrl(url)), own);
     }
 
     void imagesInTitles() {
@@ -382,6 +382,7 @@ class tstDisplay : public QObject {
         win.iConfSour = 1; // the frame keeps its corner
         win.fraRows->iLeft = 20;
         win.fraRows->iTopy = 40;
+        win.fraRows->iWidt = 800;
         win.objRow0.heig = 0;
         win.objRow1.topy = 0;
         win.iRowsNumbCurr = 3;
@@ -497,8 +498,8 @@ class tstDisplay : public QObject {
             << "A title of moderate length, <b>some</b> words" << false << -1 << false;
         QTest::newRow("too wide: the screen, with a warning")
             << QString(200, 'W') << false << 1918 << true;
-        QTest::newRow("too wide while a problem is pending")
-            << QString(200, 'W') << true << -1 << false;
+        QTest::newRow("too wide while a problem is pending: the screen, no warning")
+            << QString(200, 'W') << true << 1918 << false;
     }
     void frameWidth() {
         QFETCH(QString, text);

@@ -2,6 +2,7 @@
 // for the other interface language, "./PELun_Help.htm" from the working folder.
 #include "app/PELun_winMain.h"
 #include "kit/PELun_diaPane.h"
+#include "kit/PELun_kitDocu.h"
 #include "kit/PELun_menuSkin.h"
 
 #include <QTextEdit>
@@ -26,6 +27,8 @@ void winMain::fHelpDial() {
     connect(diaHelp, &diaPane::sClosed, this, &winMain::fHelpDialClos);
 
     texHelp = new QTextEdit(diaHelp);
+    // Another language's page is outside input: it may show only the program's images.
+    texHelp->setDocument(new ownTextDocu(texHelp));
     texHelp->setStyleSheet("QTextEdit {border:none;padding:2px;} QScrollBar:vertical "
                            "{width:10px;background-color:#252525;margin:10 0 10 0;border:none;}");
     texHelp->setGeometry(5, 31, 740 - 6, heig - 35);

@@ -350,7 +350,9 @@ class winMain : public QWidget {
     void fRowsWidtCalc();
     // Width of a grid cell's text without style tags; 0 for a cell that does not exist.
     int fRowsWidtMeas(const QFont& font, int row, int column) const;
-    void fRowsNumbAdap();
+    // Applies the lines' show flags. After a settings read (read true) the heights of the
+    // shown lines and the number of lines in use stay as the file gave them.
+    void fRowsNumbAdap(bool read = false);
     void fRowsFram();
     // The display's remembered shown state (1 shown, 0 hidden), toggled by fRowsShow(-1).
     int sShow = 1;

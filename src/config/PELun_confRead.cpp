@@ -215,7 +215,8 @@ void winMain::fConfSprd() {
     if (!bWindLogo) fWindBack();
     oRowsFont = objRow0.font;
     fRowsFramCent();
-    fRowsAdapt();
+    // The lines a file turns off leave the display; the layout follows.
+    fRowsNumbAdap(true);
     if (fraMenu) fraMenu->move(fraMenu->iLeft, fraMenu->iTopy);
     if (diaGrid)
         diaGrid->setGeometry(diaGrid->iLeft, diaGrid->iTopy, diaGrid->iWidt, diaGrid->iHeig);

@@ -2,17 +2,120 @@
 
 #include "grid/PELun_diaGrid.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QPainter>
 #include <QToolButton>
-#include <QUrl>
 
 #include <algorithm>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
 #include <cmath>
+
+namespace {
+
+// Elements that hold no content and so open no level.
+bool fRowsTagVoid(QStringView name) {
+    static const char* const names[] = {"br",  "hr",   "img",  "meta", "link", "input",
+                                        "col", "area", "base", "wbr",  "param"};
+    for (const char* one : names)
+        if (name.compare(QLatin1String(one), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+// Adds the numbers in `part` to `sum`; false once the sum passes its bound. A colour's
+// hexadecimal digits after "#" are no number.
+bool fRowsNumbAdd(QStringView part, int& sum) {
+    auto hex = [](char16_t c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    };
+    int numb = 0;
+    for (qsizetype i = 0; i < part.size(); ++i) {
+        const char16_t c = part.at(i).unicode();
+        if (c == '#') {
+            while (i + 1 < part.size() && hex(part.at(i + 1).unicode()))
+                ++i;
+        } else if (c >= '0' && c <= '9') {
+            numb = numb * 10 + (c - '0');
+            if (sum + numb > iRowsNumbMost) return false;
+            continue;
+        }
+        sum += numb;
+        numb = 0;
+    }
+    sum += numb;
+    return true;
+}
+
+// The end of the tag that opens at `from` ("<"): its ">" outside quotes, or the text's
+// end.
+qsizetype fRowsTagEnd(const QString& text, qsizetype from) {
+    QChar quote;
+    for (qsizetype i = from + 1; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (!quote.isNull()) {
+            if (c == quote) quote = QChar();
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '>') {
+            return i;
+        }
+    }
+    return text.size();
+}
+
+} // namespace
+
+bool fRowsTextTame(const QString& text) {
+    if (text.size() > iRowsTextMost) return false;
+    int nest = 0;
+    int sum = 0;
+    qsizetype i = 0;
+    while ((i = text.indexOf('<', i)) >= 0) {
+        const QChar next = i + 1 < text.size() ? text.at(i + 1) : QChar();
+        if (next != '/' && !next.isLetter()) {
+            ++i; // no tag: a comment or a lone "<"
+            continue;
+        }
+        qsizetype end = fRowsTagEnd(text, i);
+        const QStringView tag = QStringView(text).mid(i + 1, end - i - 1);
+        if (next == '/') {
+            if (nest > 0) --nest;
+        } else {
+            qsizetype size = 0;
+            while (size < tag.size() && tag.at(size).isLetterOrNumber())
+                ++size;
+            const QStringView name = tag.left(size);
+            if (!tag.endsWith('/') && !fRowsTagVoid(name) && ++nest > iRowsNestMost) return false;
+            if (!fRowsNumbAdd(tag, sum)) return false;
+            if (name.compare(QLatin1String("style"), Qt::CaseInsensitive) == 0) {
+                // The rules of a style block count as the tag's own.
+                qsizetype close = text.indexOf(QLatin1String("</style"), end, Qt::CaseInsensitive);
+                if (close < 0) close = text.size();
+                if (!fRowsNumbAdd(QStringView(text).mid(end, close - end), sum)) return false;
+                end = close - 1;
+            }
+        }
+        i = end + 1;
+    }
+    return true;
+}
+
+QString fRowsTextPlai(const QString& text) {
+    QString plain;
+    plain.reserve(std::min<qsizetype>(text.size(), iRowsTextMost));
+    bool tag = false;
+    for (qsizetype i = 0; i < text.size() && plain.size() < iRowsTextMost; ++i) {
+        const QChar c = text.at(i);
+        if (tag)
+            tag = c != '>';
+        else if (c == '<')
+            tag = true;
+        else
+            plain += c;
+    }
+    return plain.toHtmlEscaped();
+}
 
 QString fRowsTextHtml(const winMain::objRows& row) {
     QString html = QStringLiteral("<body><style>body{border:none;background-color:transparent;}"
@@ -30,39 +133,9 @@ QString fRowsTextHtml(const winMain::objRows& row) {
         html += QStringLiteral("<p align=center>");
     else
         html += QStringLiteral("<p align=right>");
-    html += row.text;
+    html += fRowsTextTame(row.text) ? row.text : fRowsTextPlai(row.text);
     html += QStringLiteral("</p>");
     return html;
-}
-
-bool fRowsResoOwn(const QUrl& name) {
-    if (name.scheme().compare(QLatin1String("qrc"), Qt::CaseInsensitive) == 0) return true;
-    return name.scheme().isEmpty() && name.path().startsWith(QLatin1String(":/"));
-}
-
-rowsTextDocu::rowsTextDocu(QObject* parent) : QTextDocument(parent) {
-    setDocumentMargin(0);
-}
-
-QVariant rowsTextDocu::loadResource(int type, const QUrl& name) {
-    if (fRowsResoOwn(name)) {
-        const QString path = name.scheme().isEmpty() ? name.path() : ":" + name.path();
-        if (type == QTextDocument::ImageResource) {
-            const QImage image(path);
-            if (!image.isNull()) return image;
-        } else {
-            QFile file(path);
-            if (file.open(QIODevice::ReadOnly)) return file.readAll();
-        }
-    }
-    // An empty picture, not a null one: on a null one the image handler would read the
-    // named file itself.
-    if (type == QTextDocument::ImageResource) {
-        QImage none(1, 1, QImage::Format_ARGB32_Premultiplied);
-        none.fill(Qt::transparent);
-        return none;
-    }
-    return QString();
 }
 
 rowsDraw::rowsDraw(QObject* parent) : QObject(parent), oDocu(this) {}
@@ -264,9 +337,11 @@ QPixmap rowsDraw::fDraw(const winMain::objRows& row, int widt, int heig) {
             tran.rotate(row.rota);
             tran.translate(-(widt / 2), -(heig / 2));
         }
-        // The document is cut to the label's rectangle. A document that fits needs no
-        // cut, and leaving it out spares the slow clip of a rotated painter.
-        const QRectF clip(0, 0, widt, heig);
+        // The document is cut at the label's own edges, taken into the document's
+        // coordinates: a shifted or turned text shows the part that lies on the label.
+        // A document that fits needs no cut, and leaving it out spares the slow clip of
+        // a rotated painter.
+        const QRectF clip = tran.inverted().mapRect(QRectF(0, 0, widt, heig));
         const bool fits = dDocuHeig <= heig && oDocu.idealWidth() <= widt;
         auto draw = [&](QPainter& painter) {
             painter.setTransform(tran);

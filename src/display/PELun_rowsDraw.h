@@ -4,6 +4,7 @@
 #define PELUN_ROWSDRAW_H
 
 #include "app/PELun_winMain.h"
+#include "kit/PELun_kitDocu.h"
 
 #include <QImage>
 #include <QObject>
@@ -12,22 +13,23 @@
 #include <QVector>
 
 // The HTML a line is rendered from: style prefix, the line's text as stored, "</p>".
+// A text past the bounds below is put in as its plain words instead.
 QString fRowsTextHtml(const winMain::objRows& row);
 
-// True for the program's own resources (":/..." or "qrc:"), the only ones a display
-// document may load.
-bool fRowsResoOwn(const QUrl& name);
+// Bounds on the markup that a line is rendered with as it stands. The rich-text layout
+// grows with the square of the nesting, doubles with every table inside a table, grows
+// with numbers such as paddings and column spans and with an unbroken word, and a title
+// is outside input: past a bound the line shows its plain words.
+constexpr int iRowsTextMost = 1000; // characters of a line
+constexpr int iRowsNestMost = 16;   // elements open inside one another
+constexpr int iRowsNumbMost = 9999; // sum of the numbers in its tags and style blocks
 
-// A rich-text document that loads nothing but the program's own resources: a title is
-// outside input, and an image naming a file, a device or a network address must
-// neither slow nor stall the show.
-class rowsTextDocu : public QTextDocument {
-  public:
-    explicit rowsTextDocu(QObject* parent = nullptr);
+// True when a line's text keeps within the bounds.
+bool fRowsTextTame(const QString& text);
 
-  protected:
-    QVariant loadResource(int type, const QUrl& name) override;
-};
+// The text without anything from "<" to ">" (or the end), cut to iRowsTextMost
+// characters and escaped for HTML.
+QString fRowsTextPlai(const QString& text);
 
 // Draws one display line. Keeps its document, buffers and outline kernel between
 // redraws, and the last picture for a redraw with unchanged input.
@@ -52,7 +54,7 @@ class rowsDraw : public QObject {
     void fKernMake(int outl);
     QRect fOutlDraw(QImage& imag, const QImage& layer, const QColor& colo);
 
-    rowsTextDocu oDocu;
+    ownTextDocu oDocu;
     QImage oLayer;
     outlKern oKern;
     QVector<uchar> aPlan, aRowx;

@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <climits>
 
 void winMain::fRowsAdapt() {
     objRows* rows[5] = {&objRow0, &objRow1, &objRow2, &objRow3, &objRow4};
@@ -60,7 +61,15 @@ int winMain::fRowsWidtMeas(const QFont& font, int row, int column) const {
         return 0;
     const QTableWidgetItem* item = griTitl->item(row, column);
     if (!item) return 0;
-    return QFontMetrics(font).horizontalAdvance(fGridTextClean(item->text()));
+    const QString text = fGridTextClean(item->text());
+    // A line of more than a few thousand characters is far wider than any desktop, and
+    // measured whole it takes seconds and overflows the measure: its first part, scaled
+    // by its length, stands for it.
+    constexpr int most = 4096;
+    const QFontMetrics metr(font);
+    if (text.size() <= most) return metr.horizontalAdvance(text);
+    const qint64 part = metr.horizontalAdvance(text.left(most));
+    return int(std::min<qint64>(part * text.size() / most, INT_MAX / 2));
 }
 
 void winMain::fRowsWidtCalc() {
@@ -74,17 +83,20 @@ void winMain::fRowsWidtCalc() {
     int widt = iMaxiDisp[0];
     if (widt % 2 != 0) ++widt;
     if (widt < iRowsWidtMini) widt = iRowsWidtMini;
-    if (widt > iWindWidtMaxi && !bFileProb) {
+    if (widt > iWindWidtMaxi) {
         widt = iWindWidtMaxi;
-        messSkin mess;
-        mess.fMess(this, fraMenu, fL("msgFontWideMess"), fL("butOkOk"), "");
+        // While a reading problem is pending, the reader's own report points to it.
+        if (!bFileProb) {
+            messSkin mess;
+            mess.fMess(this, fraMenu, fL("msgFontWideMess"), fL("butOkOk"), "");
+        }
     }
     fraRows->iWidt = widt;
     for (int line = 0; line <= 4; ++line)
         fRowsObje(line).widt = widt;
 }
 
-void winMain::fRowsNumbAdap() {
+void winMain::fRowsNumbAdap(bool read) {
     QRadioButton* buttons[4] = {radShedSho1, radShedSho2, radShedSho3, radShedSho4};
     QSpinBox* heights[4] = {spiShedHei1, spiShedHei2, spiShedHei3, spiShedHei4};
     QSpinBox* spacings[3] = {spiShedSpa1, spiShedSpa2, spiShedSpa3};
@@ -99,8 +111,10 @@ void winMain::fRowsNumbAdap() {
         fRowsLabe(line)->setVisible(row.show);
 
         if (row.show) {
-            iRowsNumbCurr = line;
-            row.heig = std::max(row.heig, objRow0.heig);
+            if (!read) {
+                iRowsNumbCurr = line;
+                row.heig = std::max(row.heig, objRow0.heig);
+            }
             if (line <= 3) row.spac = row.spacSave;
         } else {
             if (row.heig != 0) {
@@ -164,8 +178,11 @@ void winMain::fRowsLocC() {
 }
 
 void winMain::fRowsFramPosi() {
+    rowSkin& fram = *fraRows;
+    // The frame never outgrows the desktop, whatever the titles or the settings ask.
+    fram.iWidt = std::clamp(fram.iWidt, 0, iWindWidtMaxi);
+    fram.iHeig = std::clamp(fram.iHeig, 0, iWindHeig - 2);
     if (iConfSour == 0) {
-        rowSkin& fram = *fraRows;
         fram.iLeft = iRowsCentH - fram.iWidt / 2;
         if (fram.iLeft <= 0) {
             fram.iLeft = 1;
@@ -185,6 +202,10 @@ void winMain::fRowsFramPosi() {
             fram.iTopy = iWindHeig - fram.iHeig - 1;
             fRowsFramCent();
         }
+    } else {
+        // A settings file keeps the frame's corner as far as the desktop allows.
+        fram.iLeft = std::clamp(fram.iLeft, 1, iWindWidt - fram.iWidt - 1);
+        fram.iTopy = std::clamp(fram.iTopy, 1, iWindHeig - fram.iHeig - 1);
     }
     fRowsFramCent();
     fRowsFram();

@@ -1,12 +1,65 @@
 #include "kit/PELun_messSkin.h"
+#include "kit/PELun_kitDocu.h"
 #include "kit/PELun_kitStyl.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The box's text. A language file is outside input: a text with markup is drawn through
+// a document that loads only the program's own resources, while the label keeps it as
+// plain text, so that its own rich-text rendering never reads a file.
+class messText : public QLabel {
+  public:
+    messText(const QString& text, QWidget* pare) : QLabel(pare) {
+        setTextFormat(Qt::PlainText);
+        setText(text);
+        if (Qt::mightBeRichText(text)) {
+            pDocu = new ownTextDocu(this);
+            QTextOption option = pDocu->defaultTextOption();
+            option.setWrapMode(QTextOption::NoWrap);
+            pDocu->setDefaultTextOption(option);
+            pDocu->setHtml(text);
+        }
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (!pDocu) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        drawFrame(&painter);
+        pDocu->setDefaultFont(font());
+        // As a label draws rich text: laid out across its width without wrapping,
+        // centred in height unless taller than the label.
+        const QRect area = contentsRect();
+        pDocu->setTextWidth(area.width());
+        const qreal high = std::max((area.height() - pDocu->size().height()) / 2, 0.0);
+        painter.setClipRect(area);
+        painter.translate(area.left(), area.top() + std::floor(high));
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette = palette();
+        context.palette.setColor(QPalette::Text, palette().color(foregroundRole()));
+        pDocu->documentLayout()->draw(&painter, context);
+    }
+
+  private:
+    ownTextDocu* pDocu = nullptr;
+};
+
+} // namespace
 
 messSkin::messSkin() : QDialog(nullptr) {}
 
@@ -71,7 +124,7 @@ bool messSkin::fMess(QWidget* pare, QFrame* refe, const QString& text, const QSt
     auto* face = new QLabel(this);
     face->setGeometry(1, 1, boxW - 2, boxH - 2);
 
-    auto* labText = new QLabel(fMessLines(text).join("\n"), this);
+    auto* labText = new messText(fMessLines(text).join("\n"), this);
     labText->setObjectName("labMessText");
     labText->setGeometry((boxW - size.textWidt) / 2, 10, size.textWidt, size.textHeig);
 

@@ -1,0 +1,25 @@
+// Rich-text documents that load nothing but the program's own resources.
+#ifndef PELUN_KITDOCU_H
+#define PELUN_KITDOCU_H
+
+#include <QTextDocument>
+
+class QUrl;
+
+// True for the program's own resources (":/..." or "qrc:"), the only ones a document of
+// the program may load.
+bool fResoOwn(const QUrl& name);
+
+// A rich-text document (margin 0) that loads nothing but the program's own resources:
+// titles, language texts and another language's help page are outside input, and an
+// image naming a file, a device or a network address must neither stall the program
+// nor show what the file holds.
+class ownTextDocu : public QTextDocument {
+  public:
+    explicit ownTextDocu(QObject* parent = nullptr);
+
+  protected:
+    QVariant loadResource(int type, const QUrl& name) override;
+};
+
+#endif

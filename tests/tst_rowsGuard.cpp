@@ -1,0 +1,372 @@
+// The display against outside input: the lines that a settings file turns on or off,
+// lines taller or longer than their labels, markup that would stall the renderer and
+// widths that would push the frame off the desktop.
+#include "PELun_confTest.h"
+#include "PELun_testMain.h"
+#include "app/PELun_winMain.h"
+#include "display/PELun_rowsDraw.h"
+#include "grid/PELun_diaGrid.h"
+#include "kit/PELun_diaButt.h"
+#include "kit/PELun_menuSkin.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QRadioButton>
+#include <QSet>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTextDocument>
+
+using namespace confTest;
+
+namespace {
+
+const QColor BACK("#102030");
+
+void fStyle(winMain::objRows& row, const QString& text) {
+    row.text = text;
+    row.font = QFont("DejaVu Sans", 22);
+    row.backColo = BACK;
+    row.textColo = QColor("#ff0000");
+    row.outlColo = QColor("#00ff00");
+    row.hori = -1;
+    row.vert = 0;
+    row.outl = 0;
+    row.rota = 0.0;
+}
+
+// The rows of a picture that hold any pixel other than the background.
+QSet<int> fInkRows(const QImage& image) {
+    QSet<int> rows;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != BACK) {
+                rows << y;
+                break;
+            }
+    return rows;
+}
+
+// Draws line 1 on a label of the given size and returns its picture.
+QImage fLine(winMain& win, int widt, int heig) {
+    win.texRow1->setGeometry(0, 0, widt, heig);
+    win.fRowsTextDraw(1);
+    return win.texRow1->pixmap().toImage();
+}
+
+// The settings-window state of line `line`: label shown, radio on, cover shown.
+QString fLineState(winMain& w, int line) {
+    QLabel* labels[] = {w.texRow1, w.texRow2, w.texRow3, w.texRow4};
+    QRadioButton* radios[] = {w.radShedSho1, w.radShedSho2, w.radShedSho3, w.radShedSho4};
+    QFrame* covers[] = {w.fraShedCov1, w.fraShedCov2, w.fraShedCov3, w.fraShedCov4};
+    return QString("label %1, radio %2, cover %3")
+        .arg(labels[line - 1]->isHidden() ? "hidden" : "shown")
+        .arg(radios[line - 1]->isChecked() ? "on" : "off")
+        .arg(covers[line - 1]->isHidden() ? "hidden" : "shown");
+}
+
+} // namespace
+
+class tstRowsGuard : public QObject {
+    Q_OBJECT
+  private slots:
+    void cleanup() { QFile::remove(general()); }
+
+    // ---- Lines a settings file turns on or off ----
+
+    // After every kind of settings read the display shows exactly the lines that are on,
+    // stacked without gaps, and the Advanced tab covers the hidden ones.
+    void visibilityAfterRead_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("start-up") << "start";
+        QTest::newRow("load of the general settings") << "load";
+        QTest::newRow("settings question") << "question";
+    }
+    void visibilityAfterRead() {
+        QFETCH(QString, how);
+        winMain w; // makes the settings folder
+        w.pMenuTimr->stop();
+        writeFile(general(), "Row3Show=false\nRow2Spac=4\n");
+        if (how == "start") {
+            w.fWindLogoHide(); // the third clock tick: the general settings are read
+        } else if (how == "load") {
+            w.fWindLogoHide();
+            w.objRow3.show = true; // as if the operator had turned it on again
+            w.fRowsNumbAdap();
+            ModalGuard guard;
+            w.fSettGeneDial();
+            QCOMPARE(guard.texts.size(), 1);
+        } else {
+            w.iConfSour = 1;
+            QVERIFY(w.fConfRead());
+        }
+        QCOMPARE(fLineState(w, 1), QString("label shown, radio on, cover hidden"));
+        QCOMPARE(fLineState(w, 2), QString("label shown, radio on, cover hidden"));
+        QCOMPARE(fLineState(w, 3), QString("label hidden, radio off, cover shown"));
+        QCOMPARE(fLineState(w, 4), QString("label shown, radio on, cover hidden"));
+        // Line 4 stands directly under line 2 and its spacing; nothing overlaps.
+        QCOMPARE(w.texRow2->geometry(), QRect(0, 30, w.objRow2.widt, 30));
+        QCOMPARE(w.texRow4->geometry().top(), 64);
+        QCOMPARE(w.fraRows->height(), 94);
+        QCOMPARE(w.spiShedHei3->value(), 0);
+
+        // A later file that turns the line on again puts it back in its place.
+        writeFile(general(), "Row3Show=true\nRow3Heig=40\n");
+        w.iConfSour = 1;
+        QVERIFY(w.fConfRead());
+        QCOMPARE(fLineState(w, 3), QString("label shown, radio on, cover hidden"));
+        QCOMPARE(w.texRow3->geometry(), QRect(0, 64, w.objRow3.widt, 40));
+        QCOMPARE(w.texRow4->geometry().top(), 104);
+    }
+
+    // A line's own height, lower than the all-lines height, is kept as the file says.
+    void lineHeightsKeptByRead() {
+        winMain w;
+        writeFile(general(), "Row0Heig=40\nRow1Heig=40\nRow2Heig=20\nRow3Heig=40\n"
+                             "Row4Show=false\nRow4Heig=0\n");
+        w.iConfSour = 1;
+        QVERIFY(w.fConfRead());
+        QCOMPARE(w.texRow2->height(), 20);
+        QCOMPARE(w.texRow3->geometry().top(), 60);
+        QVERIFY(w.texRow4->isHidden());
+        QCOMPARE(w.fraRows->height(), 100);
+    }
+
+    // ---- Lines taller than their labels ----
+
+    // A line whose text wraps to more rows than its label holds shows the part of the text
+    // that its alignment puts inside the label: the first row at the top, the middle of
+    // the text when centred, the last row at the bottom.
+    void wrappedLineClip_data() {
+        QTest::addColumn<int>("vert");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("outl");
+        for (int rows : {2, 4})
+            for (int vert : {1, 0, -1})
+                QTest::addRow("%s, %d rows",
+                              vert > 0    ? "top"
+                              : vert == 0 ? "centre"
+                                          : "bottom",
+                              rows)
+                    << vert << rows << 0;
+        QTest::newRow("centre, 4 rows, outline") << 0 << 4 << 2;
+        QTest::newRow("bottom, 4 rows, outline") << -1 << 4 << 3;
+    }
+    void wrappedLineClip() {
+        QFETCH(int, vert);
+        QFETCH(int, rows);
+        QFETCH(int, outl);
+        // Words of solid blocks, two to a row, so that each row is ink from top to bottom.
+        const QString word = QString(8, QChar(0x2588));
+        const QString text = QStringList(2 * rows, word).join(' ');
+        QFont font("DejaVu Sans");
+        font.setPixelSize(22);
+        const int widt = QFontMetrics(font).horizontalAdvance(word + ' ') * 5 / 2;
+        const int heig = 30;
+        winMain win;
+        fStyle(win.objRow1, text);
+        win.objRow1.vert = vert;
+        win.objRow1.outl = outl;
+        const QImage image = fLine(win, widt, heig);
+        QCOMPARE(image.size(), QSize(widt, heig));
+
+        // The whole text, drawn uncut on a picture as tall as the document.
+        QTextDocument docu;
+        docu.setDocumentMargin(0);
+        docu.setTextWidth(widt);
+        docu.setHtml(fRowsTextHtml(win.objRow1));
+        const qreal docuHeig = docu.size().height();
+        QVERIFY2(docuHeig > (rows - 0.5) * heig * 0.8 && docuHeig < (rows + 0.5) * heig,
+                 qPrintable(QString::number(docuHeig)));
+        QImage whole(widt, qCeil(docuHeig), QImage::Format_RGB32);
+        whole.fill(BACK);
+        {
+            QPainter painter(&whole);
+            docu.drawContents(&painter);
+        }
+        const QSet<int> wholeInk = fInkRows(whole);
+
+        // The label shows the rows of the whole text that its alignment puts inside it.
+        const qreal shift = vert > 0 ? 0 : vert == 0 ? heig / 2 - docuHeig / 2 : heig - docuHeig;
+        const QSet<int> ink = fInkRows(image);
+        int wrong = 0;
+        for (int y = 0; y < heig; ++y)
+            if (ink.contains(y) != wholeInk.contains(qRound(y - shift))) ++wrong;
+        // An outline widens the ink by its reach; a fractional shift blurs one row.
+        QVERIFY2(wrong <= 1 + outl, qPrintable(QString("%1 rows differ").arg(wrong)));
+        QVERIFY(ink.size() > heig / 2);
+        // Ink in the top and the bottom part of the label for a centred or bottom line.
+        if (vert <= 0) QVERIFY(ink.contains(heig - 8) && ink.contains(8));
+    }
+
+    // Turned, a wrapped centred line still shows its middle rows inside the label.
+    void wrappedLineTurned() {
+        winMain win;
+        fStyle(win.objRow1, QStringList(8, QString(8, QChar(0x2588))).join(' '));
+        win.objRow1.rota = 2.0;
+        const QSet<int> ink = fInkRows(fLine(win, 500, 30));
+        QVERIFY(ink.contains(5) && ink.contains(15) && ink.contains(24));
+    }
+
+    // ---- Text the renderer must not choke on ----
+
+    // Markup within the bounds is rendered as it stands; past them the line is put in as
+    // its plain words.
+    void textBounds_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("asIs");
+        QTest::newRow("plain title") << "Where were you?" << true;
+        QTest::newRow("style tags, a lone < and >") << "<i>Hi</i> <b>a</b> < <u>b</u> > c" << true;
+        QTest::newRow("colour, size, image, breaks")
+            << "<font color=\"#123456\">A</font><br><span style=\"font-size:40px\">B</span>"
+               "<br/><img src=\":/Imag/PELun_cent.png\" width=16>"
+            << true;
+        QTest::newRow("16 open elements") << QString("<span>").repeated(16) + "x" << true;
+        QTest::newRow("16 nested, closed, then more")
+            << QString("<i>").repeated(16) + "x" + QString("</i>").repeated(16) + "<b>y</b>"
+            << true;
+        QTest::newRow("17 open elements") << QString("<span>").repeated(17) + "x" << false;
+        QTest::newRow("5000 nested lists") << QString("<ul><li>").repeated(5000) + "x" << false;
+        QTest::newRow("20 nested tables") << QString("<table><tr><td>").repeated(20) + "x" << false;
+        QTest::newRow("numbers adding up to 9999, colours no number")
+            << "<table cellpadding=9000><tr><td colspan=999><font color=\"#999999\">x</font>"
+               "</td></tr></table>"
+            << true;
+        QTest::newRow("numbers adding up to 10000")
+            << "<table cellpadding=9000><tr><td colspan=1000>x</td></tr></table>" << false;
+        QTest::newRow("padding of 100000000")
+            << "<table cellpadding=100000000><tr><td>x</td></tr></table>" << false;
+        QTest::newRow("number behind a quoted >")
+            << "<table><tr><td title=\">\" colspan=50000>x</td></tr></table>" << false;
+        QTest::newRow("number in a style block")
+            << "<style>p{margin-top:99999px}</style>x" << false;
+        QTest::newRow("longest") << QString(iRowsTextMost, 'a') << true;
+        QTest::newRow("one character longer") << QString(iRowsTextMost + 1, 'a') << false;
+        QTest::newRow("1 MB of words") << QString("lorem ipsum ").repeated(90000) << false;
+    }
+    void textBounds() {
+        QFETCH(QString, text);
+        QFETCH(bool, asIs);
+        winMain::objRows row;
+        fStyle(row, text);
+        const QString html = fRowsTextHtml(row);
+        const QString body = html.mid(html.indexOf("<p align=left>") + 14).chopped(4);
+        QVERIFY(html.endsWith("</p>"));
+        if (asIs) {
+            QCOMPARE(body, text);
+        } else {
+            QCOMPARE(body, fRowsTextPlai(text));
+            QVERIFY(!body.contains('<'));
+        }
+    }
+
+    void plainWords() {
+        QCOMPARE(fRowsTextPlai("a<b>c</b> & <img src=x>d<never closed"), QString("ac &amp; d"));
+        QCOMPARE(fRowsTextPlai(QString(1000000, 'x')), QString(iRowsTextMost, 'x'));
+        QCOMPARE(fRowsTextPlai(QString("<i>").repeated(5000) + "y"), QString("y"));
+    }
+
+    // Huge and deeply nested titles show on their label at once: the picture is the
+    // label's size and the text's first words stand at its top.
+    void hugeTitlesShow_data() {
+        QTest::addColumn<QString>("text");
+        const QString blocks = QString(8, QChar(0x2588)) + " ";
+        QTest::newRow("1 MB of words") << blocks.repeated(100000);
+        QTest::newRow("1 MB without a blank") << QString(1000000, QChar(0x2588));
+        QTest::newRow("5000 nested lists") << QString("<ul><li>").repeated(5000) + blocks;
+        QTest::newRow("20 nested tables") << QString("<table><tr><td>").repeated(20) + blocks;
+        QTest::newRow("wide column spans")
+            << "<table><tr>" + QString("<td colspan=99999>" + blocks + "</td>").repeated(60);
+    }
+    void hugeTitlesShow() {
+        QFETCH(QString, text);
+        winMain win;
+        fStyle(win.objRow1, text);
+        win.objRow1.vert = 1;
+        const QImage image = fLine(win, 600, 60);
+        QCOMPARE(image.size(), QSize(600, 60));
+        const QSet<int> ink = fInkRows(image);
+        QVERIFY(ink.contains(5) && ink.contains(20));
+    }
+
+    // ---- Frame within the desktop ----
+
+    // A title far wider than the screen: the reading records the problem, and the frame
+    // and its lines still stay on the desktop; the long title shows on a label no wider.
+    void hugeLineKeepsFrameOnDesktop_data() {
+        QTest::addColumn<int>("sour");
+        QTest::newRow("built-in settings") << 0;
+        QTest::newRow("general settings") << 1;
+    }
+    void hugeLineKeepsFrameOnDesktop() {
+        QFETCH(int, sour);
+        winMain w;
+        w.pMenuTimr->stop();
+        const QString path = pelunTest::work("wide.txt");
+        writeFile(path, "Short\n" + QByteArray(20000, 'W') + "\nLast\n");
+        w.iConfSour = sour;
+        w.fraRows->iLeft = 700; // kept by a settings file, as far as the desktop allows
+        ModalGuard guard;
+        pelunTest::readFile(w, path);
+        const QRect desk(0, 0, 1920, 1080);
+        const QRect frame = w.fraRows->geometry();
+        QVERIFY2(desk.contains(frame), qPrintable(QString("%1,%2 %3x%4")
+                                                      .arg(frame.x())
+                                                      .arg(frame.y())
+                                                      .arg(frame.width())
+                                                      .arg(frame.height())));
+        QCOMPARE(w.fraRows->width(), 1918);
+        QCOMPARE(w.fraRows->x(), 1);
+        for (int k = 0; k <= 4; ++k)
+            QCOMPARE(w.fRowsObje(k).widt, 1918);
+        // The reader's own report, no width warning.
+        QCOMPARE(guard.texts, QStringList(w.fL("FileProbCritMess")));
+
+        QTest::keyClick(w.widBack, Qt::Key_Down);
+        QTest::keyClick(w.widBack, Qt::Key_Down);
+        QTest::keyClick(w.widBack, Qt::Key_Down);
+        QCOMPARE(w.objRow1.text.size(), 20000);
+        QCOMPARE(w.texRow1->pixmap().size(), w.texRow1->size());
+        QVERIFY(!fInkRows(w.texRow1->pixmap().toImage()).isEmpty());
+    }
+
+    // Measuring a line of millions of characters neither takes long nor overflows.
+    void hugeLineMeasure() {
+        winMain w;
+        w.griTitl->setRowCount(2);
+        w.griTitl->setItem(1, 3, new QTableWidgetItem(QString("lorem ipsum ").repeated(1000000)));
+        w.iMaxiRows[0] = 1;
+        w.iMaxiCols[0] = 3;
+        w.bFileProb = true;
+        w.fRowsWidtCalc();
+        // About 12 million characters of a few pixels each.
+        QVERIFY2(w.iMaxiDisp[0] > 30000000, qPrintable(QString::number(w.iMaxiDisp[0])));
+        QCOMPARE(w.fraRows->iWidt, 1918);
+    }
+
+    // With a settings file the frame keeps its corner until it would leave the desktop.
+    void settingsFrameWithinDesktop_data() {
+        QTest::addColumn<QRect>("before"); // corner, and the width set
+        QTest::addColumn<QRect>("after");
+        QTest::newRow("room enough") << QRect(300, 200, 800, 0) << QRect(300, 200, 800, 120);
+        QTest::newRow("wider than the room right of it")
+            << QRect(1500, 200, 1000, 0) << QRect(919, 200, 1000, 120);
+        QTest::newRow("below the bottom") << QRect(10, 1070, 500, 0) << QRect(10, 959, 500, 120);
+        QTest::newRow("left of and above the desktop")
+            << QRect(-50, -9, 500, 0) << QRect(1, 1, 500, 120);
+    }
+    void settingsFrameWithinDesktop() {
+        QFETCH(QRect, before);
+        QFETCH(QRect, after);
+        winMain w;
+        w.iConfSour = 1;
+        w.fraRows->iLeft = before.x();
+        w.fraRows->iTopy = before.y();
+        w.spiRowsDimH->setValue(before.width());
+        QCOMPARE(w.fraRows->geometry(), after);
+    }
+};
+
+PELUN_TEST_MAIN(tstRowsGuard)
+#include "tst_rowsGuard.moc"
