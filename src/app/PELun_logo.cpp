@@ -6,9 +6,11 @@
 #include <QLabel>
 #include <QPixmap>
 
+const char* const winMain::kWindLogoBack = "background-color:#000000;";
+
 void winMain::fWindLogo() {
     bWindLogo = true;
-    widBack->setStyleSheet("background-color:#000000;");
+    fWindBackStyl(kWindLogoBack); // set when the background was made, before its children
 
     // Made after every frame on the background, so it lies above them all.
     labLogo = new QLabel(widBack);

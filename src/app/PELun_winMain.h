@@ -242,6 +242,10 @@ class winMain : public QWidget {
     void fWindStyle();
     void fWindBack();
     void fWindClear();
+    // Gives the background a style sheet unless it has it already: every new sheet polishes
+    // every widget on the background again.
+    void fWindBackStyl(const QString& sheet);
+    static const char* const kWindLogoBack; // the background's sheet while the logo shows
     void fLangFileRead();
     QString fL(const QString& key) const;
     // Switches the interface language by the language radios and relabels the main window.

@@ -42,6 +42,10 @@ QString fFileDecode(const QByteArray& bytes, bool ansi);
 // alike, the "\r" staying at the line's end); an empty text has no line.
 QStringList fFileLines(const QString& text);
 
+// Lets go of the width measurers of fFileTextMeas; the next measure makes them anew with
+// the fonts in use then.
+void fFileTextMeasDrop();
+
 // A plain-text title line cut at every backslash, empty parts kept.
 QStringList fFileLineParts(const QString& line);
 

@@ -1,6 +1,7 @@
 // The grid's own look: its font and row height, the dark or white colour set, the dimmed
 // columns of display lines that are switched off, and the frame's caption.
 #include "app/PELun_winMain.h"
+#include "files/PELun_fileRead.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaPick.h"
 #include "kit/PELun_menuSkin.h"
@@ -50,22 +51,19 @@ void winMain::fGridFontSize() {
     // lines are the same, so a second report of them would only repeat it.
     const QString erro = sFileErro;
     const bool prob = bFileProb;
-    const QFontMetrics gridMetr(oGridFont);
-    const QFontMetrics rowsMetr(oRowsFont);
     const int numb = qBound(1, iRowsNumbCurr, 4);
     fFileTextMaxi(-1, 0, 0, 0, 0, 0);
+    fFileTextMeasDrop(); // measured in the new grid font
     for (int row = 0; row <= iGridLast && row < griTitl->rowCount(); ++row) {
         for (int col = 1; col <= numb + 2; ++col) {
             QTableWidgetItem* cell = griTitl->item(row, col);
             if (!cell) continue;
             cell->setFont(oGridFont);
-            if (col < 3 || cell->text().isEmpty()) continue;
-            const QString text = cell->text();
-            const QString clean = fGridTextClean(text);
-            fFileTextMaxi(gridMetr.horizontalAdvance(text), rowsMetr.horizontalAdvance(clean),
-                          int(clean.size()), row, row, col);
+            // Measured as the cell holds it, tags included.
+            if (col >= 3) fFileTextMeas(cell->text(), cell->text(), row, row, col);
         }
     }
+    fFileTextMeasDrop();
     sFileErro = erro;
     bFileProb = prob;
     fGridInitCols();
