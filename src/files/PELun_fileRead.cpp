@@ -190,8 +190,15 @@ bool winMain::fFileReadFram(bool srtx, const std::function<bool(const QString&, 
     fFileTextMeasDrop(); // the fonts may have changed since the last reading
 
     bool stopped = false;
+    // The bar moves only when what it shows changes: its percentage, and the last line.
+    const qint64 count = lines.size();
+    int shown = -1;
     for (int k = 0; k < lines.size(); ++k) {
-        bar->setValue(k + 1);
+        const int percent = int((k + 1) * 100 / count);
+        if (percent != shown || k + 1 == count) {
+            shown = percent;
+            bar->setValue(k + 1);
+        }
         if (!line(lines.at(k).trimmed(), k + 1)) {
             stopped = true;
             break;
