@@ -137,14 +137,17 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion")); // as the program's main does
     std::printf("figure                                         program      reference  ratio\n");
-    fBenchProcess(QApplication::applicationFilePath());
+    // Sections may be named on the command line: process, display, open, save, wake.
+    const QStringList only = QApplication::arguments().mid(1);
+    auto want = [&only](const char* name) { return only.isEmpty() || only.contains(name); };
+    if (want("process")) fBenchProcess(QApplication::applicationFilePath());
 
     winMain win;
     win.show();
     QApplication::processEvents();
-    fBenchRowsDraw(win);
-    fBenchOpen(win);
-    fBenchSave(win);
-    fBenchWake(win);
+    if (want("display")) fBenchRowsDraw(win);
+    if (want("open")) fBenchOpen(win);
+    if (want("save")) fBenchSave(win);
+    if (want("wake")) fBenchWake(win);
     return 0;
 }

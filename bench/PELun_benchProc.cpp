@@ -3,6 +3,7 @@
 // as a child with "--child" and reads what the child prints.
 #include "PELun_bench.h"
 #include "app/PELun_winMain.h"
+#include "kit/PELun_messSkin.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -68,7 +69,13 @@ void fBenchChildRun(const QStringList& args) {
         QApplication::exec();
         return;
     }
-    // "open": start, open the file, the grid painted; then the peak memory.
+    // "open": start, open the file, the grid painted; then the peak memory. A message at the
+    // end of the reading (a line too wide) is confirmed.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, []() {
+        if (auto* box = qobject_cast<messSkin*>(QApplication::activeModalWidget())) box->fButY();
+    });
+    answer.start(20);
     const QString path = args.value(2);
     const bool srtx = path.endsWith(".srt");
     if (prog) {

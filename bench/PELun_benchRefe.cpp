@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <iterator>
 
 double fBenchMedi(QVector<double>& values) {
     if (values.isEmpty()) return 0.0;
@@ -55,13 +56,27 @@ QString fBenchFile(int count, bool srtx) {
                       ms / 1000 % 60, ms % 1000);
         return QByteArray(buff);
     };
+    // Lines of varied length and words, as in a real film, with some style tags.
+    static const char* const words[] = {
+        "Where", "were",  "you",   "last",   "night",  "when", "the",  "lights", "went", "out",
+        "in",    "whole", "town?", "Nobody", "knows.", "I",    "told", "him",    "not",  "to",
+        "come",  "back",  "here",  "again,", "did",    "hear", "me?",  "Yes.",   "Maybe"};
+    quint32 seed = 12345;
+    auto next = [&seed](int range) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 16) % quint32(range));
+    };
     for (int k = 1; k <= count; ++k) {
-        const int lines = 1 + k % 4;
+        const int lines = 1 + next(4);
         QList<QByteArray> title;
-        title << "<i>Where were you last night</i>, title " + QByteArray::number(k);
-        if (lines > 1) title << "when the <b>lights</b> went out";
-        if (lines > 2) title << "in the whole town?";
-        if (lines > 3) title << "<u>Nobody</u> knows.";
+        for (int l = 0; l < lines; ++l) {
+            QByteArray line;
+            const int n = 2 + next(7);
+            for (int w = 0; w < n; ++w)
+                line += QByteArray(w ? " " : "") + words[next(int(std::size(words)))];
+            if (next(10) == 0) line = "<i>" + line + "</i>";
+            title << line;
+        }
         if (srtx) {
             const int in = 1000 + k * 2000;
             text += QByteArray::number(k) + "\n" + stamp(in) + " --> " + stamp(in + 1500) + "\n";

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QPixmap>
+#include <QTimer>
 
 const char* const winMain::kWindLogoBack = "background-color:#000000;";
 
@@ -31,6 +32,12 @@ void winMain::fWindLogoFade() {
 
 void winMain::fWindLogoHide() {
     labLogo->hide();
+    // A hidden fader gets no paints and would never end: its timer would wake the program
+    // twenty times a second for the whole show.
+    if (pLogoFade) {
+        pLogoFade->fadeTimer->stop();
+        pLogoFade->close();
+    }
     bWindLogo = false;
     fWindInit();
 }

@@ -366,6 +366,9 @@ class winMain : public QWidget {
     qint64 (*pAutoNow)() = nullptr;
     qint64 iAutoStop = 0, iAutoRest = 0;
     int iJumpShow = 0;
+    // Where the last playback tick left the grid's scroll bars, to see whether the
+    // operator has scrolled the current row away since.
+    int iAutoScroV = -1, iAutoScroH = -1;
     void fRowsInit();
     void fRowsClear();
     void fRowsTextForm();
