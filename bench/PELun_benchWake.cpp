@@ -84,12 +84,15 @@ void fBenchShowLoad(const QString& name, const QVector<benchLoad>& prog,
 
 void fBenchWake(winMain& win) {
     // Start-up as the menu clock runs it: the fade from the first tick, the logo gone at the
-    // third, before the fade has ended.
-    win.fWindLogoFade();
-    QEventLoop wait;
-    QTimer::singleShot(300, &wait, &QEventLoop::quit);
-    wait.exec();
-    win.fWindLogoHide();
+    // third, before the fade has ended. The clock's own timer may have ticked already.
+    win.pMenuTimr->stop();
+    for (int tick = 0; tick < 3; ++tick) {
+        win.fMenuClok();
+        QEventLoop wait;
+        QTimer::singleShot(300, &wait, &QEventLoop::quit);
+        wait.exec();
+    }
+    win.pMenuTimr->start();
 
     const QString path = fBenchFile(20000, true);
     fBenchOpenProg(win, path);

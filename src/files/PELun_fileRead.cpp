@@ -2,9 +2,11 @@
 #include "app/PELun_winMain.h"
 #include "files/PELun_textMeas.h"
 #include "grid/PELun_diaGrid.h"
+
 #include "kit/PELun_kitStyl.h"
 #include "kit/PELun_menuSkin.h"
 #include "kit/PELun_messSkin.h"
+#include <QSignalBlocker>
 
 #include <QFile>
 #include <QFontMetrics>
@@ -241,6 +243,8 @@ void winMain::fFileRead() {
             const QStringList parts = fFileLineParts(text);
             ++row;
             griTitl->insertRow(row);
+            // The grid is hidden and painted anew after the reading: no cell needs to tell it.
+            const QSignalBlocker quiet(griTitl->model());
             fGridItemSetx(QString(), row, 0);
             fGridItemSetx(QString(), row, 1);
             fGridItemSetx(QString(), row, 2);
