@@ -8,6 +8,7 @@
 #include "kit/PELun_messSkin.h"
 #include <QSignalBlocker>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetrics>
 #include <QProgressBar>
@@ -192,13 +193,18 @@ bool winMain::fFileReadFram(bool srtx, const std::function<bool(const QString&, 
     fFileTextMeasDrop(); // the fonts may have changed since the last reading
 
     bool stopped = false;
-    // The bar moves only when what it shows changes: its percentage, and the last line.
+    // Each new value paints the bar at once, which costs more than reading a line: it moves
+    // when its percentage changes, at most every 40 ms (faster steps are not seen), and on
+    // the last line.
     const qint64 count = lines.size();
     int shown = -1;
+    QElapsedTimer paint;
+    paint.start();
     for (int k = 0; k < lines.size(); ++k) {
         const int percent = int((k + 1) * 100 / count);
-        if (percent != shown || k + 1 == count) {
+        if ((percent != shown && paint.elapsed() >= 40) || k + 1 == count) {
             shown = percent;
+            paint.start();
             bar->setValue(k + 1);
         }
         if (!line(lines.at(k).trimmed(), k + 1)) {
