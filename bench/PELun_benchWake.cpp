@@ -128,6 +128,8 @@ void fBenchWake(winMain& win) {
         }
     });
 
+    // Idle starts once what the open left to do (layouts, the first paints) is done.
+    fBenchRunx(1500);
     QVector<benchLoad> progIdle, refeIdle, progPlay, refePlay;
     for (int k = 0; k < 2; ++k) {
         progIdle << fBenchRunx(2000);
