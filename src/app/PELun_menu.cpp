@@ -43,9 +43,6 @@ void winMain::fMenuCrea() {
     connect(butSett, &QToolButton::clicked, this, &winMain::fSettShow);
 
     labClok = label("00:00:00", sStylClok, 54, 20);
-    // Its sheet paints the whole label black, so the clock's tick repaints only itself, not
-    // what lies beneath.
-    labClok->setAttribute(Qt::WA_OpaquePaintEvent);
     labClok->setToolTip(fL("labClok"));
     labClok->show();
 
