@@ -64,14 +64,12 @@ bool fMeasKept(char16_t c) {
 textMeas::textMeas(const QFont& font) : oMetr(font), oMetrWhol(font) {}
 
 double textMeas::fAdva(char16_t c) {
-    if (vAdva.empty()) vAdva.assign(kChar, std::numeric_limits<float>::quiet_NaN());
     float& adva = vAdva[c];
     if (std::isnan(adva)) adva = float(oMetr.horizontalAdvance(QString(QChar(c))));
     return adva;
 }
 
 double textMeas::fKern(char16_t a, char16_t b) {
-    if (vKern.empty()) vKern.assign(kChar * kChar, std::numeric_limits<float>::quiet_NaN());
     float& kern = vKern[a * kChar + b];
     if (std::isnan(kern)) {
         const QChar pair[2] = {QChar(a), QChar(b)};
@@ -83,11 +81,18 @@ double textMeas::fKern(char16_t a, char16_t b) {
 int textMeas::fUppe(const QString& text) {
     const char16_t* p = reinterpret_cast<const char16_t*>(text.utf16());
     const qsizetype n = text.size();
+    if (vAdva.empty()) {
+        vAdva.assign(kChar, std::numeric_limits<float>::quiet_NaN());
+        vKern.assign(kChar * kChar, std::numeric_limits<float>::quiet_NaN());
+    }
     double widt = 0.0;
+    char16_t last = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        if (!fMeasKept(p[i])) return -1;
-        widt += fAdva(p[i]);
-        if (i > 0) widt += fKern(p[i - 1], p[i]);
+        const char16_t c = p[i];
+        if (!fMeasKept(c)) return -1;
+        widt += fAdva(c);
+        if (i > 0) widt += fKern(last, c);
+        last = c;
     }
     // Advances are multiples of 1/64 pixel and add up exactly; the margin covers shaping
     // that reaches beyond a pair (a ligature of three letters) and the final rounding.

@@ -66,9 +66,11 @@ QString fTextLineForm(const QString& line, textTags& tags) {
             text.replace(QLatin1String(pair[0]), QLatin1String(pair[1]));
 
     bool fired = false;
-    fired |= fTextTagBalance(text, QStringLiteral("<b>"), QStringLiteral("</b>"), tags.bB);
-    fired |= fTextTagBalance(text, QStringLiteral("<i>"), QStringLiteral("</i>"), tags.bI);
-    fired |= fTextTagBalance(text, QStringLiteral("<u>"), QStringLiteral("</u>"), tags.bU);
+    if (text.contains(QLatin1Char('<'))) { // every tag starts with one
+        fired |= fTextTagBalance(text, QStringLiteral("<b>"), QStringLiteral("</b>"), tags.bB);
+        fired |= fTextTagBalance(text, QStringLiteral("<i>"), QStringLiteral("</i>"), tags.bI);
+        fired |= fTextTagBalance(text, QStringLiteral("<u>"), QStringLiteral("</u>"), tags.bU);
+    }
 
     if (!fired) {
         if (tags.bB) text = QStringLiteral("<b>") + text + QStringLiteral("</b>");
