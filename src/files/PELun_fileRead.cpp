@@ -2,16 +2,14 @@
 #include "app/PELun_winMain.h"
 #include "files/PELun_textMeas.h"
 #include "grid/PELun_diaGrid.h"
-
 #include "kit/PELun_kitStyl.h"
 #include "kit/PELun_menuSkin.h"
 #include "kit/PELun_messSkin.h"
-#include <QSignalBlocker>
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFontMetrics>
 #include <QProgressBar>
+#include <QSignalBlocker>
 #include <QStringDecoder>
 
 #include <memory>

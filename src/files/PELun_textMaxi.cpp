@@ -1,8 +1,6 @@
 #include "app/PELun_winMain.h"
 #include "files/PELun_textMeas.h"
 
-#include <QFontMetrics>
-
 #include <cmath>
 #include <limits>
 

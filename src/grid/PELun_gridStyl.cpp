@@ -7,7 +7,6 @@
 #include "kit/PELun_menuSkin.h"
 
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
