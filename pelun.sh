@@ -61,7 +61,7 @@ test)
     ;;
 bench)
     build build
-    QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} build/pelun_bench
+    QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} build/bench/pelun_bench
     ;;
 *)
     echo "usage: $0 run|test|bench" >&2

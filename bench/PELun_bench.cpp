@@ -1,33 +1,28 @@
-// Benchmark program: each section times one piece of work and prints its median.
-// Runs offscreen on a 1920 x 1080 desktop; add a section as a function called from main.
+// Benchmark program: each section times one piece of work and prints its median beside the
+// median of a minimal reference doing the same work, measured alternately in the same run,
+// and their ratio. Runs offscreen on a 1920 x 1080 desktop unless QT_QPA_PLATFORM says
+// otherwise; add a section as a function called from main.
+#include "PELun_bench.h"
 #include "PELun_benchHuge.h"
-#include "PELun_benchRead.h"
 #include "app/PELun_winMain.h"
 #include "kit/PELun_menuSkin.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
+#include <QPainter>
+#include <QStyleFactory>
 #include <QTemporaryDir>
-#include <QTextStream>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <cstdio>
 
-namespace {
-
-// Prints the median, lowest and highest of a series of times in milliseconds.
-void fBenchShow(const QString& name, QVector<double> times, const QString& goal = QString()) {
-    std::sort(times.begin(), times.end());
-    const double median = times.at(times.size() / 2);
-    std::printf("%-52s median %8.3f ms  (min %.3f, max %.3f, %lld runs)%s\n", qPrintable(name),
-                median, times.first(), times.last(), static_cast<long long>(times.size()),
-                goal.isEmpty() ? "" : qPrintable("  goal " + goal));
-    std::fflush(stdout);
-}
-
-// Four display lines of a new title, redrawn as a step or a playback tick does.
+// Four display lines of a new title, redrawn as a step or a playback tick does. The
+// reference renders the same rich text into four line pictures with a text document.
 void fBenchRowsDraw(winMain& win) {
     for (int line = 1; line <= 4; ++line) {
         winMain::objRows& row = win.fRowsObje(line);
@@ -62,6 +57,14 @@ void fBenchRowsDraw(winMain& win) {
         double rota;
         bool paint;
     };
+    QWidget refe(nullptr, Qt::FramelessWindowHint);
+    refe.setGeometry(0, 0, 1920, 1080);
+    QLabel* labels[4];
+    for (int k = 0; k < 4; ++k) {
+        labels[k] = new QLabel(&refe);
+        labels[k]->setGeometry(1, 700 + 33 * k, 1918, 33);
+    }
+    refe.show();
     const QList<variant> variants = {
         {"display: 4 lines, new title, no outline", 0, 0.0, false},
         {"display: 4 lines, new title, outline 3 px", 3, 0.0, false},
@@ -79,23 +82,45 @@ void fBenchRowsDraw(winMain& win) {
             newTitle();
             win.fRowsTextForm();
         }
-        QVector<double> times;
+        QVector<double> progTimes, refeTimes;
         for (int run = 0; run < 300; ++run) {
             newTitle();
             QElapsedTimer clock;
             clock.start();
             win.fRowsTextForm();
             if (v.paint) win.fraRows->repaint();
-            times << clock.nsecsElapsed() / 1e6;
+            progTimes << clock.nsecsElapsed() / 1e6;
+            clock.start();
+            for (int line = 1; line <= 4; ++line) {
+                QPixmap pict(1918, 33);
+                pict.fill(Qt::black);
+                QTextDocument doc;
+                doc.setDefaultFont(QFont(win.sApplFami, 22));
+                doc.setDocumentMargin(0);
+                doc.setHtml(win.fRowsObje(line).text);
+                QPainter painter(&pict);
+                doc.drawContents(&painter);
+                painter.end();
+                labels[line - 1]->setPixmap(pict);
+                if (v.paint) labels[line - 1]->repaint();
+            }
+            refeTimes << clock.nsecsElapsed() / 1e6;
         }
-        fBenchShow(v.name, times, v.outl == 3 && !v.paint && v.rota == 0.0 ? "< 4 ms" : "");
+        fBenchPair(v.name, progTimes, refeTimes, "ms",
+                   v.outl == 3 && !v.paint && v.rota == 0.0 ? "< 4 ms" : "");
     }
+    refe.hide();
 }
 
-} // namespace
-
 int main(int argc, char** argv) {
-    // A private home and a fixed 1920 x 1080 offscreen desktop.
+    const bool child = argc > 1 && qstrcmp(argv[1], "--child") == 0;
+    // A private home and a fixed 1920 x 1080 offscreen desktop; a child keeps its parent's.
+    if (child) {
+        QApplication app(argc, argv);
+        QApplication::setStyle(QStyleFactory::create("Fusion"));
+        fBenchChildRun(QApplication::arguments().mid(2));
+        return 0;
+    }
     QTemporaryDir home;
     qputenv("HOME", home.path().toUtf8());
     const QString screens = home.path() + "/screens.json";
@@ -111,13 +136,20 @@ int main(int argc, char** argv) {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
 
     QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create("Fusion")); // as the program's main does
+    std::printf("figure                                         program      reference  ratio\n");
+    // Sections may be named on the command line: process, display, huge, open, save, wake.
+    const QStringList only = QApplication::arguments().mid(1);
+    auto want = [&only](const char* name) { return only.isEmpty() || only.contains(name); };
+    if (want("process")) fBenchProcess(QApplication::applicationFilePath());
+
     winMain win;
     win.show();
     QApplication::processEvents();
-    std::printf("desktop %d x %d\n", win.iWindWidt, win.iWindHeig);
-
-    fBenchRowsDraw(win);
-    fBenchRowsHuge(win);
-    fBenchRead(win);
+    if (want("display")) fBenchRowsDraw(win);
+    if (want("huge")) fBenchRowsHuge(win);
+    if (want("open")) fBenchOpen(win);
+    if (want("save")) fBenchSave(win);
+    if (want("wake")) fBenchWake(win);
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "kit/PELun_messSkin.h"
 
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QtTest>
 
@@ -53,6 +54,7 @@ class tstFileRead : public QObject {
     void unreadableChangesNothing();
     void carriedTagsEndWithTheFile_data();
     void carriedTagsEndWithTheFile();
+    void progressBar();
 };
 
 void tstFileRead::decode_data() {
@@ -194,6 +196,42 @@ void tstFileRead::grid() {
     QVERIFY(win.diaGrid->isVisible());
     QCOMPARE(win.griTitl->currentRow(), 0);
     QCOMPARE(win.objRow1.text, QString());
+}
+
+// The bar's range is the line count and it ends on it; it is set far less often than once
+// a line, and it is gone when the reading returns.
+void tstFileRead::progressBar() {
+    winMain win;
+    win.pMenuTimr->stop();
+    QFile file("bar.txt");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    for (int k = 1; k <= 3000; ++k)
+        file.write("Title " + QByteArray::number(k) + "\\second line\n");
+    file.close();
+    struct watch : QObject {
+        QList<int> values;
+        int maxi = -1;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() != QEvent::ChildPolished) return false;
+            auto* bar = qobject_cast<QProgressBar*>(static_cast<QChildEvent*>(e)->child());
+            if (!bar) return false;
+            connect(bar, &QProgressBar::valueChanged, this, [this, bar](int v) {
+                values << v;
+                maxi = bar->maximum();
+            });
+            return false;
+        }
+    } seen;
+    win.widBack->installEventFilter(&seen);
+    win.sFilePath = QDir::currentPath() + "/bar.txt";
+    win.bFileSrtx = false;
+    win.fFileRead();
+    win.widBack->removeEventFilter(&seen);
+    QVERIFY(!seen.values.isEmpty());
+    QCOMPARE(seen.maxi, 3000);
+    QCOMPARE(seen.values.last(), 3000);
+    QVERIFY(seen.values.size() <= 101);
+    QVERIFY(win.widBack->findChildren<QProgressBar*>().isEmpty());
 }
 
 void tstFileRead::secondFileReplacesFirst() {

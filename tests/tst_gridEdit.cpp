@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -733,8 +734,45 @@ void tstGridEdit::dimmedColumn() {
         QCOMPARE(win.griTitl->item(r, 4)->foreground().color(), QColor("#444444"));
         QCOMPARE(win.griTitl->item(r, 4)->background().color(), QColor("#222222"));
         QCOMPARE(win.griTitl->item(r, 3)->foreground().color(), QColor("#ffffff"));
-        QCOMPARE(win.griTitl->verticalHeaderItem(r)->text(), QString::number(r));
     }
+    // The dimmed column on the screen: its brightest text pixel is the grey, line 1's white.
+    int row = 1;
+    while (win.griTitl->item(row, 4)->text().isEmpty())
+        ++row;
+    auto brightest = [&](int column) {
+        const QRect rect = win.griTitl->visualRect(win.griTitl->model()->index(row, column));
+        const QImage shot = win.griTitl->viewport()->grab(rect).toImage();
+        int most = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                most = qMax(most, qGray(shot.pixel(x, y)));
+        return most;
+    };
+    QCOMPARE(brightest(4), qGray(QColor("#444444").rgb()));
+    QCOMPARE(brightest(3), 255);
+
+    // The row header numbers the rows from 0, as a header of items "0", "1", ... shows them.
+    QTableWidget same(win.griTitl->parentWidget());
+    same.setStyleSheet(win.griTitl->styleSheet());
+    same.setGeometry(win.griTitl->geometry());
+    same.setColumnCount(7);
+    same.setRowCount(win.griTitl->rowCount());
+    same.verticalHeader()->setFixedWidth(win.griTitl->verticalHeader()->width());
+    same.verticalHeader()->setDefaultSectionSize(win.iGridRowsHeig);
+    same.verticalHeader()->setMinimumSectionSize(
+        win.griTitl->verticalHeader()->minimumSectionSize());
+    same.horizontalHeader()->setFixedHeight(2);
+    for (int r = 0; r < same.rowCount(); ++r)
+        same.setVerticalHeaderItem(r, new QTableWidgetItem(QString::number(r)));
+    same.show();
+    auto head = [](QTableWidget& table) {
+        QHeaderView* rows = table.verticalHeader();
+        const int top = rows->sectionViewportPosition(1);
+        return rows->viewport()
+            ->grab(QRect(0, top, rows->width(), 3 * rows->sectionSize(1)))
+            .toImage();
+    };
+    QCOMPARE(head(*win.griTitl), head(same));
 }
 
 void tstGridEdit::caption() {

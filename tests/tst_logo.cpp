@@ -60,9 +60,15 @@ class tstLogo : public QObject {
         QVERIFY(win.labLogo->isVisible());
         QCOMPARE(pixelAt(win.widBack, QPoint(100, 600)), QString("#000000"));
 
+        QPointer<QTimer> fade = win.pLogoFade->fadeTimer;
+        QVERIFY(fade->isActive());
         win.fMenuClok();
         QVERIFY(!win.bWindLogo);
         QVERIFY(!win.labLogo->isVisible());
+        // The fade had not ended; its timer must not wake the program for the whole show.
+        QVERIFY(fade.isNull() || !fade->isActive());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!win.pLogoFade);
         QCOMPARE(win.iConfSour, 1);
         QCOMPARE(win.sWindBack, QString("#123456"));
         QCOMPARE(pixelAt(win.widBack, QPoint(100, 600)), QString("#123456"));

@@ -9,6 +9,7 @@
 #include "kit/PELun_menuSkin.h"
 
 #include <QFile>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -63,6 +64,7 @@ class tstPlayback : public QObject {
     void stepSetsClock();
     void clickWhileRunningRestarts();
     void twoHoursThroughTicks();
+    void rowBroughtBack();
 };
 
 void tstPlayback::timeConv_data() {
@@ -197,6 +199,57 @@ void tstPlayback::titlesByClock() {
     QVERIFY(w.bGridEditEnab);
     QVERIFY(sameIcon(w.butProjPlay, ":/Imag/PELun_play.png"));
     QCOMPARE(w.objRow1.text, QString());
+}
+
+// While a title stands, the ticks leave the grid alone; once the operator scrolls the grid
+// away, the next tick brings the row back to the middle of the view.
+void tstPlayback::rowBroughtBack() {
+    QByteArray text;
+    for (int k = 1; k <= 200; ++k) {
+        const QByteArray in = QTime(0, 0).addSecs(k * 10).toString("hh:mm:ss").toLatin1();
+        const QByteArray out = QTime(0, 0).addSecs(k * 10 + 8).toString("hh:mm:ss").toLatin1();
+        text += QByteArray::number(k) + "\n" + in + ",000 --> " + out + ",000\nTitle " +
+                QByteArray::number(k) + "\n\n";
+    }
+    winMain w;
+    w.show();
+    loadSrt(w, text);
+    w.griTitl->setCurrentCell(100, 1);
+    start(w);
+    tick(w);
+    QCOMPARE(w.griTitl->currentRow(), 100);
+    const QRect view = w.griTitl->viewport()->rect();
+    auto middle = [&]() {
+        const QRect cell = w.griTitl->visualItemRect(w.griTitl->item(100, 1));
+        // The table scrolls by whole rows, so the middle is met within a row or two.
+        return view.contains(cell) &&
+               qAbs(cell.center().y() - view.center().y()) <= 2 * cell.height();
+    };
+    QVERIFY(middle());
+
+    // No repaint of the grid while its title stands.
+    QCoreApplication::processEvents();
+    struct paints : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++count;
+            return false;
+        }
+    } seen;
+    w.griTitl->viewport()->installEventFilter(&seen);
+    for (int k = 0; k < 5; ++k)
+        tick(w);
+    QCoreApplication::processEvents();
+    QCOMPARE(seen.count, 0);
+
+    for (const int away : {0, w.griTitl->verticalScrollBar()->maximum()}) {
+        w.griTitl->verticalScrollBar()->setValue(away);
+        QVERIFY(!middle());
+        tick(w);
+        QCOMPARE(w.griTitl->currentRow(), 100);
+        QVERIFY(middle());
+    }
+    w.griTitl->viewport()->removeEventFilter(&seen);
 }
 
 void tstPlayback::pauseAndKeys() {

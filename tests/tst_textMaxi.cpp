@@ -1,6 +1,9 @@
 #include "PELun_testMain.h"
 #include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
+#include "grid/PELun_diaGrid.h"
+
+#include <QFontMetrics>
 
 // The widest-lines table, the column maxima and the too-wide problem, on a 1920-pixel
 // desktop (usable width 1918).
@@ -14,7 +17,112 @@ class tstTextMaxi : public QObject {
             win.fFileTextMaxi(l[0], l[0], l[0] / 10, l[1], l[2], l[3]);
     }
 
+    // Everything the statistics hold, the problem list included.
+    static QList<int> fStat(const winMain& win) {
+        QList<int> stat;
+        for (int k = 0; k < 9; ++k)
+            stat << win.iMaxiDisp[k] << win.iMaxiChar[k] << win.iMaxiRows[k] << win.iMaxiCols[k]
+                 << win.iMaxiTitl[k];
+        for (int k = 0; k < 4; ++k)
+            stat << win.iMaxiColsWidt[k];
+        return stat;
+    }
+
   private slots:
+    // Only the lines that can change the statistics are shaped in full; the result must
+    // be the one of shaping every line, for reading and for a new grid font alike.
+    void cheapEqualsFull_data() {
+        QTest::addColumn<QStringList>("file");
+        QTest::newRow("markup and ties") << QStringList{"<i>Hello</i> there\\\\<b>again</b>",
+                                                        "Hello there\\x\\again",
+                                                        "<i>Hello</i> there",
+                                                        "{ spaced } [ out ]\\<<word>>",
+                                                        "same width",
+                                                        "same width",
+                                                        "\\\\\\\\tail"};
+        QTest::newRow("kerning, ligatures, accents")
+            << QStringList{"AVAVAV To Ty Yo", "office affine ffi ffl", "Àéîõü ÇÑ ß ÿ",
+                           "WAVE LTA",        "Œuvre œil Ł ő",         "VA\\AV"};
+        QTest::newRow("wide and shaped characters") << QStringList{
+            "日本語のテキスト", "😀 smile",          "e\u0301 cafe\u0301", "مرحبا بالعالم",
+            "tab\there",        "soft\u00ADhyphen", "ΑΒΓ Кириллица"};
+        QStringList many;
+        for (int k = 0; k < 120; ++k) {
+            QString line;
+            for (int w = 0; w < 1 + (k * 7) % 13; ++w)
+                line += QString("word%1 ").arg((k * w) % 17);
+            many << line.trimmed() + (k % 3 ? "\\<i>" + line.left(k % 40) + "</i>" : "");
+        }
+        many << many.at(50) << many.at(7); // ties late in the file
+        QTest::newRow("many lines, nine widest") << many;
+        // Lines a pixel or two apart, where any bound that falls short shows.
+        QStringList close;
+        const QString letters = "iljtfrmwWMAVTo .,aeyk";
+        quint32 seed = 7;
+        for (int k = 0; k < 300; ++k) {
+            QString line;
+            for (int c = 0; c < 30 + k % 5; ++c) {
+                seed = seed * 1103515245u + 12345u;
+                line += letters.at(int((seed >> 16) % letters.size()));
+            }
+            close << line.trimmed() + "\\" + line.trimmed().left(20);
+        }
+        QTest::newRow("lines a pixel apart") << close;
+        QTest::newRow("too wide, and one too long to shape whole")
+            << QStringList{QString(300, 'W'), "short", QString("many words ").repeated(600),
+                           QString(5000, 'x') + "\\" + QString(" ab ").repeated(1500)};
+    }
+    void cheapEqualsFull() {
+        QFETCH(QStringList, file);
+        winMain win;
+        win.pMenuTimr->stop();
+        // The lines as a plain-text reading records them: the normalised part as the grid
+        // stores it, the raw part for the title font.
+        QList<QStringList> lines; // row, column, stored, raw
+        for (int r = 1; r <= file.size(); ++r) {
+            const QStringList parts = file.at(r - 1).trimmed().split('\\');
+            for (int c = 3; c < 3 + qMin(4, int(parts.size())); ++c)
+                lines << QStringList{QString::number(r), QString::number(c),
+                                     win.fFileLineForm(parts.at(c - 3)), parts.at(c - 3)};
+        }
+        win.fFileTextMaxi(-1, 0, 0, 0, 0, 0);
+        for (const QStringList& l : lines)
+            win.fFileTextMeas(l.at(2), l.at(3), l.at(0).toInt(), l.at(0).toInt(), l.at(1).toInt());
+        const QList<int> cheap = fStat(win);
+        const QString cheapErro = win.sFileErro;
+
+        const QFontMetrics grid(win.oGridFont), rows(win.oRowsFont);
+        win.sFileErro.clear();
+        win.fFileTextMaxi(-1, 0, 0, 0, 0, 0);
+        for (const QStringList& l : lines) {
+            if (l.at(2).isEmpty() && l.at(3).isEmpty()) continue;
+            const QString clean = win.fGridTextClean(l.at(3));
+            win.fFileTextMaxi(grid.horizontalAdvance(l.at(2)), rows.horizontalAdvance(clean),
+                              int(clean.size()), l.at(0).toInt(), l.at(0).toInt(), l.at(1).toInt());
+        }
+        QCOMPARE(cheap, fStat(win));
+        QCOMPARE(cheapErro, win.sFileErro);
+
+        // A new grid font measures the loaded file's cells again, the same way.
+        pelunTest::writeFile("widths.txt", file.join('\n').toUtf8() + "\n");
+        pelunTest::readFile(win, pelunTest::work("widths.txt"));
+        // A new grid font measures the cells again.
+        win.fGridFontGet(QFont(win.sApplFami, 13));
+        const QList<int> cheapCell = fStat(win);
+        const QFontMetrics gridCell(win.oGridFont), rowsCell(win.oRowsFont);
+        win.fFileTextMaxi(-1, 0, 0, 0, 0, 0);
+        for (int r = 0; r <= win.iGridLast; ++r) {
+            for (int c = 3; c <= win.iRowsNumbCurr + 2; ++c) {
+                const QString text = win.griTitl->item(r, c)->text();
+                if (text.isEmpty()) continue;
+                const QString clean = win.fGridTextClean(text);
+                win.fFileTextMaxi(gridCell.horizontalAdvance(text),
+                                  rowsCell.horizontalAdvance(clean), int(clean.size()), r, r, c);
+            }
+        }
+        QCOMPARE(cheapCell, fStat(win));
+    }
+
     void table_data() {
         QTest::addColumn<QList<QList<int>>>("lines");
         QTest::addColumn<QList<int>>("disp"); // iMaxiDisp, nine entries

@@ -5,10 +5,13 @@
 
 #include <QLabel>
 #include <QPixmap>
+#include <QTimer>
+
+const char* const winMain::kWindLogoBack = "background-color:#000000;";
 
 void winMain::fWindLogo() {
     bWindLogo = true;
-    widBack->setStyleSheet("background-color:#000000;");
+    fWindBackStyl(kWindLogoBack); // set when the background was made, before its children
 
     // Made after every frame on the background, so it lies above them all.
     labLogo = new QLabel(widBack);
@@ -29,6 +32,12 @@ void winMain::fWindLogoFade() {
 
 void winMain::fWindLogoHide() {
     labLogo->hide();
+    // A hidden fader gets no paints and would never end: its timer would wake the program
+    // twenty times a second for the whole show.
+    if (pLogoFade) {
+        pLogoFade->fadeTimer->stop();
+        pLogoFade->close();
+    }
     bWindLogo = false;
     fWindInit();
 }

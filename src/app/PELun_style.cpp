@@ -110,10 +110,13 @@ QString winMain::fWindStyleSheet() const {
 }
 
 void winMain::fWindBack() {
-    if (widBack)
-        widBack->setStyleSheet("background-color:" + sWindBack + ";color:#ffffff;border:none;");
+    fWindBackStyl("background-color:" + sWindBack + ";color:#ffffff;border:none;");
 }
 
 void winMain::fWindClear() {
-    if (widBack) widBack->setStyleSheet("background-color:#000000;color:#ffffff;border:none;");
+    fWindBackStyl("background-color:#000000;color:#ffffff;border:none;");
+}
+
+void winMain::fWindBackStyl(const QString& sheet) {
+    if (widBack && widBack->styleSheet() != sheet) widBack->setStyleSheet(sheet);
 }

@@ -88,6 +88,8 @@ void winMain::fWindCrea() {
     widWind->showFullScreen();
 
     widBack = new QWidget(widWind);
+    // The logo's black, given before any child exists so that no child is polished twice.
+    widBack->setStyleSheet(kWindLogoBack);
     widBack->setGeometry(0, 0, iWindWidt, iWindHeig);
     widBack->setContentsMargins(0, 0, 0, 0);
     const QPixmap cross(":/Imag/PELun_curV.png");

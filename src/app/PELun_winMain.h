@@ -254,6 +254,10 @@ class winMain : public QWidget {
     void fWindStyle();
     void fWindBack();
     void fWindClear();
+    // Gives the background a style sheet unless it has it already: every new sheet polishes
+    // every widget on the background again.
+    void fWindBackStyl(const QString& sheet);
+    static const char* const kWindLogoBack; // the background's sheet while the logo shows
     void fLangFileRead();
     QString fL(const QString& key) const;
     // Switches the interface language by the language radios and relabels the main window.
@@ -378,6 +382,9 @@ class winMain : public QWidget {
     qint64 fAutoNow();
     qint64 iAutoStop = 0, iAutoRest = 0;
     int iJumpShow = 0;
+    // Where the last playback tick left the grid's scroll bars, to see whether the
+    // operator has scrolled the current row away since.
+    int iAutoScroV = -1, iAutoScroH = -1;
     void fRowsInit();
     void fRowsClear();
     void fRowsTextForm();

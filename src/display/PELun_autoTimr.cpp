@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QTableWidgetItem>
 #include <QTimer>
 
@@ -19,6 +20,11 @@ QString fAutoCell(const QTableWidget* grid, int row, int column) {
     }
     const QTableWidgetItem* item = grid->item(row, column);
     return item ? item->text() : QString();
+}
+
+// A label repaints on every new text, even the same one; a tick sets most texts unchanged.
+void fAutoLabe(QLabel* label, const QString& text) {
+    if (label && label->text() != text) label->setText(text);
 }
 } // namespace
 
@@ -137,15 +143,11 @@ void winMain::fAutoClok() {
     iAutoStop = now;
     tAutoClok =
         fAutoClokAdva(tAutoClok, fAutoScal(elapsed, iAutoTick, iAutoPuls, iAutoRest) + iAutoJump);
-    if (labTime) {
-        labTime->setText(fAutoClokText(tAutoClok));
-    }
+    fAutoLabe(labTime, fAutoClokText(tAutoClok));
     fAutoAcceShow();
     if (iAutoJump == 0) {
         if (iJumpShow == 0) {
-            if (labJump) {
-                labJump->clear();
-            }
+            fAutoLabe(labJump, QString());
         } else {
             --iJumpShow;
         }
@@ -183,9 +185,18 @@ void winMain::fAutoGridShow() {
     }
     tAutoShow = fAutoTimeConv(fAutoCell(griTitl, iAutoRows, 1));
     if (tAutoClok >= tAutoShow) {
-        griTitl->setCurrentCell(iAutoRows, 1);
-        if (QTableWidgetItem* item = griTitl->item(iAutoRows, 1)) {
-            griTitl->scrollToItem(item, QAbstractItemView::PositionAtCenter);
+        // The row is made current and centred again only when something moved it: a new
+        // row, or the operator scrolled the grid since the last tick; else nothing repaints.
+        QTableWidgetItem* item = griTitl->item(iAutoRows, 1);
+        const bool still = griTitl->currentRow() == iAutoRows &&
+                           griTitl->verticalScrollBar()->value() == iAutoScroV &&
+                           griTitl->horizontalScrollBar()->value() == iAutoScroH && item &&
+                           griTitl->viewport()->rect().contains(griTitl->visualItemRect(item));
+        if (!still) {
+            griTitl->setCurrentCell(iAutoRows, 1);
+            if (item) griTitl->scrollToItem(item, QAbstractItemView::PositionAtCenter);
+            iAutoScroV = griTitl->verticalScrollBar()->value();
+            iAutoScroH = griTitl->horizontalScrollBar()->value();
         }
     }
 }
@@ -237,7 +248,5 @@ void winMain::fAutoDece() {
 }
 
 void winMain::fAutoAcceShow() {
-    if (labPuls) {
-        labPuls->setText(fAutoPulsText(iAutoTick, iAutoPuls));
-    }
+    fAutoLabe(labPuls, fAutoPulsText(iAutoTick, iAutoPuls));
 }

@@ -1,13 +1,15 @@
 #include "files/PELun_fileRead.h"
 #include "app/PELun_winMain.h"
+#include "files/PELun_textMeas.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_kitStyl.h"
 #include "kit/PELun_menuSkin.h"
 #include "kit/PELun_messSkin.h"
 
+#include <QElapsedTimer>
 #include <QFile>
-#include <QFontMetrics>
 #include <QProgressBar>
+#include <QSignalBlocker>
 #include <QStringDecoder>
 
 #include <memory>
@@ -119,17 +121,32 @@ QStringList fFileLineParts(const QString& line) {
 
 namespace {
 // Width measurers of the reading under way: grid font and title font.
-std::unique_ptr<QFontMetrics> gridMetr, rowsMetr;
+std::unique_ptr<textMeas> gridMeas, rowsMeas;
 } // namespace
+
+void fFileTextMeasDrop() {
+    gridMeas.reset();
+    rowsMeas.reset();
+}
 
 void winMain::fFileTextMeas(const QString& stored, const QString& raw, int row, int place,
                             int column) {
     if (stored.isEmpty() && raw.isEmpty()) return; // width 0 changes nothing
-    if (!gridMetr) gridMetr = std::make_unique<QFontMetrics>(oGridFont);
-    if (!rowsMetr) rowsMetr = std::make_unique<QFontMetrics>(oRowsFont);
+    if (!gridMeas) gridMeas = std::make_unique<textMeas>(oGridFont);
+    if (!rowsMeas) rowsMeas = std::make_unique<textMeas>(oRowsFont);
     const QString clean = fGridTextClean(raw);
-    fFileTextMaxi(gridMetr->horizontalAdvance(stored), rowsMetr->horizontalAdvance(clean),
-                  int(clean.size()), row, place, column);
+    // A line whose widths cannot pass the column's widest, the display's width or the
+    // narrowest of nine different widths in the table would change nothing: its bounds
+    // spare the exact shaping of nearly every line.
+    const int col = qBound(0, column - 3, 3);
+    const int gridUppe = gridMeas->fUppe(stored);
+    const int rowsUppe = rowsMeas->fUppe(clean);
+    if (gridUppe >= 0 && rowsUppe >= 0 && gridUppe <= iMaxiColsWidt[col]) {
+        const int disp = static_cast<int>(rowsUppe * 1.05);
+        if (disp <= iWindWidtMaxi && disp <= iMaxiDisp[8]) return;
+    }
+    fFileTextMaxi(gridMeas->fExac(stored), rowsMeas->fExac(clean), int(clean.size()), row, place,
+                  column);
 }
 
 bool winMain::fFileReadFram(bool srtx, const std::function<bool(const QString&, int)>& line,
@@ -180,12 +197,23 @@ bool winMain::fFileReadFram(bool srtx, const std::function<bool(const QString&, 
     fFileTextMaxi(-1, 0, 0, 0, 0, 0);
     fFileLineFormClear();
 
-    gridMetr = std::make_unique<QFontMetrics>(oGridFont);
-    rowsMetr = std::make_unique<QFontMetrics>(oRowsFont);
+    fFileTextMeasDrop(); // the fonts may have changed since the last reading
 
     bool stopped = false;
+    // Each new value paints the bar at once, which costs more than reading a line: it moves
+    // when its percentage changes, at most every 40 ms (faster steps are not seen), and on
+    // the last line.
+    const qint64 count = lines.size();
+    int shown = -1;
+    QElapsedTimer paint;
+    paint.start();
     for (int k = 0; k < lines.size(); ++k) {
-        bar->setValue(k + 1);
+        const int percent = int((k + 1) * 100 / count);
+        if ((percent != shown && paint.elapsed() >= 40) || k + 1 == count) {
+            shown = percent;
+            paint.start();
+            bar->setValue(k + 1);
+        }
         if (!line(lines.at(k).trimmed(), k + 1)) {
             stopped = true;
             break;
@@ -193,8 +221,7 @@ bool winMain::fFileReadFram(bool srtx, const std::function<bool(const QString&, 
     }
     fFileLineFormClear();
     const int longest = last ? last() : 0;
-    gridMetr.reset();
-    rowsMetr.reset();
+    fFileTextMeasDrop();
 
     iGridLast = griTitl->rowCount() - 1;
     iFileCols = qBound(1, longest, 4);
@@ -229,6 +256,8 @@ void winMain::fFileRead() {
             const QStringList parts = fFileLineParts(text);
             ++row;
             griTitl->insertRow(row);
+            // The grid is hidden and painted anew after the reading: no cell needs to tell it.
+            const QSignalBlocker quiet(griTitl->model());
             fGridItemSetx(QString(), row, 0);
             fGridItemSetx(QString(), row, 1);
             fGridItemSetx(QString(), row, 2);

@@ -4,6 +4,8 @@
 
 #include "grid/PELun_diaGrid.h"
 
+#include <QSignalBlocker>
+
 #include <utility>
 
 srtxMach::srtxMach(srtxChckI& chck, std::function<void(const srtxTitl&, int)> store)
@@ -148,6 +150,8 @@ void winMain::fFileReadSrtx() {
     srtxMach mach(chck, [this, &row](const srtxTitl& titl, int numb) {
         ++row;
         griTitl->insertRow(row);
+        // The grid is hidden and painted anew after the reading: no cell needs to tell it.
+        const QSignalBlocker quiet(griTitl->model());
         fGridItemSetx(QString(), row, 0);
         fGridItemSetx(titl.timeInxx, row, 1);
         fGridItemSetx(titl.timeOutx, row, 2);

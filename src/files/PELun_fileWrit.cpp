@@ -55,16 +55,29 @@ QString fFileWritText(const QVector<fileRowx>& titl, bool secoText) {
 }
 
 QString fFileWritSrtxText(const QVector<fileRowx>& titl, bool secoText) {
+    // One pass into one string, with room for it made once.
+    qsizetype size = 0;
+    for (const fileRowx& row : titl) {
+        size += 8 + row.timeInxx.size() + 5 + row.timeOutx.size() + 2;
+        for (const QString& l : row.line)
+            size += l.size() + 1;
+    }
     QString text;
+    text.reserve(size);
     for (int n = 0; n < titl.size(); ++n) {
         const fileRowx& row = titl[n];
         QString line[4];
         linesWrit(row, secoText, line);
-        text += QString::number(n + 1) + "\n";
-        text += fFileWritHour(row) + "\n";
-        for (const QString& l : line)
-            if (!l.isEmpty()) text += l + "\n";
-        text += "\n";
+        text += QString::number(n + 1);
+        text += u'\n';
+        text += fFileWritHour(row);
+        text += u'\n';
+        for (const QString& l : line) {
+            if (l.isEmpty()) continue;
+            text += l;
+            text += u'\n';
+        }
+        text += u'\n';
     }
     return text;
 }

@@ -1,4 +1,8 @@
 #include "app/PELun_winMain.h"
+#include "files/PELun_textMeas.h"
+
+#include <cmath>
+#include <limits>
 
 bool winMain::fFileTextMaxi(int gridWidt, int dispWidt, int chars, int row, int place, int column) {
     if (gridWidt < 0) {
@@ -43,4 +47,79 @@ bool winMain::fFileTextMaxi(int gridWidt, int dispWidt, int chars, int row, int 
         }
     }
     return wide;
+}
+
+// ---- Widths ----
+
+namespace {
+// Characters whose width depends at most on their neighbours: printable Latin-1 and
+// Latin Extended-A, without the soft hyphen, which shaping may hide.
+bool fMeasKept(char16_t c) {
+    return c >= 0x20 && c < 0x180 && !(c >= 0x7F && c <= 0xA0) && c != 0xAD;
+}
+} // namespace
+
+textMeas::textMeas(const QFont& font) : oMetr(font), oMetrWhol(font) {}
+
+double textMeas::fAdva(char16_t c) {
+    float& adva = vAdva[c];
+    if (std::isnan(adva)) adva = float(oMetr.horizontalAdvance(QString(QChar(c))));
+    return adva;
+}
+
+double textMeas::fKern(char16_t a, char16_t b) {
+    float& kern = vKern[a * kChar + b];
+    if (std::isnan(kern)) {
+        const QChar pair[2] = {QChar(a), QChar(b)};
+        kern = float(oMetr.horizontalAdvance(QString(pair, 2)) - fAdva(a) - fAdva(b));
+    }
+    return kern;
+}
+
+int textMeas::fUppe(const QString& text) {
+    const char16_t* p = reinterpret_cast<const char16_t*>(text.utf16());
+    const qsizetype n = text.size();
+    if (vAdva.empty()) {
+        vAdva.assign(kChar, std::numeric_limits<float>::quiet_NaN());
+        vKern.assign(kChar * kChar, std::numeric_limits<float>::quiet_NaN());
+    }
+    double widt = 0.0;
+    char16_t last = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i];
+        if (!fMeasKept(c)) return -1;
+        widt += fAdva(c);
+        if (i > 0) widt += fKern(last, c);
+        last = c;
+    }
+    // Advances are multiples of 1/64 pixel and add up exactly; the margin covers shaping
+    // that reaches beyond a pair (a ligature of three letters) and the final rounding.
+    return int(std::ceil(widt + 2.0 + double(n) / 16.0));
+}
+
+int textMeas::fExac(const QString& text) {
+    if (text.size() <= kPiec) return oMetrWhol.horizontalAdvance(text);
+    // The metrics end a text at its first U+009C (their separator of length variants).
+    const qsizetype stop = text.indexOf(QChar(0x9C));
+    const QStringView whole = QStringView(text).left(stop < 0 ? text.size() : stop);
+    // Shaping is local: the pieces' widths and the kerning across each cut add up to the
+    // whole, as for the pairs of fUppe. A cut after a space keeps words whole.
+    double widt = 0.0;
+    qsizetype from = 0;
+    while (from < whole.size()) {
+        qsizetype to = qMin(whole.size(), from + kPiec);
+        if (to < whole.size()) {
+            const qsizetype space = whole.left(to).lastIndexOf(QLatin1Char(' '));
+            if (space > from + kPiec / 2) to = space + 1;
+            if (whole.at(to - 1).isHighSurrogate()) --to;
+        }
+        widt += oMetr.horizontalAdvance(whole.mid(from, to - from).toString());
+        if (to < whole.size()) {
+            const QString pair = whole.mid(to - 1, 2).toString();
+            widt += oMetr.horizontalAdvance(pair) - oMetr.horizontalAdvance(pair.left(1)) -
+                    oMetr.horizontalAdvance(pair.mid(1));
+        }
+        from = to;
+    }
+    return qRound(widt);
 }

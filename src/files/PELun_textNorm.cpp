@@ -53,13 +53,24 @@ QString fTextLineForm(const QString& line, textTags& tags) {
     static const char* const pairs[][2] = {{"  ", " "}, {"( ", "("}, {" )", ")"},
                                            {"[ ", "["}, {" ]", "]"}, {"{ ", "{"},
                                            {" }", "}"}, {"<<", "<"}, {">>", ">"}};
-    for (const auto& pair : pairs)
-        text.replace(QLatin1String(pair[0]), QLatin1String(pair[1]));
+    // Most lines hold none of the pairs: one look at each neighbour spares nine searches.
+    bool pair = false;
+    for (qsizetype i = 0; i + 1 < text.size() && !pair; ++i) {
+        const char16_t a = text.at(i).unicode(), b = text.at(i + 1).unicode();
+        pair = (a == ' ' && (b == ' ' || b == ')' || b == ']' || b == '}')) ||
+               ((a == '(' || a == '[' || a == '{') && b == ' ') || (a == '<' && b == '<') ||
+               (a == '>' && b == '>');
+    }
+    if (pair)
+        for (const auto& pair : pairs)
+            text.replace(QLatin1String(pair[0]), QLatin1String(pair[1]));
 
     bool fired = false;
-    fired |= fTextTagBalance(text, QStringLiteral("<b>"), QStringLiteral("</b>"), tags.bB);
-    fired |= fTextTagBalance(text, QStringLiteral("<i>"), QStringLiteral("</i>"), tags.bI);
-    fired |= fTextTagBalance(text, QStringLiteral("<u>"), QStringLiteral("</u>"), tags.bU);
+    if (text.contains(QLatin1Char('<'))) { // every tag starts with one
+        fired |= fTextTagBalance(text, QStringLiteral("<b>"), QStringLiteral("</b>"), tags.bB);
+        fired |= fTextTagBalance(text, QStringLiteral("<i>"), QStringLiteral("</i>"), tags.bI);
+        fired |= fTextTagBalance(text, QStringLiteral("<u>"), QStringLiteral("</u>"), tags.bU);
+    }
 
     if (!fired) {
         if (tags.bB) text = QStringLiteral("<b>") + text + QStringLiteral("</b>");
@@ -72,8 +83,9 @@ QString fTextLineForm(const QString& line, textTags& tags) {
 QString fTextClean(const QString& line) {
     QString text = fTextTrim(line);
     static const char* const tags[] = {"<b>", "</b>", "<i>", "</i>", "<u>", "</u>"};
-    for (const char* tag : tags)
-        text.remove(QLatin1String(tag));
+    if (text.contains(QLatin1Char('<')))
+        for (const char* tag : tags)
+            text.remove(QLatin1String(tag));
     return text;
 }
 

@@ -1,8 +1,10 @@
 #include "grid/PELun_diaGrid.h"
+
 #include "app/PELun_winMain.h"
 #include "kit/PELun_diaButt.h"
 #include "kit/PELun_kitStyl.h"
 #include "kit/PELun_menuSkin.h"
+#include <QStyleOptionHeader>
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -237,8 +239,33 @@ void diaGridSkin::fGridSizeInit(int widt, int rows, int sour) {
 
 // ---- diaGridC ----
 
+gridCell::gridCell(const QString& text, int column)
+    : QTableWidgetItem(text, QTableWidgetItem::UserType), iCols(column) {}
+
+QVariant gridCell::data(int role) const {
+    if (role != Qt::FontRole && role != Qt::BackgroundRole && role != Qt::ForegroundRole)
+        return QTableWidgetItem::data(role);
+    QVariant own = QTableWidgetItem::data(role);
+    const auto* grid = static_cast<const diaGridC*>(tableWidget()); // cells live in one
+    if (own.isValid() || !grid) return own;
+    if (role == Qt::FontRole) return grid->oCellFont;
+    if (role == Qt::BackgroundRole) return grid->oCellBack;
+    return iCols >= 3 && iCols <= 6 && grid->bCellHide[iCols - 3] ? grid->oCellHide
+                                                                  : grid->oCellText;
+}
+
+gridHead::gridHead(QWidget* pare) : QHeaderView(Qt::Vertical, pare) {}
+
+void gridHead::initStyleOptionForIndex(QStyleOptionHeader* option, int row) const {
+    QHeaderView::initStyleOptionForIndex(option, row);
+    option->text = fLabe(row);
+}
+
 diaGridC::diaGridC(diaGridSkin* grid, QWidget* keys, QFrame* mess)
-    : QTableWidget(grid), diaGrid(grid), widKeys(keys), fraMess(mess) {}
+    : QTableWidget(grid), diaGrid(grid), widKeys(keys), fraMess(mess) {
+    // Numbering rows in the header saves an item a row.
+    setVerticalHeader(new gridHead(this));
+}
 
 QString diaGridC::fL(const QString& key) const {
     const int i = lLangKeys.indexOf(key);

@@ -3,10 +3,16 @@
 //                the menu bar, which then stands centred above or below it and follows it
 //   diaGridC     the grid table, the one store of the loaded titles; it keeps F3, "!",
 //                Ctrl+F and Ctrl+G and re-sends every other key to its key target
+//   gridCell     a cell of the table, whose font and colours are the table's unless the
+//                cell sets its own
+//   gridHead     the table's row header, which numbers the rows from 0
 #ifndef PELUN_DIAGRID_H
 #define PELUN_DIAGRID_H
 
+#include <QBrush>
+#include <QFont>
 #include <QFrame>
+#include <QHeaderView>
 #include <QStringList>
 #include <QTableWidget>
 
@@ -68,6 +74,27 @@ class diaGridSkin : public QFrame {
     void fButtFoll();
 };
 
+class gridCell : public QTableWidgetItem {
+  public:
+    gridCell(const QString& text, int column);
+    // Font, background and text colour: the cell's own when set, else the table's (the
+    // text colour of a dimmed line column for a cell in one).
+    QVariant data(int role) const override;
+
+  private:
+    int iCols; // cells never change column
+};
+
+class gridHead : public QHeaderView {
+  public:
+    explicit gridHead(QWidget* pare);
+    // The label of a row: its index, 0 for the start row.
+    static QString fLabe(int row) { return QString::number(row); }
+
+  protected:
+    void initStyleOptionForIndex(QStyleOptionHeader* option, int row) const override;
+};
+
 class diaGridC : public QTableWidget {
     Q_OBJECT
 
@@ -93,6 +120,11 @@ class diaGridC : public QTableWidget {
     QDialog* diaFind = nullptr;
     QLineEdit* texGoto = nullptr;
     QLineEdit* texFind = nullptr;
+
+    // The look of every cell that does not set its own (gridCell).
+    QFont oCellFont;
+    QBrush oCellBack, oCellText, oCellHide;
+    bool bCellHide[4] = {}; // line columns 3 to 6 whose display line is switched off
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

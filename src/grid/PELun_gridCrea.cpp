@@ -35,6 +35,7 @@ void winMain::fGridCrea() {
     connect(griTitl, &QTableWidget::currentCellChanged, this, &winMain::fGridChan);
     connect(griTitl, &QTableWidget::cellClicked, this, &winMain::fGridClic);
     griTitl->fWorkLang(lLangKeys, lLangText);
+    fGridInitRows(); // the cells' font and colours
 
     fGridButtCrea();
 }
@@ -53,8 +54,7 @@ void winMain::fGridZero() {
 }
 
 void winMain::fGridItemSetx(const QString& text, int row, int column) {
-    auto* item = new QTableWidgetItem(text);
-    item->setFont(oGridFont);
+    auto* item = new gridCell(text, column);
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     griTitl->setItem(row, column, item);
 }

@@ -20,10 +20,10 @@ void winMain::fGridRows(int row) {
     QString line1 = cellText(griTitl, row, 3);
     QString line2;
 
-    // Showing any row removes the marker band of the next title.
-    const QBrush back{QColor(sGridBack)};
+    // Showing any row removes the marker band of the next title: the cells take the
+    // table's background again.
     for (int col = 0; col < 7; ++col)
-        if (QTableWidgetItem* item = griTitl->item(iGridNext, col)) item->setBackground(back);
+        if (QTableWidgetItem* item = griTitl->item(iGridNext, col)) item->setBackground(QBrush());
 
     if (iFileCols > 1) {
         line2 = cellText(griTitl, row, 4);

@@ -1,12 +1,12 @@
 // The grid's own look: its font and row height, the dark or white colour set, the dimmed
 // columns of display lines that are switched off, and the frame's caption.
 #include "app/PELun_winMain.h"
+#include "files/PELun_fileRead.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaPick.h"
 #include "kit/PELun_menuSkin.h"
 
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
@@ -49,22 +49,17 @@ void winMain::fGridFontSize() {
     // lines are the same, so a second report of them would only repeat it.
     const QString erro = sFileErro;
     const bool prob = bFileProb;
-    const QFontMetrics gridMetr(oGridFont);
-    const QFontMetrics rowsMetr(oRowsFont);
     const int numb = qBound(1, iRowsNumbCurr, 4);
     fFileTextMaxi(-1, 0, 0, 0, 0, 0);
+    fFileTextMeasDrop(); // measured in the new grid font
     for (int row = 0; row <= iGridLast && row < griTitl->rowCount(); ++row) {
-        for (int col = 1; col <= numb + 2; ++col) {
-            QTableWidgetItem* cell = griTitl->item(row, col);
-            if (!cell) continue;
-            cell->setFont(oGridFont);
-            if (col < 3 || cell->text().isEmpty()) continue;
-            const QString text = cell->text();
-            const QString clean = fGridTextClean(text);
-            fFileTextMaxi(gridMetr.horizontalAdvance(text), rowsMetr.horizontalAdvance(clean),
-                          int(clean.size()), row, row, col);
+        for (int col = 3; col <= numb + 2; ++col) {
+            const QTableWidgetItem* cell = griTitl->item(row, col);
+            // Measured as the cell holds it, tags included.
+            if (cell) fFileTextMeas(cell->text(), cell->text(), row, row, col);
         }
     }
+    fFileTextMeasDrop();
     sFileErro = erro;
     bFileProb = prob;
     fGridInitCols();
@@ -97,23 +92,22 @@ void winMain::fGridColo() {
 }
 
 void winMain::fGridInitRows() {
-    const QBrush back{QColor(sGridBack)};
-    const QBrush text{QColor(sGridText)};
-    const QBrush hide{QColor(sColoHide)};
+    // Colours and font belong to the table, so this is the same work for any number of rows.
+    griTitl->oCellFont = oGridFont;
+    griTitl->oCellBack = QBrush(QColor(sGridBack));
+    griTitl->oCellText = QBrush(QColor(sGridText));
+    griTitl->oCellHide = QBrush(QColor(sColoHide));
     const bool show[4] = {objRow1.show, objRow2.show, objRow3.show, objRow4.show};
+    for (int k = 0; k < 4; ++k)
+        griTitl->bCellHide[k] = !show[k];
+    // The marker band is a cell's own background; the row styling takes it away.
+    for (int col = 0; col < 7; ++col)
+        if (QTableWidgetItem* cell = griTitl->item(iGridNext, col)) cell->setBackground(QBrush());
     // One default size for every row: setting each row's height is quadratic in rows.
     QHeaderView* rows = griTitl->verticalHeader();
     rows->setMinimumSectionSize(qMin(rows->minimumSectionSize(), iGridRowsHeig));
     rows->setDefaultSectionSize(iGridRowsHeig);
-    for (int row = 0; row < griTitl->rowCount(); ++row) {
-        for (int col = 0; col < 7; ++col) {
-            QTableWidgetItem* cell = griTitl->item(row, col);
-            if (!cell) continue;
-            cell->setBackground(back);
-            cell->setForeground(col >= 3 && !show[col - 3] ? hide : text);
-        }
-        griTitl->setVerticalHeaderItem(row, new QTableWidgetItem(QString("%1").arg(row)));
-    }
+    griTitl->viewport()->update();
 }
 
 void winMain::fGridTitle() {

@@ -43,20 +43,21 @@ void winMain::fSettCrea() {
     tabSett->setCursor(Qt::ArrowCursor);
     tabSett->setStyleSheet("border:none;");
 
+    // The pages go into the tab widget before their controls are made: a page taken in
+    // with its controls would have every control styled again for its new place.
     tabSett0 = fSettPage();
-    fSettCreaDisp();
     tabSett1 = fSettPage();
-    fSettCreaShed();
     tabSett2 = fSettPage();
-    fSettCreaGene();
     tabSett3 = fSettPage();
-    fSettCreaSave();
-
     tabSett->addTab(tabSett0, fL("tabSett0"));
     tabSett->addTab(tabSett1, fL("tabSett1"));
     tabSett->addTab(tabSett2, fL("tabSett2"));
     tabSett->addTab(tabSett3, fL("tabSett3"));
     tabSett->setCurrentIndex(0);
+    fSettCreaDisp();
+    fSettCreaShed();
+    fSettCreaGene();
+    fSettCreaSave();
 }
 
 void winMain::fSettShow() {
