@@ -121,6 +121,7 @@ class tstConfClam : public QObject {
                                    << kTried[0] << kTried[1] << kTried[2] << kTried[3];
         confTest::ModalGuard guard; // the other language's file is missing here
         winMain w;
+        w.fSettEnsu();
         w.sFilePath = dir + "/film.txt";
         w.iConfSour = 2;
         w.bSettShow = true; // the display shows its sample lines
@@ -135,8 +136,7 @@ class tstConfClam : public QObject {
                     stored(w, key, numb) == expe.at(k),
                     qPrintable(QString("%1=%2 gives %3, expected %4")
                                    .arg(name, values.at(k), stored(w, key, numb), expe.at(k))));
-                if (key == "JumpBase" && w.dspJumpBase)
-                    QCOMPARE(w.dspJumpBase->value(), w.dJumpBase);
+                if (key == "JumpBase") QCOMPARE(w.dspJumpBase->value(), w.dJumpBase);
                 // The sample lines are drawn with what was read.
                 w.fRowsInit();
                 for (QLabel* labe : {w.texRow1, w.texRow2, w.texRow3, w.texRow4})

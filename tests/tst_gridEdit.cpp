@@ -702,6 +702,7 @@ void tstGridEdit::colourSets() {
     winMain win;
     win.show();
     loadSrt(win);
+    win.fSettEnsu();
     for (int k = 0; k < 2; ++k) { // a second click on "white" keeps white
         win.radGridWhit->click();
         QVERIFY(!win.bGridDark);

@@ -149,6 +149,7 @@ class tstLang : public QObject {
                       fEntr("butGridFindEnd", "Dateiende") + fEntr("butFont", "Schrift") +
                       fEntr("labRowsOutl", "Kontur"));
         winMain win;
+        win.fSettEnsu();
         QRadioButton* engl = win.radLangEngl;
         QRadioButton* othe = win.radLangOthe;
         QVERIFY(engl && othe && win.labShedHori && win.butShedHoriLef0);

@@ -205,7 +205,7 @@ class tstRowsPick : public QObject {
     // picker left open still delivers its font to its own use.
     void gridAndTitleFontPickers() {
         win->bSettEnab = true;
-        if (win->diaSett->isHidden()) win->fSettShow(); // the two font buttons
+        if (!win->diaSett || win->diaSett->isHidden()) win->fSettShow(); // the two font buttons
         QVERIFY(win->butGridFont && win->butFont);
         const QFont titl = win->oRowsFont;
 

@@ -10,43 +10,6 @@
 
 namespace {
 
-// The Advanced tab's spins, wired as the settings window wires them; made here only
-// when the settings window has not made them.
-void fSpins(winMain& w) {
-    auto spin = [&w](QSpinBox*& s, int mini, int maxi) {
-        if (s) return false;
-        s = new QSpinBox(&w);
-        s->setRange(mini, maxi);
-        s->hide();
-        return true;
-    };
-    QSpinBox** outl[5] = {&w.spiShedOut0, &w.spiShedOut1, &w.spiShedOut2, &w.spiShedOut3,
-                          &w.spiShedOut4};
-    for (int i = 0; i < 5; ++i)
-        if (spin(*outl[i], 0, 30)) {
-            if (i == 0)
-                QObject::connect(*outl[i], &QSpinBox::valueChanged, &w, &winMain::fRowsOutlThik);
-            else
-                QObject::connect(*outl[i], &QSpinBox::valueChanged, &w, &winMain::fShedOutl);
-        }
-    QSpinBox** heig[5] = {&w.spiShedHei0, &w.spiShedHei1, &w.spiShedHei2, &w.spiShedHei3,
-                          &w.spiShedHei4};
-    for (auto* s : heig)
-        spin(*s, 0, 100);
-    QSpinBox** spac[4] = {&w.spiShedSpa0, &w.spiShedSpa1, &w.spiShedSpa2, &w.spiShedSpa3};
-    for (auto* s : spac)
-        spin(*s, -20, 200);
-    QDoubleSpinBox** rota[5] = {&w.dspShedRot0, &w.dspShedRot1, &w.dspShedRot2, &w.dspShedRot3,
-                                &w.dspShedRot4};
-    for (auto* s : rota) {
-        if (*s) continue;
-        *s = new QDoubleSpinBox(&w);
-        (*s)->setDecimals(1);
-        (*s)->setRange(-5.0, 5.0);
-        (*s)->hide();
-    }
-}
-
 template <typename Spin, typename Value> void fQuiet(Spin* spin, Value value) {
     const bool block = spin->blockSignals(true);
     spin->setValue(value);
@@ -111,7 +74,7 @@ class tstRowsStyl : public QObject {
         win = new winMain;
         win->pMenuTimr->stop();
         win->show();
-        fSpins(*win);
+        win->fSettEnsu();
     }
     void cleanupTestCase() { delete win; }
     void init() { fReset(); }

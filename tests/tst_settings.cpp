@@ -2,6 +2,7 @@
 // a control to the display model, the resync of the spins and the layout statistics.
 #include "PELun_confTest.h"
 #include "PELun_testMain.h"
+#include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaButt.h"
@@ -31,6 +32,77 @@ QImage fFileImag(const char* name) {
 void fCtrlS(QWidget* target) {
     QTest::keyClick(target, Qt::Key_S, Qt::ControlModifier);
 }
+
+// The display model and what the display shows of it.
+QStringList fModelState(winMain& w) {
+    QStringList state;
+    for (int line = 0; line <= 4; ++line) {
+        const winMain::objRows& rowx = w.fRowsObje(line);
+        state << QString("line %1 show %2 heig %3/%4 spac %5/%6 rota %7 outl %8")
+                     .arg(line)
+                     .arg(rowx.show)
+                     .arg(rowx.heig)
+                     .arg(rowx.heigSave)
+                     .arg(rowx.spac)
+                     .arg(rowx.spacSave)
+                     .arg(rowx.rota)
+                     .arg(rowx.outl);
+        if (line > 0) {
+            const QLabel* labe = w.fRowsLabe(line);
+            state << QString("label %1 hidden %2 at %3,%4 %5x%6 %7")
+                         .arg(line)
+                         .arg(labe->isHidden())
+                         .arg(labe->x())
+                         .arg(labe->y())
+                         .arg(labe->width())
+                         .arg(labe->height())
+                         .arg(labe->pixmap().cacheKey() != 0);
+        }
+    }
+    state << QString("lang %1 seco %2 %3 jump %4 dark %5 lines %6 frame %7,%8 %9x%10")
+                 .arg(w.iLang)
+                 .arg(w.bTextSecoText)
+                 .arg(w.bTextSecoItal)
+                 .arg(w.dJumpBase)
+                 .arg(w.bGridDark)
+                 .arg(w.iRowsNumbCurr)
+                 .arg(w.fraRows->x())
+                 .arg(w.fraRows->y())
+                 .arg(w.fraRows->width())
+                 .arg(w.fraRows->height());
+    return state;
+}
+
+// Everything a widget tree shows and how: one line a widget, in the order of creation.
+QStringList fTreeState(QWidget* root) {
+    QStringList state;
+    for (QWidget* widg : root->findChildren<QWidget*>()) {
+        if (!widg->isVisibleTo(root)) { // nothing of it shows
+            state << QString("%1 hidden").arg(widg->metaObject()->className());
+            continue;
+        }
+        QString line = QString("%1 %2,%3 %4x%5 hidden %6 enabled %7 style '%8'")
+                           .arg(widg->metaObject()->className())
+                           .arg(widg->x())
+                           .arg(widg->y())
+                           .arg(widg->width())
+                           .arg(widg->height())
+                           .arg(widg->isHidden())
+                           .arg(widg->isEnabled())
+                           .arg(widg->styleSheet());
+        if (auto* butt = qobject_cast<QAbstractButton*>(widg))
+            line += QString(" text '%1' tip '%2' checked %3")
+                        .arg(butt->text(), butt->toolTip())
+                        .arg(butt->isChecked());
+        if (auto* labe = qobject_cast<QLabel*>(widg)) line += " text '" + labe->text() + "'";
+        if (auto* spin = qobject_cast<QAbstractSpinBox*>(widg)) line += " value " + spin->text();
+        if (auto* tabs = qobject_cast<QTabWidget*>(widg))
+            for (int i = 0; i < tabs->count(); ++i)
+                line += " tab '" + tabs->tabText(i) + "'";
+        state << line;
+    }
+    return state;
+}
 } // namespace
 
 class tstSettings : public QObject {
@@ -38,13 +110,14 @@ class tstSettings : public QObject {
 
     winMain* win = nullptr;
 
-    // The settings window as the operator sees it after start-up: logo gone, closed.
+    // The settings window as the operator first sees it after start-up: logo gone, closed.
     void fresh() {
         delete win;
         QFile::remove(confTest::general());
         win = new winMain;
         win->pMenuTimr->stop();
         win->show();
+        win->fSettEnsu();
     }
 
     QList<QAbstractSpinBox*> allSpins() const {
@@ -520,6 +593,105 @@ class tstSettings : public QObject {
         QCOMPARE(win->spiShedOut2->value(), 30);
         QCOMPARE(win->objRow2.outl, 99);
         QCOMPARE(win->objRow0.heig, 55);
+    }
+
+    // ---- Built when first needed ----
+
+    // Nothing of the window exists after start-up; the first opening builds it, later
+    // openings show the same window again.
+    void builtOnFirstOpening() {
+        delete win;
+        win = new winMain;
+        win->pMenuTimr->stop();
+        win->show();
+        QVERIFY(!win->diaSett && !win->tabSett && !win->spiShedHei1 && !win->radLangEngl);
+        win->butSett->click(); // not enabled yet: nothing is built
+        QVERIFY(!win->diaSett);
+        fCtrlS(win);
+        QVERIFY(win->diaSett);
+        QVERIFY(!win->diaSett->isHidden());
+        QVERIFY(win->bSettShow);
+        QCOMPARE(win->tabSett->currentIndex(), 0);
+        diaSkin* const first = win->diaSett;
+        win->butSett->click();
+        QVERIFY(first->isHidden());
+        win->butSett->click();
+        QCOMPARE(win->diaSett, first);
+        QVERIFY(!first->isHidden());
+    }
+
+    // A window built late looks, once open, exactly as one built at start-up that lived
+    // through the same settings read, title file and grid colour; building it changes
+    // nothing of the model.
+    void lateWindowMatchesEarly_data() {
+        QTest::addColumn<QByteArray>("conf");
+        QTest::addColumn<QString>("film");
+        QTest::addColumn<bool>("white");
+        QTest::addColumn<bool>("lang");
+        const QByteArray conf = "Row3Show=false\nRow2Spac=4\nRow0Heig=40\nRow1Rota=1.5\n"
+                                "Row2Outl=3\nTextSecoText=true\nTextSecoItal=true\n"
+                                "JumpBase=0.5\nRows-W=1000\n";
+        QTest::newRow("built-in settings") << QByteArray() << QString() << false << false;
+        QTest::newRow("settings file") << conf << QString() << false << false;
+        QTest::newRow("settings file, SubRip") << conf << "late.srt" << false << false;
+        QTest::newRow("settings file, two-line text, white grid")
+            << conf << "late.txt" << true << false;
+        QTest::newRow("other language from the settings file") << conf + "Lang=1\n"
+                                                               << QString() << false << true;
+        QTest::newRow("line 1 turned off, two-line text")
+            << QByteArray("Row1Show=false\n") << "late.txt" << false << false;
+    }
+    void lateWindowMatchesEarly() {
+        QFETCH(QByteArray, conf);
+        QFETCH(QString, film);
+        QFETCH(bool, white);
+        QFETCH(bool, lang);
+        if (lang)
+            confTest::writeFile("PELun_Lang.txt", "[Deutsch]\n"
+                                                  "labShedTit1         Zeile 1\n"
+                                                  "tabSett1            Erweitert\n"
+                                                  "butFont             Schrift\n"
+                                                  "diaSett             Optionen\n");
+        pelunTest::writeFile(pelunTest::work("late.srt"),
+                             "1\n00:00:01,000 --> 00:00:02,000\nOne\n\n"
+                             "2\n00:00:03,000 --> 00:00:04,000\nTwo\n\n");
+        pelunTest::writeFile(pelunTest::work("late.txt"), "One\\Two\nThree\n");
+        struct seen {
+            QStringList before, after, tree; // the model before and after the build
+        };
+        auto live = [&](bool early) {
+            delete win;
+            win = new winMain;
+            win->pMenuTimr->stop();
+            win->show();
+            if (early) win->fSettEnsu();
+            if (!conf.isEmpty()) {
+                pelunTest::writeFile(confTest::general(), conf);
+                win->iConfSour = 1;
+                win->fConfRead();
+            }
+            if (!film.isEmpty()) { // opened as the operator does, settings as offered
+                pelunTest::whenModal([this](QWidget*) { win->butConfOkok->click(); });
+                win->fFileDialRepo(pelunTest::work(film));
+            }
+            if (white) win->fGridColo();
+            seen out;
+            out.before = fModelState(*win);
+            win->fSettEnsu();
+            out.after = fModelState(*win);
+            win->bSettEnab = true;
+            win->fSettShow();
+            for (int tab = 3; tab >= 0; --tab) // every page shown once
+                win->tabSett->setCurrentIndex(tab);
+            out.tree = fTreeState(win->diaSett);
+            return out;
+        };
+        const seen late = live(false);
+        const seen early = live(true);
+        QCOMPARE(late.after, late.before);
+        QCOMPARE(late.before, early.before);
+        QCOMPARE(late.tree, early.tree);
+        QFile::remove("PELun_Lang.txt");
     }
 
     void statisticsToggle() {

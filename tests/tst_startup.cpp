@@ -42,9 +42,12 @@ class tstStartup : public QObject {
     }
 
     // The creation chain fixes the stacking: test card at the bottom, the display frame
-    // under the menu bar, the start logo above everything.
+    // under the menu bar, the start logo above everything. The settings window, built
+    // when first needed, takes its place between the menu bar and the grid.
     void chainOrderFixesStacking() {
         winMain win;
+        QVERIFY(!win.diaSett);
+        win.fSettEnsu();
         QVERIFY(!win.labTestHori.isEmpty());
         const int card = stackIndex(win, win.labTestHori.first());
         const int rows = stackIndex(win, win.fraRows);

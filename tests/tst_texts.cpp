@@ -173,12 +173,12 @@ class tstTexts : public QObject {
         QTest::addColumn<look>("open");
         for (int tab = 0; tab < 4; ++tab)
             QTest::addRow("settings window, tab %d", tab) << look([tab](winMain& w) {
-                if (w.diaSett->isHidden()) w.fSettShow();
+                if (!w.diaSett || w.diaSett->isHidden()) w.fSettShow();
                 w.tabSett->setCurrentIndex(tab);
                 return cutTexts(w.diaSett);
             });
         QTest::newRow("settings window, layout statistics") << look([](winMain& w) {
-            if (w.diaSett->isHidden()) w.fSettShow();
+            if (!w.diaSett || w.diaSett->isHidden()) w.fSettShow();
             w.tabSett->setCurrentIndex(1);
             if (!w.radShedStat->isChecked()) w.radShedStat->click();
             const QStringList cut = cutTexts(w.diaSett);

@@ -55,7 +55,9 @@ void winMain::fLangFileRead() {
     QString name;
     fLangFileParse(hLang, name, lLangKeys, lLangText);
     hLang.close();
-    if (iLang == 1 && radLangOthe) radLangOthe->setText(name);
+    if (iLang != 1) return;
+    sLangOthe = name;
+    if (radLangOthe) radLangOthe->setText(name);
 }
 
 QString winMain::fL(const QString& key) const {
@@ -64,8 +66,18 @@ QString winMain::fL(const QString& key) const {
 }
 
 void winMain::fLAll() {
-    iLang = radLangOthe && radLangOthe->isChecked() ? 1 : 0;
+    // Without the settings window the language in force is the one to apply.
+    if (radLangOthe) iLang = radLangOthe->isChecked() ? 1 : 0;
     fLangFileRead();
+    fLangRela();
+    if (bGridShow) fGridTitle();
+    if (diaGrid) diaGrid->fWorkLang(lLangKeys, lLangText);
+    if (griTitl) griTitl->fWorkLang(lLangKeys, lLangText);
+    fRowsInit();
+}
+
+void winMain::fLangRela() {
+    bLangRela = true;
 
     // Widgets that show their key's text as their text; the kit's tool buttons show it
     // as their tool tip.
@@ -153,9 +165,4 @@ void winMain::fLAll() {
     if (tabSett)
         for (int i = 0; i < 4 && i < tabSett->count(); ++i)
             tabSett->setTabText(i, fL("tabSett" + QString::number(i)));
-
-    if (bGridShow) fGridTitle();
-    if (diaGrid) diaGrid->fWorkLang(lLangKeys, lLangText);
-    if (griTitl) griTitl->fWorkLang(lLangKeys, lLangText);
-    fRowsInit();
 }

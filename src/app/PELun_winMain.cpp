@@ -33,7 +33,8 @@ winMain::winMain() : QWidget(nullptr) {
     fMenuCrea();
     fRowsCrea();
     fRowsFramCent();
-    fSettCrea();
+    // The settings window is built when first needed; the language file is looked for now.
+    bLangFile = QFile::exists("./PELun_Lang.txt");
     fGridCrea();
     fWindLogo();
     fConfRead();

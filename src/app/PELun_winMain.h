@@ -262,6 +262,15 @@ class winMain : public QWidget {
     QString fL(const QString& key) const;
     // Switches the interface language by the language radios and relabels the main window.
     void fLAll();
+    // Gives every existing widget of the main window and the settings window its text in
+    // the language in force.
+    void fLangRela();
+    bool bLangRela = false; // a relabelling has run: later widgets are made to match it
+    // The other language's name from its file, once it has been read.
+    QString sLangOthe;
+    // Whether the other language's file was there at start: one that comes later counts from
+    // the next start.
+    bool bLangFile = false;
     // Reads a language file: the name in its header line and its keys and texts, in order.
     static void fLangFileParse(QIODevice& file, QString& name, QStringList& keys,
                                QStringList& text);
@@ -357,6 +366,8 @@ class winMain : public QWidget {
     // Applies the lines' show flags. After a settings read (read true) the heights of the
     // shown lines and the number of lines in use stay as the file gave them.
     void fRowsNumbAdap(bool read = false);
+    // Brings the Advanced page's per-line controls into step with the line records.
+    void fRowsNumbCtrl();
     void fRowsFram();
     // The display's remembered shown state (1 shown, 0 hidden), toggled by fRowsShow(-1).
     int sShow = 1;
@@ -536,6 +547,8 @@ class winMain : public QWidget {
     void fSettClos();
     void fSettEnab();
     void fSettCrea();
+    // Builds the settings window if it does not exist yet, its controls showing the model.
+    void fSettEnsu();
     void fSettAdapt();
     // ==== end of plain functions ====
 

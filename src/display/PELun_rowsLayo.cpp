@@ -97,17 +97,8 @@ void winMain::fRowsWidtCalc() {
 }
 
 void winMain::fRowsNumbAdap(bool read) {
-    QRadioButton* buttons[4] = {radShedSho1, radShedSho2, radShedSho3, radShedSho4};
-    QSpinBox* heights[4] = {spiShedHei1, spiShedHei2, spiShedHei3, spiShedHei4};
-    QSpinBox* spacings[3] = {spiShedSpa1, spiShedSpa2, spiShedSpa3};
-    QFrame* covers[4] = {fraShedCov1, fraShedCov2, fraShedCov3, fraShedCov4};
     for (int line = 1; line <= 4; ++line) {
         objRows& row = fRowsObje(line);
-        if (QRadioButton* button = buttons[line - 1]) {
-            const bool block = button->blockSignals(true);
-            button->setChecked(row.show);
-            button->blockSignals(block);
-        }
         fRowsLabe(line)->setVisible(row.show);
 
         if (row.show) {
@@ -124,7 +115,24 @@ void winMain::fRowsNumbAdap(bool read) {
             row.heig = 0;
             if (line <= 3) row.spac = 0;
         }
+    }
+    fRowsNumbCtrl();
+    fGridInitRows();
+    fRowsAdapt();
+}
 
+void winMain::fRowsNumbCtrl() {
+    QRadioButton* buttons[4] = {radShedSho1, radShedSho2, radShedSho3, radShedSho4};
+    QSpinBox* heights[4] = {spiShedHei1, spiShedHei2, spiShedHei3, spiShedHei4};
+    QSpinBox* spacings[3] = {spiShedSpa1, spiShedSpa2, spiShedSpa3};
+    QFrame* covers[4] = {fraShedCov1, fraShedCov2, fraShedCov3, fraShedCov4};
+    for (int line = 1; line <= 4; ++line) {
+        const objRows& row = fRowsObje(line);
+        if (QRadioButton* button = buttons[line - 1]) {
+            const bool block = button->blockSignals(true);
+            button->setChecked(row.show);
+            button->blockSignals(block);
+        }
         if (QSpinBox* spin = heights[line - 1]) {
             const bool block = spin->blockSignals(true);
             spin->setValue(row.heig);
@@ -136,7 +144,6 @@ void winMain::fRowsNumbAdap(bool read) {
             spin->setValue(row.spac);
             spin->blockSignals(block);
         }
-
         if (QFrame* cover = covers[line - 1]) {
             const int left = 249 + 90 * (line - 1);
             // While the file allows the line its visibility button stays free.
@@ -147,8 +154,6 @@ void winMain::fRowsNumbAdap(bool read) {
             cover->setVisible(!row.show);
         }
     }
-    fGridInitRows();
-    fRowsAdapt();
 }
 
 void winMain::fShedNumb() {

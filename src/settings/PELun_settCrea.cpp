@@ -1,11 +1,14 @@
-// The settings window: built once at start-up, then only shown and hidden.
+// The settings window: built when first needed, then only shown and hidden. Until then the
+// model alone holds what its controls would show.
 #include "app/PELun_winMain.h"
+#include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaButt.h"
 #include "kit/PELun_diaPane.h"
 #include "kit/PELun_diaSkin.h"
 #include "kit/PELun_menuSkin.h"
 
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -60,8 +63,36 @@ void winMain::fSettCrea() {
     fSettCreaSave();
 }
 
+void winMain::fSettEnsu() {
+    if (diaSett) return;
+    // Made with the built-in texts, as at start-up: the controls a relabelling leaves alone
+    // keep them, the others are relabelled below.
+    QStringList keys, text;
+    if (bLangRela) {
+        QFile file(QStringLiteral(":/Help/PELun_Lang_En.txt"));
+        if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            QString name;
+            fLangFileParse(file, name, keys, text);
+            lLangKeys.swap(keys);
+            lLangText.swap(text);
+        }
+    }
+    fSettCrea();
+    if (!keys.isEmpty()) {
+        lLangKeys.swap(keys);
+        lLangText.swap(text);
+    }
+    // Its place among the frames is the one it had when it was built with them.
+    if (diaGrid) diaSett->stackUnder(diaGrid);
+    fRowsNumbCtrl();
+    fRowsStat();
+    fSettAdapt();
+    if (bLangRela) fLangRela();
+}
+
 void winMain::fSettShow() {
     if (!bSettEnab) return;
+    fSettEnsu();
     fWindLogoHide();
     if (bFileInfoDial) {
         if (diaInfo) diaInfo->close();

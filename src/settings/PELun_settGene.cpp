@@ -7,7 +7,6 @@
 #include "settings/PELun_settKit.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,10 +23,10 @@ void winMain::fSettCreaGene() {
     auto* grpColo = new grpSkin(page, 75, 40, 110, 30);
     radGridDark = new QRadioButton(fL("radGridDark"), grpColo);
     radGridDark->move(3, 3);
-    if (bGridDark) radGridDark->setChecked(true);
     connect(radGridDark, &QRadioButton::clicked, this, &winMain::fGridColoTogg);
     radGridWhit = new QRadioButton(fL("radGridWhit"), grpColo);
     radGridWhit->move(3, 19);
+    (bGridDark ? radGridDark : radGridWhit)->setChecked(true);
     connect(radGridWhit, &QRadioButton::clicked, this, &winMain::fGridColoTogg);
 
     labWorkLang = fSettCapt(page, fL("labWorkLang"), 310, 10);
@@ -35,11 +34,10 @@ void winMain::fSettCreaGene() {
     radLangEngl = new QRadioButton("English", grpLang);
     radLangEngl->move(3, 3);
     connect(radLangEngl, &QRadioButton::clicked, this, &winMain::fLAll);
-    radLangOthe = new QRadioButton(fL("radLangOthe"), grpLang);
+    radLangOthe = new QRadioButton(sLangOthe.isEmpty() ? fL("radLangOthe") : sLangOthe, grpLang);
     radLangOthe->move(3, 19);
     connect(radLangOthe, &QRadioButton::clicked, this, &winMain::fLAll);
-    // Looked at once: a language file that comes later counts from the next start.
-    if (!QFile::exists("./PELun_Lang.txt")) {
+    if (!bLangFile) {
         radLangOthe->setEnabled(false);
         radLangOthe->setStyleSheet(sStylDisa);
     }
@@ -53,14 +51,17 @@ void winMain::fSettCreaGene() {
     chkSecoText = new QCheckBox(fL("chkSecoText"), page);
     chkSecoText->move(10, 120);
     chkSecoText->setMinimumWidth(200);
+    chkSecoText->setChecked(bTextSecoText);
     connect(chkSecoText, &QCheckBox::stateChanged, this, &winMain::fRowsSeco);
     chkSecoItal = new QCheckBox(fL("chkSecoItal"), page);
     chkSecoItal->move(10, 140);
     chkSecoItal->setMinimumWidth(200);
+    chkSecoItal->setChecked(bTextSecoItal);
     connect(chkSecoItal, &QCheckBox::stateChanged, this, &winMain::fRowsItal);
 
     labJumpBase = fSettCapt(page, fL("labJumpBase"), 60, 167, 140);
     dspJumpBase = new butDspi(page, 10, 165, kConfJumpMini, kConfJumpMaxi, 0.1, dJumpBase, 1);
     dspJumpBase->setSuffix("s");
+    dspJumpBase->adjustSize(); // wide enough for the suffix, as each time it is shown again
     connect(dspJumpBase, &QDoubleSpinBox::valueChanged, this, &winMain::fJumpBase);
 }

@@ -25,11 +25,12 @@ QString fStatPair(const char* form, int one, int two) {
 } // namespace
 
 void winMain::fRowsStat() {
-    // Frames drawn before the settings window exists have nothing to refresh yet.
-    if (!diaSett || !fraRows) return;
+    // Frames drawn while the display lines are still being made have nothing to refresh.
+    if (!fraRows || !butRowsCent) return;
 
     fRowsFramCent();
     fTestShow();
+    if (!diaSett) return;
 
     fSpinQuie(spiRowsDimH, fraRows->iWidt);
     fSpinQuie(spiRowsDimV, objRow0.heig);
