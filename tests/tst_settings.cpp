@@ -681,9 +681,11 @@ class tstSettings : public QObject {
             out.after = fModelState(*win);
             win->bSettEnab = true;
             win->fSettShow();
-            for (int tab = 3; tab >= 0; --tab) // every page shown once
-                win->tabSett->setCurrentIndex(tab);
             out.tree = fTreeState(win->diaSett);
+            for (int tab = 0; tab < 4; ++tab) {
+                win->tabSett->setCurrentIndex(tab);
+                out.tree << fTreeState(win->tabSett->currentWidget());
+            }
             return out;
         };
         const seen late = live(false);
