@@ -260,7 +260,8 @@ class winMain : public QWidget {
     static const char* const kWindLogoBack; // the background's sheet while the logo shows
     void fLangFileRead();
     QString fL(const QString& key) const;
-    // Switches the interface language by the language radios and relabels the main window.
+    // Switches the interface language by the language radios (without the settings window,
+    // to the language in force) and relabels the main window.
     void fLAll();
     // Gives every existing widget of the main window and the settings window its text in
     // the language in force.
