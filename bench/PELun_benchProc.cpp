@@ -15,7 +15,8 @@
 #include <memory>
 
 namespace {
-// Prints `word` once the first paint has been handled, then ends the event loop.
+// Prints `word` once the first paint has been handled, then ends the event loop: by exit,
+// not quit, which would ask the main window to close and so open its quit dialog.
 class benchFram : public QObject {
   public:
     explicit benchFram(const char* word) : pWord(word) { qApp->installEventFilter(this); }
@@ -25,7 +26,7 @@ class benchFram : public QObject {
             QTimer::singleShot(0, qApp, [this]() {
                 std::printf("%s\n", pWord);
                 std::fflush(stdout);
-                QApplication::quit();
+                QCoreApplication::exit(0);
             });
         }
         return false;
