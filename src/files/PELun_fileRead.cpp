@@ -202,18 +202,18 @@ bool winMain::fFileReadFram(bool srtx, const std::function<bool(const QString&, 
     bool stopped = false;
     // Each new value paints the bar at once, which costs more than reading a line: it moves
     // when its percentage changes, at most every 40 ms (faster steps are not seen), and on
-    // the last line.
+    // the last line. The clock is read only when the percentage changes.
     const qint64 count = lines.size();
-    int shown = -1;
+    int seen = -1;
     QElapsedTimer paint;
     paint.start();
     for (int k = 0; k < lines.size(); ++k) {
         const int percent = int((k + 1) * 100 / count);
-        if ((percent != shown && paint.elapsed() >= 40) || k + 1 == count) {
-            shown = percent;
+        if ((percent != seen && paint.elapsed() >= 40) || k + 1 == count) {
             paint.start();
             bar->setValue(k + 1);
         }
+        seen = percent;
         if (!line(lines.at(k).trimmed(), k + 1)) {
             stopped = true;
             break;
