@@ -78,8 +78,10 @@ QString fBenchFile(int count, bool srtx) {
             title << line;
         }
         if (srtx) {
-            const int in = 1000 + k * 2000;
-            text += QByteArray::number(k) + "\n" + stamp(in) + " --> " + stamp(in + 1500) + "\n";
+            // Within one day at every size: a later time is no time of day, a problem of
+            // the file whose message would wait for an answer.
+            const int in = 1000 + k * 1700;
+            text += QByteArray::number(k) + "\n" + stamp(in) + " --> " + stamp(in + 1200) + "\n";
             for (const QByteArray& line : title)
                 text += line + "\n";
             text += "\n";
