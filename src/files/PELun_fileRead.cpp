@@ -6,6 +6,7 @@
 #include "kit/PELun_menuSkin.h"
 #include "kit/PELun_messSkin.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProgressBar>
@@ -190,6 +191,10 @@ bool winMain::fFileReadFram(bool srtx, const std::function<bool(const QString&, 
     iMemoNumb = 0;
     lMemoDrop.clear();
     fGridSaveIcon();
+    // The grid hidden with the focus in it would pass the focus on to the background, which
+    // repaints the whole desktop when it gains the focus and again when it loses it to the
+    // grid at the end of the reading; the menu bar holds it meanwhile.
+    if (fraMenu && diaGrid->isAncestorOf(QApplication::focusWidget())) fraMenu->setFocus();
     fGridShow(false);
     fGridZero();
 
