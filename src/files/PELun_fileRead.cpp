@@ -205,16 +205,22 @@ bool winMain::fFileReadFram(bool srtx, const std::function<bool(const QString&, 
     fFileLineFormClear();
 
     bool stopped = false;
-    // Each new value paints the bar at once, which costs more than reading a line: it moves
-    // when its percentage changes, at most every 40 ms (faster steps are not seen), and on
-    // the last line. The clock is read only when the percentage changes.
+    // Each new value paints the bar at once, with all of the window that waits for a paint,
+    // which costs more than reading many lines: it moves when its percentage changes, at
+    // most every 40 ms (faster steps are not seen); the clock is read only when the
+    // percentage changes. The last value waits for the window's next paint with the rest
+    // of the finished reading: a short reading paints no bar of its own.
     const qint64 count = lines.size();
     int seen = -1;
     QElapsedTimer paint;
     paint.start();
     for (int k = 0; k < lines.size(); ++k) {
         const int percent = int((k + 1) * 100 / count);
-        if ((percent != seen && paint.elapsed() >= 40) || k + 1 == count) {
+        if (k + 1 == count) {
+            bar->setUpdatesEnabled(false);
+            bar->setValue(k + 1);
+            bar->setUpdatesEnabled(true); // an update, no paint yet
+        } else if (percent != seen && paint.elapsed() >= 40) {
             paint.start();
             bar->setValue(k + 1);
         }
