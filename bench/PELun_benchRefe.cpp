@@ -93,6 +93,11 @@ QString fBenchFile(int count, bool srtx) {
     return path;
 }
 
+void fBenchSettle() {
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
 double fBenchMemo(const char* field) {
     QFile file("/proc/self/status");
     if (!file.open(QIODevice::ReadOnly)) return 0.0;
@@ -178,5 +183,5 @@ void benchRefe::fOpen(const QString& path, bool srtx) {
         }
     }
     pWind->show();
-    QApplication::processEvents(); // one paint
+    fBenchSettle();
 }
