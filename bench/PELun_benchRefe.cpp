@@ -79,9 +79,12 @@ QString fBenchFile(int count, bool srtx) {
         }
         if (srtx) {
             // Within one day at every size: a later time is no time of day, a problem of
-            // the file whose message would wait for an answer.
-            const int in = 1000 + k * 1700;
-            text += QByteArray::number(k) + "\n" + stamp(in) + " --> " + stamp(in + 1200) + "\n";
+            // the file whose message would wait for an answer. Files that fit keep a title
+            // every 2 s, so that playback figures compare with earlier runs.
+            const int step = count <= 40000 ? 2000 : 1700;
+            const int in = 1000 + k * step;
+            text += QByteArray::number(k) + "\n" + stamp(in) + " --> " + stamp(in + step * 3 / 4) +
+                    "\n";
             for (const QByteArray& line : title)
                 text += line + "\n";
             text += "\n";
