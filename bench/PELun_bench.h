@@ -31,6 +31,11 @@ QString fBenchFile(int count, bool srtx);
 // question has been answered with the settings in use.
 void fBenchOpenProg(winMain& win, const QString& path);
 
+// Lets the event loop handle what the work just done has left: its paints and what they
+// post in turn (a view's delayed layout and its repaint). Both sides of a pair end with it,
+// so that neither side's leftovers are timed with the other.
+void fBenchSettle();
+
 // Peak and current resident memory of this process in MiB.
 double fBenchMemo(const char* field);
 

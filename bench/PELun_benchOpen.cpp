@@ -2,6 +2,7 @@
 #include "PELun_bench.h"
 #include "app/PELun_winMain.h"
 #include "grid/PELun_diaGrid.h"
+#include "kit/PELun_menuSkin.h"
 
 #include <QApplication>
 #include <QFile>
@@ -11,6 +12,8 @@
 
 void fBenchOpenProg(winMain& win, const QString& path) {
     win.bApplStar = false;
+    // The reply gives the menu bar the focus first, so hiding the grid moves no focus.
+    if (win.fraMenu) win.fraMenu->setFocus();
     win.sFilePath = path;
     win.fClearAll(false);
     win.bFileSrtx = path.endsWith(".srt");
@@ -40,7 +43,7 @@ void fBenchOpen(winMain& win) {
                 runs,
                 [&]() {
                     fBenchOpenProg(win, made.at(next++));
-                    QApplication::processEvents(); // the grid painted
+                    fBenchSettle(); // the grid painted
                 },
                 [&]() { refe.fOpen(made.at(next++), srtx); }, progTimes, refeTimes);
             QVector<double> copy = progTimes;

@@ -78,8 +78,13 @@ QString fBenchFile(int count, bool srtx) {
             title << line;
         }
         if (srtx) {
-            const int in = 1000 + k * 2000;
-            text += QByteArray::number(k) + "\n" + stamp(in) + " --> " + stamp(in + 1500) + "\n";
+            // Within one day at every size: a later time is no time of day, a problem of
+            // the file whose message would wait for an answer. Files that fit keep a title
+            // every 2 s, so that playback figures compare with earlier runs.
+            const int step = count <= 40000 ? 2000 : 1700;
+            const int in = 1000 + k * step;
+            text += QByteArray::number(k) + "\n" + stamp(in) + " --> " + stamp(in + step * 3 / 4) +
+                    "\n";
             for (const QByteArray& line : title)
                 text += line + "\n";
             text += "\n";
@@ -89,6 +94,11 @@ QString fBenchFile(int count, bool srtx) {
     }
     file.write(text);
     return path;
+}
+
+void fBenchSettle() {
+    QApplication::processEvents();
+    QApplication::processEvents();
 }
 
 double fBenchMemo(const char* field) {
@@ -176,5 +186,5 @@ void benchRefe::fOpen(const QString& path, bool srtx) {
         }
     }
     pWind->show();
-    QApplication::processEvents(); // one paint
+    fBenchSettle();
 }

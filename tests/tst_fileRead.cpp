@@ -55,6 +55,7 @@ class tstFileRead : public QObject {
     void carriedTagsEndWithTheFile_data();
     void carriedTagsEndWithTheFile();
     void progressBar();
+    void focusStaysOffTheBackground();
 };
 
 void tstFileRead::decode_data() {
@@ -300,6 +301,29 @@ void tstFileRead::carriedTagsEndWithTheFile() {
     win.sFilePath = pelunTest::work("next.txt");
     win.fFileRead();
     QCOMPARE(titles(win), (QList<QStringList>{{"Upright", "", "", ""}}));
+}
+
+// The background never takes the focus during a reading, not even when the grid held it
+// as the open reply leaves it: the background repaints the whole desktop each time it
+// gains or loses the focus. The grid has it when the reading ends.
+void tstFileRead::focusStaysOffTheBackground() {
+    winMain win;
+    win.pMenuTimr->stop();
+    QVERIFY(pelunTest::showActive(win));
+    struct watch : QObject {
+        int focus = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) ++focus;
+            return false;
+        }
+    } back;
+    pelunTest::readFile(win, fixture("read_parts.txt"));
+    QCOMPARE(QApplication::focusWidget(), win.griTitl);
+    win.widBack->installEventFilter(&back);
+    pelunTest::readFile(win, fixture("read_parts.txt"));
+    win.widBack->removeEventFilter(&back);
+    QCOMPARE(back.focus, 0);
+    QCOMPARE(QApplication::focusWidget(), win.griTitl);
 }
 
 PELUN_TEST_MAIN(tstFileRead)

@@ -191,6 +191,9 @@ void tstFileSrtx::hourSplit() {
     fSrtxHourSpli("00:00:01,000 -=> 00:00:02,000", in, outx);
     QCOMPARE(in, QString("00:00:01,000 -=> 00:00:02,000"));
     QCOMPARE(outx, QString());
+    fSrtxHourSpli("00:00:01,000 -->  --> 00:00:02,000", in, outx); // an empty part counts
+    QCOMPARE(in, QString("00:00:01,000"));
+    QCOMPARE(outx, QString());
 }
 
 void tstFileSrtx::reader_data() {

@@ -144,6 +144,12 @@ class tstSrtxChck : public QObject {
         QTest::newRow("text unassigned character")
             << "text" << 7 << QString("ab") + QChar(0x0378) << 2 << 0 << 1
             << "|2 (file line 7) - Text line" + D + "non-printable character (at 3)" << true << 0;
+        QTest::newRow("text delete after the last printable ASCII")
+            << "text" << 7 << QString(" ~") + QChar(0x7F) << 2 << 0 << 1
+            << "|2 (file line 7) - Text line" + D + "non-printable character (at 3)" << true << 0;
+        QTest::newRow("text printable beyond ASCII passes")
+            << "text" << 7 << QString::fromUtf8("Café\u00a0ü € “Ωμέγα” 日本") << 2 << 0 << 1 << ""
+            << false << 0;
         QTest::newRow("text markup counts, passes")
             << "text" << 7 << "<i>Fine & well</i>" << 2 << 0 << 1 << "" << false << 0;
 

@@ -28,6 +28,23 @@ class tstTextMaxi : public QObject {
         return stat;
     }
 
+    // The statistics of the loaded plain-text file, every cell shaped in full; returns them
+    // and leaves them in the window. Holds for lines the normaliser leaves as they are.
+    static QList<int> fCellStat(winMain& win) {
+        const QFontMetrics grid(win.oGridFont), rows(win.oRowsFont);
+        win.fFileTextMaxi(-1, 0, 0, 0, 0, 0);
+        for (int r = 0; r <= win.iGridLast; ++r) {
+            for (int c = 3; c <= win.iRowsNumbCurr + 2; ++c) {
+                const QString text = win.griTitl->item(r, c)->text();
+                if (text.isEmpty()) continue;
+                const QString clean = win.fGridTextClean(text);
+                win.fFileTextMaxi(grid.horizontalAdvance(text), rows.horizontalAdvance(clean),
+                                  int(clean.size()), r, r, c);
+            }
+        }
+        return fStat(win);
+    }
+
   private slots:
     // Only the lines that can change the statistics are shaped in full; the result must
     // be the one of shaping every line, for reading and for a new grid font alike.
@@ -109,18 +126,30 @@ class tstTextMaxi : public QObject {
         // A new grid font measures the cells again.
         win.fGridFontGet(QFont(win.sApplFami, 13));
         const QList<int> cheapCell = fStat(win);
-        const QFontMetrics gridCell(win.oGridFont), rowsCell(win.oRowsFont);
-        win.fFileTextMaxi(-1, 0, 0, 0, 0, 0);
-        for (int r = 0; r <= win.iGridLast; ++r) {
-            for (int c = 3; c <= win.iRowsNumbCurr + 2; ++c) {
-                const QString text = win.griTitl->item(r, c)->text();
-                if (text.isEmpty()) continue;
-                const QString clean = win.fGridTextClean(text);
-                win.fFileTextMaxi(gridCell.horizontalAdvance(text),
-                                  rowsCell.horizontalAdvance(clean), int(clean.size()), r, r, c);
-            }
+        QCOMPARE(cheapCell, fCellStat(win));
+    }
+
+    // The measurers outlive a reading: a title font changed since the last reading must
+    // not be measured with the widths of the old one.
+    void newTitleFontNextReading() {
+        winMain win;
+        win.pMenuTimr->stop();
+        // The widest grid text first, then lines each wider than the one before: every
+        // one of them enters the table.
+        QByteArray file = QByteArray(100, 'W') + "\n";
+        for (int k = 1; k <= 20; ++k)
+            file += QByteArray("Where ").repeated(k) + "\n";
+        pelunTest::writeFile("fonts.txt", file);
+        for (const int size : {win.oRowsFont.pointSize(), win.oRowsFont.pointSize() * 3}) {
+            win.oRowsFont.setPointSize(size);
+            pelunTest::readFile(win, pelunTest::work("fonts.txt"));
+            const QList<int> read = fStat(win);
+            const QString readErro = win.sFileErro;
+            win.sFileErro.clear();
+            QCOMPARE(read, fCellStat(win));
+            QCOMPARE(readErro, win.sFileErro); // the lines too wide in this font
+            QVERIFY(!readErro.isEmpty());
         }
-        QCOMPARE(cheapCell, fStat(win));
     }
 
     void table_data() {

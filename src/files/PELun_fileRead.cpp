@@ -6,6 +6,7 @@
 #include "kit/PELun_menuSkin.h"
 #include "kit/PELun_messSkin.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProgressBar>
@@ -120,33 +121,35 @@ QStringList fFileLineParts(const QString& line) {
 // ---- The reading frame ----
 
 namespace {
-// Width measurers of the reading under way: grid font and title font.
+// Width measurers of the grid font and the title font. They outlive a reading, their tables
+// holding as long as the font stays the same: made anew at each reading, their large tables
+// would be asked for just after the previous file's cells were freed, and the allocator
+// would merge all those small blocks at once instead of reusing them for the new cells.
 std::unique_ptr<textMeas> gridMeas, rowsMeas;
-} // namespace
 
-void fFileTextMeasDrop() {
-    gridMeas.reset();
-    rowsMeas.reset();
+textMeas& fMeasFont(std::unique_ptr<textMeas>& meas, const QFont& font) {
+    if (!meas || meas->fFont() != font) meas = std::make_unique<textMeas>(font);
+    return *meas;
 }
+} // namespace
 
 void winMain::fFileTextMeas(const QString& stored, const QString& raw, int row, int place,
                             int column) {
     if (stored.isEmpty() && raw.isEmpty()) return; // width 0 changes nothing
-    if (!gridMeas) gridMeas = std::make_unique<textMeas>(oGridFont);
-    if (!rowsMeas) rowsMeas = std::make_unique<textMeas>(oRowsFont);
+    textMeas& grid = fMeasFont(gridMeas, oGridFont);
+    textMeas& rows = fMeasFont(rowsMeas, oRowsFont);
     const QString clean = fGridTextClean(raw);
     // A line whose widths cannot pass the column's widest, the display's width or the
     // narrowest of nine different widths in the table would change nothing: its bounds
     // spare the exact shaping of nearly every line.
     const int col = qBound(0, column - 3, 3);
-    const int gridUppe = gridMeas->fUppe(stored);
-    const int rowsUppe = rowsMeas->fUppe(clean);
+    const int gridUppe = grid.fUppe(stored);
+    const int rowsUppe = rows.fUppe(clean);
     if (gridUppe >= 0 && rowsUppe >= 0 && gridUppe <= iMaxiColsWidt[col]) {
         const int disp = static_cast<int>(rowsUppe * 1.05);
         if (disp <= iWindWidtMaxi && disp <= iMaxiDisp[8]) return;
     }
-    fFileTextMaxi(gridMeas->fExac(stored), rowsMeas->fExac(clean), int(clean.size()), row, place,
-                  column);
+    fFileTextMaxi(grid.fExac(stored), rows.fExac(clean), int(clean.size()), row, place, column);
 }
 
 bool winMain::fFileReadFram(bool srtx, const std::function<bool(const QString&, int)>& line,
@@ -188,6 +191,10 @@ bool winMain::fFileReadFram(bool srtx, const std::function<bool(const QString&, 
     iMemoNumb = 0;
     lMemoDrop.clear();
     fGridSaveIcon();
+    // The grid hidden with the focus in it would pass the focus on to the background, which
+    // repaints the whole desktop when it gains the focus and again when it loses it to the
+    // grid at the end of the reading; the menu bar holds it meanwhile.
+    if (fraMenu && diaGrid->isAncestorOf(QApplication::focusWidget())) fraMenu->setFocus();
     fGridShow(false);
     fGridZero();
 
@@ -197,23 +204,27 @@ bool winMain::fFileReadFram(bool srtx, const std::function<bool(const QString&, 
     fFileTextMaxi(-1, 0, 0, 0, 0, 0);
     fFileLineFormClear();
 
-    fFileTextMeasDrop(); // the fonts may have changed since the last reading
-
     bool stopped = false;
-    // Each new value paints the bar at once, which costs more than reading a line: it moves
-    // when its percentage changes, at most every 40 ms (faster steps are not seen), and on
-    // the last line.
+    // Each new value paints the bar at once, with all of the window that waits for a paint,
+    // which costs more than reading many lines: it moves when its percentage changes, at
+    // most every 40 ms (faster steps are not seen); the clock is read only when the
+    // percentage changes. The last value waits for the window's next paint with the rest
+    // of the finished reading: a short reading paints no bar of its own.
     const qint64 count = lines.size();
-    int shown = -1;
+    int seen = -1;
     QElapsedTimer paint;
     paint.start();
     for (int k = 0; k < lines.size(); ++k) {
         const int percent = int((k + 1) * 100 / count);
-        if ((percent != shown && paint.elapsed() >= 40) || k + 1 == count) {
-            shown = percent;
+        if (k + 1 == count) {
+            bar->setUpdatesEnabled(false);
+            bar->setValue(k + 1);
+            bar->setUpdatesEnabled(true); // an update, no paint yet
+        } else if (percent != seen && paint.elapsed() >= 40) {
             paint.start();
             bar->setValue(k + 1);
         }
+        seen = percent;
         if (!line(lines.at(k).trimmed(), k + 1)) {
             stopped = true;
             break;
@@ -221,7 +232,6 @@ bool winMain::fFileReadFram(bool srtx, const std::function<bool(const QString&, 
     }
     fFileLineFormClear();
     const int longest = last ? last() : 0;
-    fFileTextMeasDrop();
 
     iGridLast = griTitl->rowCount() - 1;
     iFileCols = qBound(1, longest, 4);

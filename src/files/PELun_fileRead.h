@@ -42,10 +42,6 @@ QString fFileDecode(const QByteArray& bytes, bool ansi);
 // end of the text; the line end is not part of the line. An empty text has no line.
 QStringList fFileLines(const QString& text);
 
-// Lets go of the width measurers of fFileTextMeas; the next measure makes them anew with
-// the fonts in use then.
-void fFileTextMeasDrop();
-
 // A plain-text title line cut at every backslash, empty parts kept.
 QStringList fFileLineParts(const QString& line);
 

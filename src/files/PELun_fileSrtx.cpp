@@ -112,9 +112,17 @@ void srtxMach::fEnd() {
 }
 
 void fSrtxHourSpli(const QString& line, QString& timeIn, QString& timeOut) {
-    const QStringList part = line.split(QStringLiteral(" --> "), Qt::KeepEmptyParts);
-    timeIn = part.value(0);
-    timeOut = part.value(1);
+    const QLatin1String sepa(" --> ");
+    const qsizetype at = line.indexOf(sepa);
+    if (at < 0) {
+        timeIn = line;
+        timeOut.clear();
+        return;
+    }
+    timeIn = line.left(at);
+    const qsizetype from = at + sepa.size();
+    const qsizetype next = line.indexOf(sepa, from);
+    timeOut = line.mid(from, next < 0 ? -1 : next - from);
 }
 
 // ---- The SubRip reader of winMain ----

@@ -92,14 +92,14 @@ srtxFind fSrtxNumb(int fileLine, const QString& line, int prev) {
 srtxFind fSrtxHour(int fileLine, const QString& line, int numb, int& prevOut) {
     if (numb == 1) prevOut = 0;
     srtxFind find;
-    const QString head = QStringLiteral("Timecode") + sDot;
     auto stop = [&](const QString& text) {
-        find.mess = fSrtxMess(numb, fileLine, head + text) + fSrtxStop(numb, fileLine);
+        find.mess = fSrtxMess(numb, fileLine, QStringLiteral("Timecode") + sDot + text) +
+                    fSrtxStop(numb, fileLine);
         find.result = 0;
         return find;
     };
     auto record = [&](const QString& text) {
-        find.mess = fSrtxMess(numb, fileLine, head + text);
+        find.mess = fSrtxMess(numb, fileLine, QStringLiteral("Timecode") + sDot + text);
         find.prob = true;
         find.result = 1;
         return find;
@@ -132,23 +132,25 @@ srtxFind fSrtxHour(int fileLine, const QString& line, int numb, int& prevOut) {
 
 srtxFind fSrtxText(int fileLine, const QString& line, int numb) {
     srtxFind find;
-    const QString head = QStringLiteral("Text line") + sDot;
+    const auto head = []() { return QStringLiteral("Text line") + sDot; };
     if (line.isEmpty()) {
         find.mess =
-            fSrtxMess(numb, fileLine, head + "unexpected empty line") + fSrtxStop(numb, fileLine);
+            fSrtxMess(numb, fileLine, head() + "unexpected empty line") + fSrtxStop(numb, fileLine);
         find.result = 0;
         return find;
     }
     find.result = 1;
     if (line.size() > 99) {
-        find.mess = fSrtxMess(numb, fileLine, head + "line length > 99 char.");
+        find.mess = fSrtxMess(numb, fileLine, head() + "line length > 99 char.");
         find.prob = true;
         return find;
     }
     for (int i = 0; i < line.size(); ++i) {
-        if (!line.at(i).isPrint()) {
+        const QChar c = line.at(i);
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7F) continue; // printable ASCII, most of all
+        if (!c.isPrint()) {
             find.mess = fSrtxMess(numb, fileLine,
-                                  head + QString("non-printable character (at %1)").arg(i + 1));
+                                  head() + QString("non-printable character (at %1)").arg(i + 1));
             find.prob = true;
             return find;
         }

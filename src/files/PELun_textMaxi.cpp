@@ -2,7 +2,6 @@
 #include "files/PELun_textMeas.h"
 
 #include <cmath>
-#include <limits>
 
 bool winMain::fFileTextMaxi(int gridWidt, int dispWidt, int chars, int row, int place, int column) {
     if (gridWidt < 0) {
@@ -59,42 +58,44 @@ bool fMeasKept(char16_t c) {
 }
 } // namespace
 
-textMeas::textMeas(const QFont& font) : oMetr(font), oMetrWhol(font) {}
+textMeas::textMeas(const QFont& font)
+    : oFont(font), oMetr(font), oMetrWhol(font), vAdva(kChar, kNone), vStep(kChar * kChar, kNone) {}
 
-double textMeas::fAdva(char16_t c) {
-    float& adva = vAdva[c];
-    if (std::isnan(adva)) adva = float(oMetr.horizontalAdvance(QString(QChar(c))));
+int32_t textMeas::fAdva(char16_t c) {
+    int32_t& adva = vAdva[c];
+    if (adva == kNone) adva = int32_t(std::lround(oMetr.horizontalAdvance(QString(QChar(c))) * 64));
     return adva;
 }
 
-double textMeas::fKern(char16_t a, char16_t b) {
-    float& kern = vKern[a * kChar + b];
-    if (std::isnan(kern)) {
+int32_t textMeas::fStep(char16_t a, char16_t b) {
+    int32_t& step = vStep[a * kChar + b];
+    if (step == kNone) {
         const QChar pair[2] = {QChar(a), QChar(b)};
-        kern = float(oMetr.horizontalAdvance(QString(pair, 2)) - fAdva(a) - fAdva(b));
+        step = int32_t(std::lround(oMetr.horizontalAdvance(QString(pair, 2)) * 64)) - fAdva(a);
     }
-    return kern;
+    return step;
 }
 
 int textMeas::fUppe(const QString& text) {
     const char16_t* p = reinterpret_cast<const char16_t*>(text.utf16());
     const qsizetype n = text.size();
-    if (vAdva.empty()) {
-        vAdva.assign(kChar, std::numeric_limits<float>::quiet_NaN());
-        vKern.assign(kChar * kChar, std::numeric_limits<float>::quiet_NaN());
-    }
-    double widt = 0.0;
+    const int32_t* step = vStep.data();
+    int64_t widt = 0;
     char16_t last = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = p[i];
         if (!fMeasKept(c)) return -1;
-        widt += fAdva(c);
-        if (i > 0) widt += fKern(last, c);
+        if (i == 0) {
+            widt = fAdva(c);
+        } else {
+            const int32_t s = step[last * kChar + c];
+            widt += s != kNone ? s : fStep(last, c);
+        }
         last = c;
     }
     // Advances are multiples of 1/64 pixel and add up exactly; the margin covers shaping
     // that reaches beyond a pair (a ligature of three letters) and the final rounding.
-    return int(std::ceil(widt + 2.0 + double(n) / 16.0));
+    return int(std::ceil(double(widt) / 64.0 + 2.0 + double(n) / 16.0));
 }
 
 int textMeas::fExac(const QString& text) {

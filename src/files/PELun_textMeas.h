@@ -8,11 +8,14 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QString>
+#include <cstdint>
 #include <vector>
 
 class textMeas {
   public:
     explicit textMeas(const QFont& font);
+
+    const QFont& fFont() const { return oFont; }
 
     // The width in pixels. A very long text is shaped in pieces, cut after a space where
     // one is near, so that its shaping needs memory for one piece at a time.
@@ -24,15 +27,19 @@ class textMeas {
     int fUppe(const QString& text);
 
   private:
-    static constexpr int kChar = 0x180; // characters below this one are kept
-    static constexpr int kPiec = 4096;  // longest text shaped in one piece
-    double fAdva(char16_t c);
-    double fKern(char16_t a, char16_t b);
+    static constexpr int kChar = 0x180;         // characters below this one are kept
+    static constexpr int kPiec = 4096;          // longest text shaped in one piece
+    static constexpr int32_t kNone = INT32_MIN; // not measured yet
+    int32_t fAdva(char16_t c);
+    int32_t fStep(char16_t a, char16_t b);
 
+    QFont oFont;
     QFontMetricsF oMetr;
     QFontMetrics oMetrWhol;
-    std::vector<float> vAdva; // advance of a character; NaN until measured
-    std::vector<float> vKern; // advance of a pair less its two advances; NaN until measured
+    // In 1/64 pixel, the unit of the font's advances, so that sums are exact.
+    std::vector<int32_t> vAdva; // advance of a character
+    std::vector<int32_t> vStep; // advance that a character adds after the one before it:
+                                // the pair's advance less the first one's
 };
 
 #endif

@@ -240,9 +240,18 @@ void diaGridSkin::fGridSizeInit(int widt, int rows, int sour) {
 // ---- diaGridC ----
 
 gridCell::gridCell(const QString& text, int column)
-    : QTableWidgetItem(text, QTableWidgetItem::UserType), iCols(column) {}
+    : QTableWidgetItem(QTableWidgetItem::UserType), sText(text), iCols(column) {}
+
+void gridCell::setData(int role, const QVariant& value) {
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        bText = true;
+        sText.clear();
+    }
+    QTableWidgetItem::setData(role, value); // tells the table
+}
 
 QVariant gridCell::data(int role) const {
+    if ((role == Qt::DisplayRole || role == Qt::EditRole) && !bText) return sText;
     if (role != Qt::FontRole && role != Qt::BackgroundRole && role != Qt::ForegroundRole)
         return QTableWidgetItem::data(role);
     QVariant own = QTableWidgetItem::data(role);

@@ -78,11 +78,18 @@ class gridCell : public QTableWidgetItem {
   public:
     gridCell(const QString& text, int column);
     // Font, background and text colour: the cell's own when set, else the table's (the
-    // text colour of a dimmed line column for a cell in one).
+    // text colour of a dimmed line column for a cell in one). The text: the one it was
+    // made with until another is set.
     QVariant data(int role) const override;
+    void setData(int role, const QVariant& value) override;
 
   private:
-    int iCols; // cells never change column
+    // The text it was made with, kept apart from the item's list of values: a grid of
+    // titles makes an item for every cell, and the list would cost each one an extra
+    // block of memory and a variant.
+    QString sText;
+    int iCols;          // cells never change column
+    bool bText = false; // a text was set after making: the item's values hold it
 };
 
 class gridHead : public QHeaderView {

@@ -1,7 +1,6 @@
 // The grid's own look: its font and row height, the dark or white colour set, the dimmed
 // columns of display lines that are switched off, and the frame's caption.
 #include "app/PELun_winMain.h"
-#include "files/PELun_fileRead.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaPick.h"
 #include "kit/PELun_menuSkin.h"
@@ -51,7 +50,6 @@ void winMain::fGridFontSize() {
     const bool prob = bFileProb;
     const int numb = qBound(1, iRowsNumbCurr, 4);
     fFileTextMaxi(-1, 0, 0, 0, 0, 0);
-    fFileTextMeasDrop(); // measured in the new grid font
     for (int row = 0; row <= iGridLast && row < griTitl->rowCount(); ++row) {
         for (int col = 3; col <= numb + 2; ++col) {
             const QTableWidgetItem* cell = griTitl->item(row, col);
@@ -59,7 +57,6 @@ void winMain::fGridFontSize() {
             if (cell) fFileTextMeas(cell->text(), cell->text(), row, row, col);
         }
     }
-    fFileTextMeasDrop();
     sFileErro = erro;
     bFileProb = prob;
     fGridInitCols();
