@@ -112,10 +112,12 @@ void fBenchWake(winMain& win) {
     line->setGeometry(0, 400, 1918, 33);
     line->show();
     QTimer tick;
+    // Like the program's, the reference's film clock resumes where it paused.
     QElapsedTimer play;
+    qint64 played = 3000;
     int row = 1;
     QObject::connect(&tick, &QTimer::timeout, clok, [&]() {
-        const QTime now = QTime(0, 0).addMSecs(int(play.elapsed()) + 3000);
+        const QTime now = QTime(0, 0).addMSecs(int(played + play.elapsed()));
         auto time = [&](int r, int c) {
             return QTime::fromString(refe.pTabl->item(r, c)->text(), "hh:mm:ss,zzz");
         };
@@ -142,15 +144,21 @@ void fBenchWake(winMain& win) {
     }
     fBenchShowLoad("idle with 20000 titles", progIdle, refeIdle);
 
-    for (int k = 0; k < 2; ++k) {
+    // A title comes every 2 s and each is shown and cleared, so a short window holds one
+    // title change more or less than its pair: windows of 8 s, after the half second that
+    // a start takes to settle, compare like with like.
+    for (int k = 0; k < 3; ++k) {
         win.fAutoStar();
-        progPlay << fBenchRunx(3000);
+        fBenchRunx(500);
+        progPlay << fBenchRunx(8000);
         win.fAutoStar(); // pause
         const QList<QTimer*> stopped = fBenchStop(win);
         second.start(1000);
         play.start();
         tick.start(100);
-        refePlay << fBenchRunx(3000);
+        fBenchRunx(500);
+        refePlay << fBenchRunx(8000);
+        played += play.elapsed();
         tick.stop();
         second.stop();
         for (QTimer* timer : stopped)
