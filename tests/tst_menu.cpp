@@ -6,6 +6,7 @@
 #include "kit/PELun_menuSkin.h"
 
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
@@ -179,6 +180,32 @@ class tstMenu : public QObject {
         QVERIFY(win->bWindLogo);
         QVERIFY(win->labClok->text() != "x");
         win->bWindLogo = false;
+    }
+
+    // The clock's second repaints the clock and the bar, never the two full-screen widgets
+    // under the background; the background still shows its colour around the bar.
+    void clockRepaintStopsAtTheBackground() {
+        QVERIFY(QTest::qWaitForWindowExposed(win));
+        win->fWindBack();
+        QCoreApplication::processEvents();
+        struct paintCoun : QObject {
+            QHash<QObject*, int> seen;
+            bool eventFilter(QObject* o, QEvent* e) override {
+                if (e->type() == QEvent::Paint) ++seen[o];
+                return false;
+            }
+        } coun;
+        for (QObject* o :
+             {static_cast<QObject*>(win), static_cast<QObject*>(win->widWind),
+              static_cast<QObject*>(win->widBack), static_cast<QObject*>(win->labClok)})
+            o->installEventFilter(&coun);
+        win->labClok->setText("12:34:56");
+        QCoreApplication::processEvents();
+        QCOMPARE(coun.seen.value(win->labClok), 1);
+        QCOMPARE(coun.seen.value(win), 0);
+        QCOMPARE(coun.seen.value(win->widWind), 0);
+        QCOMPARE(win->widBack->grab(QRect(5, 5, 4, 4)).toImage().pixelColor(1, 1),
+                 QColor(win->sWindBack));
     }
 
     // The timed controls of the bar, clicked while a SubRip file plays, each reach their

@@ -1,5 +1,6 @@
 #include "app/PELun_winMain.h"
 #include "app/PELun_fontWeig.h"
+#include "kit/PELun_kitBack.h"
 
 #include <QApplication>
 #include <QDir>
@@ -88,7 +89,7 @@ void winMain::fWindCrea() {
     widWind->setGeometry(0, 0, iWindWidt, iWindHeig);
     widWind->showFullScreen();
 
-    widBack = new QWidget(widWind);
+    widBack = new kitBack(widWind); // its colours are opaque: nothing beneath is painted
     // The logo's black, given before any child exists so that no child is polished twice.
     widBack->setStyleSheet(kWindLogoBack);
     widBack->setGeometry(0, 0, iWindWidt, iWindHeig);
@@ -97,8 +98,6 @@ void winMain::fWindCrea() {
     if (!cross.isNull()) widBack->setCursor(QCursor(cross, -1, -1));
     widBack->setFocusPolicy(Qt::StrongFocus);
     widWind->setCentralWidget(widBack);
-
-    fTestCard(true);
 }
 
 void winMain::fWindInit() {
