@@ -41,14 +41,23 @@ class tstStartup : public QObject {
         QVERIFY(!win.bSettGeneExis);
     }
 
-    // The creation chain fixes the stacking: test card at the bottom, the display frame
-    // under the menu bar, the start logo above everything. The settings window, built
-    // when first needed, takes its place between the menu bar and the grid.
+    // The creation chain fixes the stacking: the display frame under the menu bar, the
+    // start logo above everything. The settings window and the test card's lines, made
+    // when first needed, take their places: the window between the menu bar and the
+    // grid, the lines at the bottom.
     void chainOrderFixesStacking() {
         winMain win;
         QVERIFY(!win.diaSett);
         win.fSettEnsu();
+        QVERIFY(win.labTestHori.isEmpty());
+        win.fTestTogg();
         QVERIFY(!win.labTestHori.isEmpty());
+        for (QLabel* line : win.labTestHori + win.labTestVert) {
+            QVERIFY(!line->isHidden());
+            QVERIFY(stackIndex(win, line) < stackIndex(win, win.fraRows));
+        }
+        win.fTestTogg();
+        QVERIFY(win.labTestHori.first()->isHidden());
         const int card = stackIndex(win, win.labTestHori.first());
         const int rows = stackIndex(win, win.fraRows);
         const int menu = stackIndex(win, win.fraMenu);

@@ -20,9 +20,12 @@ class tstStartupTwo : public QObject {
         QCOMPARE(win.fraMenu->x() + win.fraMenu->width() / 2, 1600);
     }
 
-    // A wide desktop needs more test-card lines than a single screen does.
+    // A wide desktop needs more test-card lines than a single screen does; they are made
+    // when the card first shows.
     void testCardCoversTheDesktop() {
         winMain win;
+        QVERIFY(win.labTestVert.isEmpty());
+        win.fTestTogg();
         QVERIFY(win.labTestVert.size() * 20 >= 3200);
         QVERIFY(win.labTestVert.last()->x() < 3200);
         QVERIFY(win.labTestVert.last()->x() + 20 >= 3200);

@@ -76,8 +76,8 @@ class tstTestCard : public QObject {
         if (!screen.isEmpty()) {
             win->iWindWidt = screen.width();
             win->iWindHeig = screen.height();
-            win->fTestCard(true);
         }
+        win->fTestCard(true);
         const int w = win->iWindWidt, h = win->iWindHeig;
         win->iWindWidt = widt;
         win->iWindHeig = heig;
@@ -96,6 +96,17 @@ class tstTestCard : public QObject {
         }
         QVERIFY(win->labTestHori.first()->isHidden());
         if (!screen.isEmpty()) win->fTestCard(true);
+    }
+
+    // The lines are made when the card first shows, over the whole desktop.
+    void linesMadeWhenFirstShown() {
+        winMain fresh;
+        QVERIFY(fresh.labTestHori.isEmpty() && fresh.labTestVert.isEmpty());
+        fresh.fTestTogg();
+        QCOMPARE(fresh.labTestHori.size(), 55);
+        QCOMPARE(fresh.labTestVert.size(), 161);
+        for (QLabel* line : fresh.labTestHori + fresh.labTestVert)
+            QVERIFY(!line->isHidden());
     }
 
     // Ctrl+T shows the lines, captions and outline; a caption click hides it all.

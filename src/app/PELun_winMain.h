@@ -198,7 +198,8 @@ class winMain : public QWidget {
     QPushButton* butTestRows = nullptr;
     QFrame* fraTestRows = nullptr;
 
-    // As many lines as the desktop needs: a wide desktop easily passes 99 of them.
+    // As many lines as the desktop needs (a wide desktop easily passes 99 of them), made
+    // when the card first shows.
     QVector<QLabel*> labTestHori, labTestVert;
 
     diaSkin* diaSett = nullptr;

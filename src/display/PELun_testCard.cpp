@@ -29,10 +29,11 @@ void fTestCardLines(QVector<QLabel*>& lines, QWidget* parent, int size, int step
     const int numb = size / step + 1;
     for (int i = 0; i < numb; ++i) {
         auto* line = new QLabel(parent);
+        line->hide();
         place(line, i == numb - 1 ? std::max(i * step - 1, 0) : i * step);
         line->setStyleSheet(i == numb / 2 ? "background-color:#888888;"
                                           : "background-color:#444444;");
-        line->hide();
+        line->lower(); // under everything else on the background
         lines.append(line);
     }
 }
@@ -54,6 +55,8 @@ void winMain::fTestCard(bool create) {
                        [heig](QLabel* line, int x) { line->setGeometry(x, 0, 1, heig); });
         return;
     }
+    // The lines are many widgets: made when the card first shows, not at every start.
+    if (bTestCard && labTestHori.isEmpty()) fTestCard(true);
     for (QLabel* line : labTestHori)
         line->setVisible(bTestCard);
     for (QLabel* line : labTestVert)
