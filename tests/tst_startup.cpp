@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QMainWindow>
+#include <QPixmap>
 
 namespace {
 // Position of `w` among the background widget's children: later children lie above.
@@ -30,6 +31,19 @@ class tstStartup : public QObject {
         QCOMPARE(win.widWind->geometry(), QRect(0, 0, 1920, 1080));
         QCOMPARE(win.widBack->geometry(), QRect(0, 0, 1920, 1080));
         QCOMPARE(win.widWind->centralWidget(), win.widBack);
+    }
+
+    // The background's cross cursor comes once the first frame is painted: under X a
+    // pixmap cursor would hold that frame back.
+    void crossCursorAfterTheFirstFrame() {
+        winMain win;
+        QVERIFY(!win.widBack->testAttribute(Qt::WA_SetCursor));
+        win.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&win));
+        QTRY_COMPARE_WITH_TIMEOUT(win.widBack->cursor().shape(), Qt::BitmapCursor, 2000);
+        const QPixmap curs = win.widBack->cursor().pixmap();
+        QCOMPARE(curs.size(), QSize(11, 11));
+        QCOMPARE(win.widBack->cursor().hotSpot(), QPoint(5, 5));
     }
 
     void settingsFolderCreatedOnFirstRun() {

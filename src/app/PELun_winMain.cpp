@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QTimer>
 
 static void pelunInitResources() {
     Q_INIT_RESOURCE(PELun);
@@ -94,10 +95,24 @@ void winMain::fWindCrea() {
     widBack->setStyleSheet(kWindLogoBack);
     widBack->setGeometry(0, 0, iWindWidt, iWindHeig);
     widBack->setContentsMargins(0, 0, 0, 0);
-    const QPixmap cross(":/Imag/PELun_curV.png");
-    if (!cross.isNull()) widBack->setCursor(QCursor(cross, -1, -1));
+    // Under X a pixmap cursor holds the first frame back by several milliseconds: the
+    // background takes its cursor once it has painted.
+    widBack->installEventFilter(this);
     widBack->setFocusPolicy(Qt::StrongFocus);
     widWind->setCentralWidget(widBack);
+}
+
+bool winMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == widBack && event->type() == QEvent::Paint) {
+        widBack->removeEventFilter(this);
+        QTimer::singleShot(0, this, &winMain::fWindCurs);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void winMain::fWindCurs() {
+    const QPixmap cross(":/Imag/PELun_curV.png");
+    if (!cross.isNull()) widBack->setCursor(QCursor(cross, -1, -1));
 }
 
 void winMain::fWindInit() {

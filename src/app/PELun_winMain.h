@@ -251,6 +251,8 @@ class winMain : public QWidget {
     void fApplInit();
     void fWindCrea();
     void fWindInit();
+    // The background's cross cursor, given once the background has painted its first frame.
+    void fWindCurs();
     // ==== section app: language and style ====
     void fWindStyle();
     void fWindBack();
@@ -695,6 +697,7 @@ class winMain : public QWidget {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 #endif
