@@ -707,9 +707,9 @@ void tstGridEdit::colourSets() {
         win.radGridWhit->click();
         QVERIFY(!win.bGridDark);
         QVERIFY(win.radGridWhit->isChecked());
-        QCOMPARE(win.griTitl->styleSheet(),
-                 QString("background:#ffffff;color:#000000;selection-background-color:#0055aa;"
-                         "selection-color:#000000;border:none;"));
+        QVERIFY(win.diaGrid->styleSheet().endsWith(
+            "QTableWidget, QTableWidget * {background:#ffffff;color:#000000;"
+            "selection-background-color:#0055aa;selection-color:#000000;border:none;}"));
         QCOMPARE(win.griTitl->item(2, 3)->background().color(), QColor("#ffffff"));
         QCOMPARE(win.griTitl->item(2, 3)->foreground().color(), QColor("#000000"));
     }
@@ -754,7 +754,6 @@ void tstGridEdit::dimmedColumn() {
 
     // The row header numbers the rows from 0, as a header of items "0", "1", ... shows them.
     QTableWidget same(win.griTitl->parentWidget());
-    same.setStyleSheet(win.griTitl->styleSheet());
     same.setGeometry(win.griTitl->geometry());
     same.setColumnCount(7);
     same.setRowCount(win.griTitl->rowCount());

@@ -480,6 +480,8 @@ class winMain : public QWidget {
     void fGridRows(int row);
     void fGridButtCrea();
     void fGridInitRows();
+    // Gives the grid frame its sheet, which holds the table's (sStylGrid).
+    void fGridSheet();
     void fGridTitle();
     void fGridSaveIcon();
     // The save question before unsaved edits are left. False when the operator wanted

@@ -16,6 +16,7 @@ void winMain::fGridCrea() {
     diaGrid = new diaGridSkin(widBack, fraMenu, fL("Grid"), widt, 7 * iGridRowsHeig + 34);
     diaGrid->fWorkLang(lLangKeys, lLangText);
     connect(diaGrid, &diaGridSkin::sMoved, this, &winMain::fRowsStat);
+    fGridSheet(); // before the table exists
 
     butTestGrid = new QPushButton("x-y", diaGrid);
     butTestGrid->setGeometry(0, 0, 60, 30);
@@ -31,7 +32,6 @@ void winMain::fGridCrea() {
     griTitl->setGeometry(2, 31, widt - 81, 7 * iGridRowsHeig + 2);
     griTitl->setSelectionBehavior(QAbstractItemView::SelectRows);
     griTitl->setSelectionMode(QAbstractItemView::SingleSelection);
-    griTitl->setStyleSheet(sStylGrid);
     connect(griTitl, &QTableWidget::currentCellChanged, this, &winMain::fGridChan);
     connect(griTitl, &QTableWidget::cellClicked, this, &winMain::fGridClic);
     griTitl->fWorkLang(lLangKeys, lLangText);

@@ -3,6 +3,7 @@
 #include "app/PELun_winMain.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaPick.h"
+#include "kit/PELun_kitStyl.h"
 #include "kit/PELun_menuSkin.h"
 
 #include <QFileInfo>
@@ -80,12 +81,19 @@ void winMain::fGridColo() {
     sStylGrid = "background:" + sGridBack + ";color:" + sGridText +
                 ";selection-background-color:" + sGridSele + ";selection-color:" + sGridText +
                 ";border:none;";
-    griTitl->setStyleSheet(sStylGrid);
+    fGridSheet();
     fWindStyle();
     if (bGridShow) {
         fGridInitRows();
         fGridFocus();
     }
+}
+
+void winMain::fGridSheet() {
+    // The table's look lives in its frame's sheet: a sheet of the table's own, set once the
+    // table exists, would polish each of its parts a second time.
+    diaGrid->setStyleSheet("* {" + fStylFram() + "} QTableWidget, QTableWidget * {" + sStylGrid +
+                           "}");
 }
 
 void winMain::fGridInitRows() {
