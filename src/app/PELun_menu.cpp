@@ -2,6 +2,7 @@
 #include "app/PELun_winMain.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaButt.h"
+#include "kit/PELun_kitIcon.h"
 #include "kit/PELun_menuSkin.h"
 
 #include <QLabel>
@@ -22,7 +23,7 @@ void winMain::fMenuCrea() {
     connect(butTestMenu, &QPushButton::clicked, this, &winMain::fTestTogg);
 
     auto tool = [this](const char* imag, const char* code, const char* key, bool repe) {
-        return new butToolC(fraMenu, QPixmap(QString(":/Imag/") + imag), QString(code) + fL(key),
+        return new butToolC(fraMenu, fIconLazy(QString(":/Imag/") + imag), QString(code) + fL(key),
                             repe);
     };
     auto label = [this](const QString& text, const QString& styl, int widt, int heig) {

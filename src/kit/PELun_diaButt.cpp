@@ -52,10 +52,10 @@ QSize butToolC::fToolSize(const QString& code) {
     return {28, 28};
 }
 
-butToolC::butToolC(QWidget* pare, const QPixmap& icon, const QString& desc, bool repe)
+butToolC::butToolC(QWidget* pare, const QIcon& icon, const QString& desc, bool repe)
     : QToolButton(pare) {
     const QSize size = fToolSize(desc.left(1));
-    setIcon(QIcon(icon));
+    setIcon(icon);
     setText(desc.mid(1));
     setStyleSheet("border:none;");
     setContentsMargins(0, 0, 0, 0);

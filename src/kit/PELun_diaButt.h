@@ -20,7 +20,7 @@ class butToolC : public QToolButton {
     Q_OBJECT
 
   public:
-    butToolC(QWidget* pare, const QPixmap& icon, const QString& desc, bool repe);
+    butToolC(QWidget* pare, const QIcon& icon, const QString& desc, bool repe);
 
     // Button size of a size code; an unknown code gives the "M" size.
     static QSize fToolSize(const QString& code);
