@@ -123,6 +123,9 @@ int main(int argc, char** argv) {
     }
     QTemporaryDir home;
     qputenv("HOME", home.path().toUtf8());
+    // Qt warns once a process without a runtime folder: the children would repeat it.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
     const QString screens = home.path() + "/screens.json";
     {
         QFile file(screens);
