@@ -19,6 +19,7 @@
 #include <QtTest>
 
 namespace {
+using pelunTest::fileBytes;
 using pelunTest::work;
 using pelunTest::writeFile;
 
@@ -372,10 +373,18 @@ void tstGridEdit::undoAfterMemoOverflow() {
     for (int k = 2; k <= 99; ++k)
         editCell(win, 2 + k % 2, 3, "v" + QString::number(k));
     QCOMPARE(win.iMemoNumb, 98);
+    // The dropped record still has its line in the log, first and once.
+    win.fFileLogx();
+    const QString log = QString::fromUtf8(fileBytes(work("film.log")));
+    QVERIFY(log.startsWith("[Edit] Row 1 Col 3 : [One]? [Uno]\n"));
+    QCOMPARE(log.count("[One]? [Uno]"), 1);
+    QCOMPARE(log.count("[Edit]"), 99);
     win.griTitl->setCurrentCell(2, 3);
     for (int k = 0; k < 98; ++k)
         QTest::keyClick(win.griTitl, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(win.iMemoNumb, 0);
+    win.fFileLogx();
+    QCOMPARE(fileBytes(work("film.log")), QByteArray("[Edit] Row 1 Col 3 : [One]? [Uno]\n"));
     QCOMPARE(cell(win, 2, 3), QString("Two"));
     QCOMPARE(cell(win, 3, 3), QString("Three"));
     QCOMPARE(cell(win, 2, 0), QString());

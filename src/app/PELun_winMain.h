@@ -10,14 +10,14 @@
 #include <QFont>
 #include <QPointer>
 #include <QRect>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTime>
 #include <QVector>
 #include <QWidget>
 
-#include "kit/PELun_kitStyl.h" // pelunDesktop()
+#include "files/PELun_fileWrit.h" // fileMemo
+#include "kit/PELun_kitStyl.h"    // pelunDesktop()
 
 class QMainWindow;
 class QLabel;
@@ -137,8 +137,9 @@ class winMain : public QWidget {
     int iMemoNumb = 0;
     int iMemoRows[99] = {}, iMemoCols[99] = {}, iMemoLogx[99] = {};
     QString sMemoOldx[99], sMemoNewx[99];
-    // Rows of edits whose records the full memo dropped; emptied with the memo.
-    QSet<int> lMemoDrop;
+    // Records the full memo dropped, oldest first: beyond undo, still marked and logged;
+    // emptied with the memo.
+    QVector<fileMemo> lMemoGone;
     // Counts the grid's edits and undos: the quit dialog sees what changed while open.
     int iGridChan = 0;
 

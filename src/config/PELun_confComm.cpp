@@ -87,7 +87,7 @@ void winMain::fSettBase() {
     fWindStyle();
 
     iMemoNumb = 0;
-    lMemoDrop.clear();
+    lMemoGone.clear();
     iGridRowsHeig = 18;
     oGridFont = QFont(sApplFami, 9);
     fFontWeigSet(oGridFont, 50);

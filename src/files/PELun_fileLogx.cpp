@@ -46,7 +46,8 @@ void winMain::fFileLogx() {
     // Fewer than five characters: no title file was chosen, so there is no place for a log.
     if (sFilePath.size() < 5) return;
 
-    QVector<fileMemo> memo;
+    // The records the full memo dropped come first: their edits are in the grid too.
+    QVector<fileMemo> memo = lMemoGone;
     for (int k = 1; k <= qMin(iMemoNumb, 98); ++k)
         memo << fileMemo{iMemoRows[k], iMemoCols[k], sMemoOldx[k], sMemoNewx[k]};
     const QVector<fileRowx> rows =

@@ -189,7 +189,7 @@ bool winMain::fFileReadFram(bool srtx, const std::function<bool(const QString&, 
     bGridModi = false;
     iGridNext = 0;
     iMemoNumb = 0;
-    lMemoDrop.clear();
+    lMemoGone.clear();
     fGridSaveIcon();
     // The grid hidden with the focus in it would pass the focus on to the background, which
     // repaints the whole desktop when it gains the focus and again when it loses it to the

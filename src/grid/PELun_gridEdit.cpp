@@ -79,8 +79,9 @@ void winMain::fGridEdit(int row, int column) {
         ++iGridChan;
         if (iMemoNumb >= 98) {
             // The memo is full: the oldest record gives way, the edit itself stays. Its row
-            // keeps its mark, and no undo brings back the file as read any more.
-            lMemoDrop.insert(iMemoRows[1]);
+            // keeps its mark and its log line, and no undo brings back the file as read any
+            // more.
+            lMemoGone << fileMemo{iMemoRows[1], iMemoCols[1], sMemoOldx[1], sMemoNewx[1]};
             for (int k = 1; k < 98; ++k) {
                 iMemoRows[k] = iMemoRows[k + 1];
                 iMemoCols[k] = iMemoCols[k + 1];
@@ -156,7 +157,9 @@ void winMain::fGridUndo() {
             fGridItemSetx(sMemoOldx[k], row, column);
 
         // An earlier edit of the row keeps its mark, also one the full memo dropped.
-        bool more = lMemoDrop.contains(row);
+        bool more = false;
+        for (const fileMemo& gone : lMemoGone)
+            if (gone.rows == row) more = true;
         for (int j = 1; j < k; ++j)
             if (iMemoRows[j] == row) more = true;
         if (!more) {
@@ -172,7 +175,7 @@ void winMain::fGridUndo() {
     // unless the full memo dropped records whose edits no undo can take back.
     if (bGridSaveDone)
         bGridModi = true;
-    else if (iMemoNumb == 0 && lMemoDrop.isEmpty())
+    else if (iMemoNumb == 0 && lMemoGone.isEmpty())
         bGridModi = false;
     fGridSaveIcon();
 }
