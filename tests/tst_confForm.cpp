@@ -84,8 +84,12 @@ class tstConfForm : public QObject {
         QFETCH(bool, isDoub);
         QCOMPARE(fConfInt(valu), asInt);
         QCOMPARE(fConfDoub(valu), asDoub);
-        QCOMPARE(fConfIntOk(valu), isInt);
-        QCOMPARE(fConfDoubOk(valu), isDoub);
+        int i = 1;
+        double d = 1.0;
+        QCOMPARE(fConfIntRead(valu, i), isInt);
+        QCOMPARE(fConfDoubRead(valu, d), isDoub);
+        QCOMPARE(i, asInt);
+        QCOMPARE(d, asDoub);
     }
 
     void ranges_data() {

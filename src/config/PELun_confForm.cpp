@@ -20,10 +20,9 @@ bool fConfSplit(const QString& line, QString& key, QString& valu) {
     return true;
 }
 
-namespace {
-// A value as a number: false when it is none. A number too long for an int is still a
-// number and meets the range checks as the largest int of its sign; one too large for a
-// double gives an infinity that is not ok, and stands for the largest double of its sign.
+// A number too long for an int is still a number and meets the range checks as the largest
+// int of its sign; one too large for a double gives an infinity that is not ok, and stands
+// for the largest double of its sign.
 bool fConfIntRead(const QString& valu, int& v) {
     bool ok = false;
     v = valu.toInt(&ok, 10);
@@ -49,7 +48,6 @@ bool fConfDoubRead(const QString& valu, double& v) {
     v = 0.0;
     return false;
 }
-} // namespace
 
 int fConfInt(const QString& valu) {
     int v = 0;
@@ -57,20 +55,10 @@ int fConfInt(const QString& valu) {
     return v;
 }
 
-bool fConfIntOk(const QString& valu) {
-    int v = 0;
-    return fConfIntRead(valu, v);
-}
-
 double fConfDoub(const QString& valu) {
     double v = 0.0;
     fConfDoubRead(valu, v);
     return v;
-}
-
-bool fConfDoubOk(const QString& valu) {
-    double v = 0.0;
-    return fConfDoubRead(valu, v);
 }
 
 bool fConfBool(const QString& valu) {

@@ -15,14 +15,16 @@ constexpr int kConfKeyvWidt = 39;
 bool fConfSplit(const QString& line, QString& key, QString& valu);
 
 // Values as read: lenient, never failing.
-int fConfInt(const QString& valu);       // not a decimal integer -> 0; too large -> INT_MIN/MAX
-double fConfDoub(const QString& valu);   // not a decimal number ("." separator) -> 0; too large
-                                         // -> the largest double of its sign
-bool fConfIntOk(const QString& valu);    // reads as a whole number, too large ones included
-bool fConfDoubOk(const QString& valu);   // reads as a decimal number, too large ones included
-bool fConfBool(const QString& valu);     // only the exact text "true" is true
-bool fConfColoVali(const QString& valu); // seven characters beginning with "#"
-QString fConfColo(const QString& valu, const QString& fall);     // invalid name -> fall
+int fConfInt(const QString& valu);     // not a decimal integer -> 0; too large -> INT_MIN/MAX
+double fConfDoub(const QString& valu); // not a decimal number ("." separator) -> 0; too large
+                                       // -> the largest double of its sign
+// The value as fConfInt / fConfDoub give it; false when it is no number (too large ones
+// are numbers).
+bool fConfIntRead(const QString& valu, int& v);
+bool fConfDoubRead(const QString& valu, double& v);
+bool fConfBool(const QString& valu);                         // only the exact text "true" is true
+bool fConfColoVali(const QString& valu);                     // seven characters beginning with "#"
+QString fConfColo(const QString& valu, const QString& fall); // invalid name -> fall
 QString fConfFami(const QString& valu, const QString& applFami); // "?" -> applFami
 // A value inside [mini, maxi] stays; any other takes the default, not the nearer bound.
 int fConfRang(int valu, int mini, int maxi, int defa);

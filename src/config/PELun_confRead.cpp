@@ -68,9 +68,11 @@ void winMain::fConfConf(const QString& key, const QString& valu) {
     static const QStringList numbKeys = {
         "Lang",   "Grid-H",   "Grid-W",   "Grid-X",   "Grid-Y", "GridFontSize", "Menu-H", "Menu-X",
         "Menu-Y", "RowsNumb", "RowsSpac", "RowsHone", "Rows-H", "Rows-W",       "Rows-X", "Rows-Y"};
-    if (numbKeys.contains(key) && !fConfIntOk(valu)) return;
-    if (key == QLatin1String("JumpBase") && !fConfDoubOk(valu)) return;
-    const int valI = fConfInt(valu);
+    int valI = 0;
+    const bool numb = fConfIntRead(valu, valI);
+    if (numbKeys.contains(key) && !numb) return;
+    double valD = 0.0;
+    if (key == QLatin1String("JumpBase") && !fConfDoubRead(valu, valD)) return;
     if (key == QLatin1String("Lang")) {
         iLang = valI == 0 || valI == 1 ? valI : 0;
         // Only the radio moves; the interface is switched after the whole file.
@@ -113,7 +115,7 @@ void winMain::fConfConf(const QString& key, const QString& valu) {
             fMenuAdapt(0);
         else if (bFileLoad && iConfSour == 1)
             fMenuAdapt(bFileSrtx ? 2 : 1);
-        else if (fraMenu && fConfIntOk(valu))
+        else if (fraMenu && numb)
             fraMenu->iWidt = fConfClam(valI, 1, iWindWidt);
     } else if (key == QLatin1String("Menu-X")) {
         if (fraMenu)
@@ -147,7 +149,7 @@ void winMain::fConfConf(const QString& key, const QString& valu) {
         if (chkSecoItal) chkSecoItal->setChecked(bTextSecoItal);
     } else if (key == QLatin1String("JumpBase")) {
         // The step its spin box shows, so that the jump is the one the operator sees.
-        dJumpBase = fConfJumpRang(fConfDoub(valu));
+        dJumpBase = fConfJumpRang(valD);
         if (dspJumpBase) dspJumpBase->setValue(dJumpBase);
     } else if (key == QLatin1String("WindBack")) {
         sWindBack = fConfColo(valu, QStringLiteral("#000000"));
@@ -162,10 +164,11 @@ void winMain::fConfConf(const QString& key, const QString& valu) {
 void winMain::fConfRowx(objRows& row, int numb, const QString& name, const QString& valu) {
     static const QStringList numbName = {"Spac", "Heig", "Widt", "FontSize", "FontWeig",
                                          "-X",   "-Y",   "Hori", "Vert",     "Outl"};
-    if (numbName.contains(name) ? !fConfIntOk(valu)
-                                : name == QLatin1String("Rota") && !fConfDoubOk(valu))
+    int valI = 0;
+    double valD = 0.0;
+    if (numbName.contains(name) ? !fConfIntRead(valu, valI)
+                                : name == QLatin1String("Rota") && !fConfDoubRead(valu, valD))
         return;
-    const int valI = fConfInt(valu);
     if (name == QLatin1String("Show")) {
         row.show = fConfBool(valu);
         QRadioButton* const radi[] = {nullptr, radShedSho1, radShedSho2, radShedSho3, radShedSho4};
@@ -199,7 +202,7 @@ void winMain::fConfRowx(objRows& row, int numb, const QString& name, const QStri
     } else if (name == QLatin1String("-Y")) {
         row.topy = fConfPlac(valI, row.heig, iWindHeig);
     } else if (name == QLatin1String("Rota")) {
-        row.rota = fConfRang(fConfDoub(valu), dRowsRotaMini, dRowsRotaMaxi, dRowsRotaDefa);
+        row.rota = fConfRang(valD, dRowsRotaMini, dRowsRotaMaxi, dRowsRotaDefa);
     } else if (name == QLatin1String("Hori")) {
         row.hori = fConfRang(valI, kConfAligMini, kConfAligMaxi, 0);
     } else if (name == QLatin1String("Vert")) {
