@@ -137,10 +137,11 @@ class tstConfClam : public QObject {
                     qPrintable(QString("%1=%2 gives %3, expected %4")
                                    .arg(name, values.at(k), stored(w, key, numb), expe.at(k))));
                 if (key == "JumpBase") QCOMPARE(w.dspJumpBase->value(), w.dJumpBase);
-                // The sample lines are drawn with what was read.
+                // The sample lines are drawn with what was read, each picture its label's size.
                 w.fRowsInit();
                 for (QLabel* labe : {w.texRow1, w.texRow2, w.texRow3, w.texRow4})
-                    QVERIFY(labe->isHidden() || labe->size().isEmpty() || !labe->pixmap().isNull());
+                    if (!labe->isHidden() && !labe->size().isEmpty())
+                        QCOMPARE(labe->pixmap().size(), labe->size());
             }
         }
     }

@@ -581,11 +581,11 @@ class tstConfRead : public QObject {
         else
             w.fSettGeneDial();
         // The confirmation, then the save question for the unsaved edits.
-        QVERIFY(guard.texts.size() >= 2);
+        // A failed write is told in a third box.
+        QCOMPARE(guard.texts.size(), saved || saveTo.isEmpty() ? 2 : 3);
         QCOMPARE(guard.texts.at(1), w.fL("GridTextModiMess").replace("|", "\n"));
         QCOMPARE(QFile::exists(savePath), saved);
         if (!saved) {
-            QCOMPARE(guard.texts.size(), saveTo.isEmpty() ? 2 : 3); // a failed write is told
             QCOMPARE(w.iConfSour, 2);
             QCOMPARE(w.iRowsSpacCurr, 33);
             QCOMPARE(w.dJumpBase, 0.9);
