@@ -52,6 +52,32 @@ void editFirstTitle(winMain& win) {
     QVERIFY(win.bGridModi);
 }
 
+// The log line of editFirstTitle.
+const QByteArray kEditLog = "[Edit] Row 1 Col 1 : [One]? [Uno]\n";
+
+// Reads the plain-text file `name` ("One", "Two") in the working folder and edits its first
+// title; returns the file's path.
+QString readAndEdit(winMain& win, const QString& name) {
+    const QString film = pelunTest::work(name);
+    pelunTest::writeFile(film, "One\nTwo\n");
+    pelunTest::readFile(win, film);
+    editFirstTitle(win);
+    return film;
+}
+
+// Answers the next save question No, then runs `act` on the quit dialog that follows;
+// both are recorded in `seen`.
+void noThenQuitDialog(QStringList& seen, std::function<void()> act) {
+    pelunTest::whenModal([&seen, act](QWidget* box) {
+        seen << modalName(box);
+        pelunTest::whenModal([&seen, act](QWidget* dial) {
+            seen << modalName(dial);
+            act();
+        });
+        qobject_cast<messSkin*>(box)->butN->click();
+    });
+}
+
 // Runs the program's event loop as main() does; a watchdog ends a loop that nothing ends.
 int runEventLoop(std::function<void()> start) {
     QTimer watchdog;
@@ -99,7 +125,7 @@ class tstQuit : public QObject {
         winMain win;
         win.pMenuTimr->stop();
         win.show();
-        win.sFilePath = QDir::currentPath() + "/film.srt";
+        win.sFilePath = pelunTest::work("film.srt");
         bool fileOn = false, secondPresetN = false;
         int openings = 0;
         pelunTest::whenModal([&](QWidget* w) {
@@ -189,15 +215,20 @@ class tstQuit : public QObject {
         winMain win;
         win.pMenuTimr->stop();
         win.show();
-        const QString film = QDir::currentPath() + "/asked.txt";
-        pelunTest::writeFile(film, "One\n");
-        pelunTest::readFile(win, film);
-        editFirstTitle(win);
+        readAndEdit(win, "asked.txt");
         // While the save question runs the flag is set but no dialog exists yet: a Ctrl+Q
         // reaching the key map then neither cancels nothing nor opens a second dialog.
         QStringList seen;
         pelunTest::whenModal([&](QWidget* box) {
             seen << modalName(box);
+            // Boxes and dialogs opened here by mistake are closed again, so that the test
+            // fails instead of hanging.
+            QTimer stacked;
+            QObject::connect(&stacked, &QTimer::timeout, [box]() {
+                QWidget* modal = QApplication::activeModalWidget();
+                if (modal && modal != box) modal->close();
+            });
+            stacked.start(200);
             win.fWindExitDial();
             seen << (win.bExitDial && !win.diaExit ? "guarded" : "stacked");
             pelunTest::whenModal([&](QWidget* dial) {
@@ -210,17 +241,10 @@ class tstQuit : public QObject {
         QCOMPARE(seen, (QStringList{"Save changes?", "guarded", "diaExitSkin"}));
         // Once the dialog has ended, the flag no longer blocks the next Ctrl+Q.
         QVERIFY(!win.bExitDial);
-        pelunTest::whenModal([&](QWidget* box) {
-            seen << modalName(box);
-            pelunTest::whenModal([&](QWidget* dial) {
-                seen << modalName(dial);
-                win.butExitCanc->click();
-            });
-            qobject_cast<messSkin*>(box)->butN->click();
-        });
+        noThenQuitDialog(seen, [&win]() { win.butExitCanc->click(); });
         QTest::keyClick(win.widBack, Qt::Key_Q, Qt::ControlModifier);
-        QCOMPARE(seen.size(), 5);
-        QCOMPARE(seen.last(), QString("diaExitSkin"));
+        QCOMPARE(seen, (QStringList{"Save changes?", "guarded", "diaExitSkin", "Save changes?",
+                                    "diaExitSkin"}));
     }
 
     void confirmWithoutSavingEndsTheLoop() {
@@ -275,10 +299,7 @@ class tstQuit : public QObject {
         winMain win;
         win.pMenuTimr->stop();
         win.show();
-        const QString film = QDir::currentPath() + "/closed.txt";
-        pelunTest::writeFile(film, "One\nTwo\n");
-        pelunTest::readFile(win, film);
-        editFirstTitle(win);
+        readAndEdit(win, "closed.txt");
         const auto closeRequest = [&win]() {
             QCloseEvent close;
             QApplication::sendEvent(win.windowHandle(), &close);
@@ -286,36 +307,21 @@ class tstQuit : public QObject {
         };
 
         QStringList seen;
-        pelunTest::whenModal([&](QWidget* box) {
-            seen << modalName(box);
-            pelunTest::whenModal([&](QWidget* dial) {
-                seen << modalName(dial);
-                win.butExitCanc->click();
-            });
-            qobject_cast<messSkin*>(box)->butN->click();
-        });
+        noThenQuitDialog(seen, [&win]() { win.butExitCanc->click(); });
         QVERIFY(!closeRequest());
         QCOMPARE(seen, (QStringList{"Save changes?", "diaExitSkin"}));
         QVERIFY(win.isVisible());
         QVERIFY(!win.bExitDial);
-        QVERIFY(!QFile::exists(QDir::currentPath() + "/closed.log"));
+        QVERIFY(!QFile::exists(pelunTest::work("closed.log")));
 
         seen.clear();
         const int rc = runEventLoop([&]() {
-            pelunTest::whenModal([&](QWidget* box) {
-                seen << modalName(box);
-                pelunTest::whenModal([&](QWidget* dial) {
-                    seen << modalName(dial);
-                    win.butExitExit->click();
-                });
-                qobject_cast<messSkin*>(box)->butN->click();
-            });
+            noThenQuitDialog(seen, [&win]() { win.butExitExit->click(); });
             closeRequest();
         });
         QCOMPARE(rc, 0);
         QCOMPARE(seen, (QStringList{"Save changes?", "diaExitSkin"}));
-        QCOMPARE(pelunTest::fileBytes(QDir::currentPath() + "/closed.log"),
-                 QByteArray("[Edit] Row 1 Col 1 : [One]? [Uno]\n"));
+        QCOMPARE(pelunTest::fileBytes(pelunTest::work("closed.log")), kEditLog);
     }
 
     // However the quit dialog ends, a close by the window manager included, the next
@@ -329,6 +335,7 @@ class tstQuit : public QObject {
             ++openings;
             QCloseEvent close;
             QApplication::sendEvent(w->windowHandle(), &close);
+            if (w->isVisible()) QTest::keyClick(w, Qt::Key_Escape); // not closed: fail, not hang
         });
         QTest::keyClick(win.widBack, Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!win.bExitDial);
@@ -347,7 +354,7 @@ class tstQuit : public QObject {
         winMain win;
         win.pMenuTimr->stop();
         win.show();
-        const QString film = QDir::currentPath() + "/during.txt";
+        const QString film = pelunTest::work("during.txt");
         pelunTest::writeFile(film, "One\nTwo\n");
         pelunTest::readFile(win, film);
         win.pGridSavePath = [](QWidget*, const QString&, const QString&, const QString&) {
@@ -383,8 +390,7 @@ class tstQuit : public QObject {
         QCOMPARE(rc, 0);
         QVERIFY(keptOpen);
         QCOMPARE(seen, (QStringList{"Save changes?", "Save changes?"}));
-        QCOMPARE(pelunTest::fileBytes(QDir::currentPath() + "/during.log"),
-                 QByteArray("[Edit] Row 1 Col 1 : [One]? [Uno]\n"));
+        QCOMPARE(pelunTest::fileBytes(pelunTest::work("during.log")), kEditLog);
     }
 
     // Settings that cannot be saved at quit are told with the file and the reason; the
@@ -434,6 +440,7 @@ class tstQuit : public QObject {
         win.show();
         pelunTest::readFile(win, film);
         win.fGridMarkRows(1);
+        win.dJumpBase = 0.7;
         QStringList notices;
         const int rc = runEventLoop([&]() {
             pelunTest::whenModal([&](QWidget*) {
@@ -452,7 +459,12 @@ class tstQuit : public QObject {
         QCOMPARE(notices, QStringList{"Settings saved."});
         QCOMPARE(pelunTest::fileBytes(pelunTest::work("film.log")),
                  QByteArray("[Flag] Row 1 Col 1 : Text [One...]\n"));
-        QCOMPARE(pelunTest::fileBytes(pelunTest::work("film.cfg")), win.fConfWritText().toUtf8());
+        // The settings in force, the step set above among them.
+        winMain back;
+        back.iConfSour = 2;
+        back.sFilePath = film;
+        QVERIFY(back.fConfRead());
+        QCOMPARE(back.dJumpBase, 0.7);
         QVERIFY(!QFile::exists(general));
         QCOMPARE(win.iConfSour, 2);
     }
