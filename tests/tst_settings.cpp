@@ -137,6 +137,8 @@ class tstSettings : public QObject {
 
   private slots:
     void init() { fresh(); }
+    // A language file a failed test left behind would change the tests after it.
+    void cleanup() { QFile::remove("PELun_Lang.txt"); }
     void cleanupTestCase() {
         delete win;
         win = nullptr;

@@ -40,7 +40,9 @@ class tstStartup : public QObject {
         QVERIFY(!win.widBack->testAttribute(Qt::WA_SetCursor));
         win.show();
         QVERIFY(QTest::qWaitForWindowExposed(&win));
-        QTRY_COMPARE_WITH_TIMEOUT(win.widBack->cursor().shape(), Qt::BitmapCursor, 2000);
+        win.widBack->repaint();            // the first frame, if the window did not paint it yet
+        QCoreApplication::processEvents(); // the cursor comes just after the frame
+        QCOMPARE(win.widBack->cursor().shape(), Qt::BitmapCursor);
         const QPixmap curs = win.widBack->cursor().pixmap();
         QCOMPARE(curs.size(), QSize(11, 11));
         QCOMPARE(win.widBack->cursor().hotSpot(), QPoint(5, 5));

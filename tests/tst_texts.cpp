@@ -222,11 +222,11 @@ class tstTexts : public QObject {
             return cut;
         });
         QTest::newRow("file picker") << look([](winMain& w) {
-            auto* pick =
-                new diaFileSkin(w.widBack, w.fraMenu, w.fL("diaFile"), w.fL("diaFileFolder"),
-                                w.fL("diaFileName"), w.fL("diaFileType"));
-            const QStringList cut = cutTexts(pick);
-            pick->close();
+            // The picker the file button opens; a loaded file asks first.
+            pelunTest::answerBoxes([&w]() { w.fFileDial(); });
+            if (!w.diaFile) return QStringList("no file picker");
+            const QStringList cut = cutTexts(w.diaFile);
+            w.fFileDial();
             return cut;
         });
     }
