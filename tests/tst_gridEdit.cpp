@@ -86,6 +86,23 @@ void editCell(winMain& w, int row, int column, const QString& text) {
     QTest::keyClick(w.griTitl, Qt::Key_E, Qt::ControlModifier);
 }
 
+// The save question comes, and is answered No.
+void expectSaveQuestion(winMain& w) {
+    QString mess;
+    answerBox(false, &mess);
+    w.fGridModi();
+    QVERIFY2(mess.contains("Save changes?"), qPrintable(mess));
+}
+
+// Reading the file again starts afresh: an edit and its undo leave the titles as read.
+void readAgainEditUndo(winMain& w) {
+    w.fFileReadSrtx();
+    QVERIFY(!w.bGridModi);
+    editCell(w, 1, 3, "Eins");
+    w.fGridUndo();
+    QVERIFY(!w.bGridModi);
+}
+
 QString cell(winMain& w, int row, int column) {
     return w.griTitl->item(row, column)->text();
 }
@@ -391,16 +408,9 @@ void tstGridEdit::undoAfterMemoOverflow() {
     QCOMPARE(cell(win, 1, 3), QString("Uno"));
     QCOMPARE(cell(win, 1, 0), QString("E"));
     QVERIFY(win.bGridModi);
-    QString mess;
-    answerBox(false, &mess);
-    win.fGridModi();
-    QVERIFY(mess.contains("Save changes?"));
-
-    // A new reading starts afresh.
-    win.fFileReadSrtx();
-    editCell(win, 1, 3, "Eins");
-    win.fGridUndo();
-    QVERIFY(!win.bGridModi);
+    expectSaveQuestion(win);
+    // Also the records the full memo dropped are gone with a new reading.
+    readAgainEditUndo(win);
 }
 
 // A change of the shown lines lays the grid out again and keeps the edits: undo still
@@ -639,17 +649,8 @@ void tstGridEdit::undoAfterSave() {
     QCOMPARE(cell(win, 1, 3), QString("One"));
     // The grid no longer matches the saved copy: the save question comes again.
     QVERIFY(win.bGridModi);
-    QString mess;
-    answerBox(false, &mess);
-    win.fGridModi();
-    QVERIFY(mess.contains("Save changes?"));
-
-    // Reading a file again starts afresh.
-    win.fFileReadSrtx();
-    QVERIFY(!win.bGridModi);
-    editCell(win, 1, 3, "Eins");
-    win.fGridUndo();
-    QVERIFY(!win.bGridModi);
+    expectSaveQuestion(win);
+    readAgainEditUndo(win);
 }
 
 void tstGridEdit::fontSizes_data() {
