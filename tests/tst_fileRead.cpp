@@ -291,15 +291,13 @@ void tstFileRead::carriedTagsEndWithTheFile() {
     pelunTest::writeFile(pelunTest::work("open.txt"), "One\nSo <i>it begins\n");
     pelunTest::writeFile(pelunTest::work("next.txt"), "Upright\n");
     if (byFile) {
-        win.sFilePath = pelunTest::work("open.txt");
-        win.fFileRead();
+        pelunTest::readFile(win, pelunTest::work("open.txt"));
         QCOMPARE(win.griTitl->item(2, 3)->text(), QString("So <i>it begins</i>"));
         QCOMPARE(win.fFileLineForm("Settings line"), QString("Settings line"));
     } else {
         QCOMPARE(win.fFileLineForm("Note <i>open"), QString("Note <i>open</i>"));
     }
-    win.sFilePath = pelunTest::work("next.txt");
-    win.fFileRead();
+    pelunTest::readFile(win, pelunTest::work("next.txt"));
     QCOMPARE(titles(win), (QList<QStringList>{{"Upright", "", "", ""}}));
 }
 

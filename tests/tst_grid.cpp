@@ -49,9 +49,8 @@ void layOut(winMain& win, bool bound) {
 // Reads plain text written to `name` in the working folder into the shown window.
 void readText(winMain& win, const QString& name, const QByteArray& text) {
     win.show();
-    win.sFilePath = pelunTest::work(name);
-    pelunTest::writeFile(win.sFilePath, text);
-    win.fFileRead();
+    pelunTest::writeFile(pelunTest::work(name), text);
+    pelunTest::readFile(win, pelunTest::work(name));
 }
 } // namespace
 
@@ -322,7 +321,7 @@ void tstGrid::placeAfterReading() {
     drag(win.diaGrid, QPoint(100, 15), QPoint(300 - 710, 200 - 880));
     QCOMPARE(win.diaGrid->pos(), QPoint(300, 200));
     win.iConfSour = sour;
-    win.fFileRead();
+    pelunTest::readFile(win, win.sFilePath);
     QCOMPARE(win.diaGrid->geometry(), QRect(left, 200, 500, 160));
     QCOMPARE(win.diaGrid->iLeft, left);
 }

@@ -433,9 +433,7 @@ void tstGridEdit::memoAcrossLayoutAndReading() {
     QCOMPARE(win.iMemoNumb, 1);
 
     writeFile(work("other.txt"), "Un\nZwei\n");
-    win.sFilePath = work("other.txt");
-    win.bFileSrtx = false;
-    win.fFileRead();
+    pelunTest::readFile(win, work("other.txt"));
     QCOMPARE(win.iMemoNumb, 0);
     QVERIFY(!win.bGridModi);
     QCOMPARE(iconName(win.butGridUndo, "undo"), QString("undo_disa"));
