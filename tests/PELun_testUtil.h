@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QStringList>
 #include <QTest>
@@ -142,6 +143,23 @@ inline winMain* newMainWindow() {
     win->pMenuTimr->stop();
     return win;
 }
+// Counts the paint events of the widgets it watches.
+class paintCount : public QObject {
+  public:
+    explicit paintCount(std::initializer_list<QWidget*> widgets) {
+        for (QWidget* w : widgets)
+            w->installEventFilter(this);
+    }
+    int of(QWidget* w) const { return seen.value(w); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++seen[o];
+        return false;
+    }
+
+  private:
+    QHash<QObject*, int> seen;
+};
+
 } // namespace pelunTest
 
 #endif

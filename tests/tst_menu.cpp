@@ -188,22 +188,12 @@ class tstMenu : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(win));
         win->fWindBack();
         QCoreApplication::processEvents();
-        struct paintCoun : QObject {
-            QHash<QObject*, int> seen;
-            bool eventFilter(QObject* o, QEvent* e) override {
-                if (e->type() == QEvent::Paint) ++seen[o];
-                return false;
-            }
-        } coun;
-        for (QObject* o :
-             {static_cast<QObject*>(win), static_cast<QObject*>(win->widWind),
-              static_cast<QObject*>(win->widBack), static_cast<QObject*>(win->labClok)})
-            o->installEventFilter(&coun);
+        pelunTest::paintCount seen({win, win->widWind, win->labClok});
         win->labClok->setText("12:34:56");
         QCoreApplication::processEvents();
-        QCOMPARE(coun.seen.value(win->labClok), 1);
-        QCOMPARE(coun.seen.value(win), 0);
-        QCOMPARE(coun.seen.value(win->widWind), 0);
+        QCOMPARE(seen.of(win->labClok), 1);
+        QCOMPARE(seen.of(win), 0);
+        QCOMPARE(seen.of(win->widWind), 0);
         QCOMPARE(win->widBack->grab(QRect(5, 5, 4, 4)).toImage().pixelColor(1, 1),
                  QColor(win->sWindBack));
     }

@@ -229,18 +229,11 @@ void tstPlayback::rowBroughtBack() {
 
     // No repaint of the grid while its title stands.
     QCoreApplication::processEvents();
-    struct paints : QObject {
-        int count = 0;
-        bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::Paint) ++count;
-            return false;
-        }
-    } seen;
-    w.griTitl->viewport()->installEventFilter(&seen);
+    pelunTest::paintCount seen({w.griTitl->viewport()});
     for (int k = 0; k < 5; ++k)
         tick(w);
     QCoreApplication::processEvents();
-    QCOMPARE(seen.count, 0);
+    QCOMPARE(seen.of(w.griTitl->viewport()), 0);
 
     for (const int away : {0, w.griTitl->verticalScrollBar()->maximum()}) {
         w.griTitl->verticalScrollBar()->setValue(away);
@@ -249,7 +242,6 @@ void tstPlayback::rowBroughtBack() {
         QCOMPARE(w.griTitl->currentRow(), 100);
         QVERIFY(middle());
     }
-    w.griTitl->viewport()->removeEventFilter(&seen);
 }
 
 void tstPlayback::pauseAndKeys() {
