@@ -112,7 +112,7 @@ void winMain::fGridEdit(int row, int column) {
 
 bool winMain::fGridEditVali(int column, const QString& text) {
     // A timecode must read back as one; a plain-text line has no way to hold a backslash.
-    const QRegularExpression time("^[0-9]{2}:[0-5][0-9]:[0-5][0-9],[0-9]{3}$");
+    static const QRegularExpression time("^[0-9]{2}:[0-5][0-9]:[0-5][0-9],[0-9]{3}$");
     QString mess;
     if ((column == 1 || column == 2) && !time.match(text).hasMatch())
         mess = fL("msgGridEditTime");
