@@ -221,11 +221,8 @@ void tstFileInfo::plainValues() {
     QCOMPARE(win.iMaxiTitl[1], 1);
     QCOMPARE(text(win, 6, 0), win.fL("widInfoLine"));
     QCOMPARE(text(win, 6, 1), QString("1 - 1   (1204 pix)   (40 c.)"));
-    QVERIFY(text(win, 6, 1).startsWith("1 - 1   ("));
-    QVERIFY(text(win, 6, 1).endsWith("   (40 c.)"));
     QCOMPARE(text(win, 7, 0), QString());
     QCOMPARE(text(win, 7, 1), QString("2 - 1   (601 pix)   (20 c.)"));
-    QVERIFY(text(win, 8, 1).startsWith("3 - 1   ("));
     QCOMPARE(text(win, 8, 1), QString("3 - 1   (16 pix)   (2 c.)"));
     QCOMPARE(text(win, 9, 1), QString());
     QCOMPARE(win.widInfo->item(7, 1)->flags(), Qt::ItemIsEnabled);

@@ -204,11 +204,10 @@ void tstFileRead::grid() {
 void tstFileRead::progressBar() {
     winMain win;
     win.pMenuTimr->stop();
-    QFile file("bar.txt");
-    QVERIFY(file.open(QIODevice::WriteOnly));
+    QByteArray bytes;
     for (int k = 1; k <= 3000; ++k)
-        file.write("Title " + QByteArray::number(k) + "\\second line\n");
-    file.close();
+        bytes += "Title " + QByteArray::number(k) + "\\second line\n";
+    pelunTest::writeFile(pelunTest::work("bar.txt"), bytes);
     struct watch : QObject {
         QList<int> values;
         int maxi = -1;
@@ -224,9 +223,7 @@ void tstFileRead::progressBar() {
         }
     } seen;
     win.widBack->installEventFilter(&seen);
-    win.sFilePath = QDir::currentPath() + "/bar.txt";
-    win.bFileSrtx = false;
-    win.fFileRead();
+    pelunTest::readFile(win, pelunTest::work("bar.txt"));
     win.widBack->removeEventFilter(&seen);
     QVERIFY(!seen.values.isEmpty());
     QCOMPARE(seen.maxi, 3000);

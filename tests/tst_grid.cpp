@@ -150,12 +150,6 @@ void tstGrid::boundDragKeepsBarBeside() {
     layOut(win, true);
     diaGridSkin* grid = win.diaGrid;
     QPoint glob = grid->mapToGlobal(QPoint(100, 15));
-    auto moveTo = [grid](QPoint to) {
-        const QPoint local = grid->mapFromGlobal(to);
-        QMouseEvent ev(QEvent::MouseMove, QPointF(local), QPointF(to), Qt::LeftButton,
-                       Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(grid, &ev);
-    };
     mouse(grid, QEvent::MouseButtonPress, QPoint(100, 15));
     struct leg {
         QPoint by;
@@ -166,7 +160,7 @@ void tstGrid::boundDragKeepsBarBeside() {
     for (const leg& l : legs) {
         for (int k = 0; k < l.steps; ++k) {
             glob += l.by;
-            moveTo(glob);
+            mouse(grid, QEvent::MouseMove, grid->mapFromGlobal(glob));
             const QRect frame = grid->geometry(), menu = win.fraMenu->geometry();
             QCOMPARE(menu.x(), frame.x() + (frame.width() - menu.width()) / 2);
             if (frame.y() + frame.height() / 2 <= 540) {
