@@ -28,21 +28,29 @@ class tstTextMaxi : public QObject {
         return stat;
     }
 
-    // The statistics of the loaded plain-text file, every cell shaped in full; returns them
-    // and leaves them in the window. Holds for lines the normaliser leaves as they are.
-    static QList<int> fCellStat(winMain& win) {
+    // The statistics of cells (row, column, text as stored, text as read), every line
+    // shaped in full; returns them and leaves them in the window.
+    static QList<int> fFullStat(winMain& win, const QList<QStringList>& lines) {
         const QFontMetrics grid(win.oGridFont), rows(win.oRowsFont);
         win.fFileTextMaxi(-1, 0, 0, 0, 0, 0);
-        for (int r = 0; r <= win.iGridLast; ++r) {
-            for (int c = 3; c <= win.iRowsNumbCurr + 2; ++c) {
-                const QString text = win.griTitl->item(r, c)->text();
-                if (text.isEmpty()) continue;
-                const QString clean = win.fGridTextClean(text);
-                win.fFileTextMaxi(grid.horizontalAdvance(text), rows.horizontalAdvance(clean),
-                                  int(clean.size()), r, r, c);
-            }
+        for (const QStringList& l : lines) {
+            if (l.at(2).isEmpty() && l.at(3).isEmpty()) continue;
+            const QString clean = win.fGridTextClean(l.at(3));
+            win.fFileTextMaxi(grid.horizontalAdvance(l.at(2)), rows.horizontalAdvance(clean),
+                              int(clean.size()), l.at(0).toInt(), l.at(0).toInt(), l.at(1).toInt());
         }
         return fStat(win);
+    }
+
+    // The same for the loaded file's cells, each measured as the cell holds it.
+    static QList<int> fCellStat(winMain& win) {
+        QList<QStringList> lines;
+        for (int r = 0; r <= win.iGridLast; ++r)
+            for (int c = 3; c <= win.iRowsNumbCurr + 2; ++c) {
+                const QString text = win.griTitl->item(r, c)->text();
+                lines << QStringList{QString::number(r), QString::number(c), text, text};
+            }
+        return fFullStat(win, lines);
     }
 
   private slots:
@@ -108,22 +116,13 @@ class tstTextMaxi : public QObject {
         const QList<int> cheap = fStat(win);
         const QString cheapErro = win.sFileErro;
 
-        const QFontMetrics grid(win.oGridFont), rows(win.oRowsFont);
         win.sFileErro.clear();
-        win.fFileTextMaxi(-1, 0, 0, 0, 0, 0);
-        for (const QStringList& l : lines) {
-            if (l.at(2).isEmpty() && l.at(3).isEmpty()) continue;
-            const QString clean = win.fGridTextClean(l.at(3));
-            win.fFileTextMaxi(grid.horizontalAdvance(l.at(2)), rows.horizontalAdvance(clean),
-                              int(clean.size()), l.at(0).toInt(), l.at(0).toInt(), l.at(1).toInt());
-        }
-        QCOMPARE(cheap, fStat(win));
+        QCOMPARE(cheap, fFullStat(win, lines));
         QCOMPARE(cheapErro, win.sFileErro);
 
         // A new grid font measures the loaded file's cells again, the same way.
         pelunTest::writeFile("widths.txt", file.join('\n').toUtf8() + "\n");
         pelunTest::readFile(win, pelunTest::work("widths.txt"));
-        // A new grid font measures the cells again.
         win.fGridFontGet(QFont(win.sApplFami, 13));
         const QList<int> cheapCell = fStat(win);
         QCOMPARE(cheapCell, fCellStat(win));
