@@ -150,6 +150,7 @@ class tstLang : public QObject {
                       fEntr("labRowsOutl", "Kontur"));
         winMain win;
         win.fSettEnsu();
+        QVERIFY(win.griTitl.get()); // made, as once the first frame is shown
         QRadioButton* engl = win.radLangEngl;
         QRadioButton* othe = win.radLangOthe;
         QVERIFY(engl && othe && win.labShedHori && win.butShedHoriLef0);

@@ -1,12 +1,14 @@
 #include "PELun_testMain.h"
 #include "app/PELun_winMain.h"
 #include "grid/PELun_diaGrid.h"
+#include "kit/PELun_diaButt.h"
 #include "kit/PELun_diaSkin.h"
 #include "kit/PELun_menuSkin.h"
 
 #include <QLabel>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QPushButton>
 
 namespace {
 // Position of `w` among the background widget's children: later children lie above.
@@ -46,6 +48,51 @@ class tstStartup : public QObject {
         const QPixmap curs = win.widBack->cursor().pixmap();
         QCOMPARE(curs.size(), QSize(11, 11));
         QCOMPARE(win.widBack->cursor().hotSpot(), QPoint(5, 5));
+    }
+
+    // The hidden grid table does not hold the first frame back: it is made once the
+    // background has painted, or earlier when something needs it, and is then the same
+    // table: in its frame, under the frame's left strip, in the focus chain between the
+    // test button and the tool buttons, shown with a frame that is shown already.
+    void gridTableMadeAfterTheFirstFrame_data() {
+        QTest::addColumn<bool>("paint");
+        QTest::newRow("first frame") << true;
+        QTest::newRow("first use, frame shown") << false;
+    }
+    void gridTableMadeAfterTheFirstFrame() {
+        QFETCH(bool, paint);
+        winMain win;
+        QVERIFY(!win.griTitl);
+        QVERIFY(win.diaGrid->findChildren<diaGridC*>().isEmpty());
+        win.show();
+        if (paint) {
+            QVERIFY(QTest::qWaitForWindowExposed(&win));
+            win.widBack->repaint();
+            QVERIFY(!win.griTitl);
+            QCoreApplication::processEvents(); // what waits for the first frame
+            QVERIFY(win.griTitl);
+            win.fGridShow(true);
+        } else {
+            win.fGridShow(true);
+            QVERIFY(!win.griTitl);
+            win.griTitl->setFocus();
+        }
+        diaGridC* tabl = win.griTitl;
+        QCOMPARE(win.diaGrid->findChildren<diaGridC*>(), QList<diaGridC*>{tabl});
+        QVERIFY(tabl->isVisible());
+        QCOMPARE(tabl->columnCount(), 7);
+        QCOMPARE(tabl->rowCount(), 0);
+        QCOMPARE(tabl->geometry(), QRect(2, 31, 1918 - 81, 7 * 18 + 2));
+        const QObjectList kids = win.diaGrid->children();
+        QCOMPARE(kids.indexOf(tabl) + 1, kids.indexOf(win.diaGrid->fraBordLeft));
+        // Walking the focus chain from the test button meets the table before any tool
+        // button.
+        QWidget* const test = win.butTestGrid;
+        QWidget* next = test->nextInFocusChain();
+        while (next != tabl && !qobject_cast<butToolC*>(next) && next != test)
+            next = next->nextInFocusChain();
+        QCOMPARE(next, static_cast<QWidget*>(tabl));
+        QCOMPARE(tabl->lLangKeys, win.lLangKeys);
     }
 
     void settingsFolderCreatedOnFirstRun() {

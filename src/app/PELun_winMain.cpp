@@ -95,8 +95,9 @@ void winMain::fWindCrea() {
     widBack->setStyleSheet(kWindLogoBack);
     widBack->setGeometry(0, 0, iWindWidt, iWindHeig);
     widBack->setContentsMargins(0, 0, 0, 0);
-    // Under X a pixmap cursor holds the first frame back by several milliseconds: the
-    // background takes its cursor once it has painted.
+    // Under X a pixmap cursor holds the first frame back by several milliseconds, and the
+    // hidden grid table would hold it back more: the background takes its cursor, and the
+    // table is made, once the background has painted.
     widBack->installEventFilter(this);
     widBack->setFocusPolicy(Qt::StrongFocus);
     widWind->setCentralWidget(widBack);
@@ -105,7 +106,10 @@ void winMain::fWindCrea() {
 bool winMain::eventFilter(QObject* watched, QEvent* event) {
     if (watched == widBack && event->type() == QEvent::Paint) {
         widBack->removeEventFilter(this);
-        QTimer::singleShot(0, this, &winMain::fWindCurs);
+        QTimer::singleShot(0, this, [this]() {
+            fWindCurs();
+            griTitl.get();
+        });
     }
     return QWidget::eventFilter(watched, event);
 }

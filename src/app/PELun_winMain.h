@@ -17,7 +17,8 @@
 #include <QWidget>
 
 #include "files/PELun_fileWrit.h" // fileMemo
-#include "kit/PELun_kitStyl.h"    // pelunDesktop()
+#include "kit/PELun_kitLazy.h"
+#include "kit/PELun_kitStyl.h" // pelunDesktop()
 
 class QMainWindow;
 class QLabel;
@@ -211,7 +212,8 @@ class winMain : public QWidget {
     QPushButton* butGridFont = nullptr;
 
     diaGridSkin* diaGrid = nullptr;
-    diaGridC* griTitl = nullptr;
+    // Made on first use, or once the first frame is shown: start-up does not wait for it.
+    kitLazy<diaGridC> griTitl{[this]() { fGridTabl(); }};
     butToolC *butGridClea = nullptr, *butGridEdit = nullptr, *butGridFind = nullptr,
              *butGridGoto = nullptr, *butGridInfo = nullptr, *butLink = nullptr,
              *butGridSave = nullptr, *butGridUndo = nullptr;
@@ -489,6 +491,7 @@ class winMain : public QWidget {
     // them saved but they are not (save dialog cancelled, write failed): the caller stops.
     bool fGridModi();
     void fGridCrea();
+    void fGridTabl();
     // ==== section config ====
     void fFileConf();
     bool fConfRead();

@@ -25,19 +25,28 @@ void winMain::fGridCrea() {
     butTestGrid->hide();
     connect(butTestGrid, &QPushButton::clicked, this, &winMain::fTestTogg);
 
-    griTitl = new diaGridC(diaGrid, widBack, fraMenu);
-    griTitl->stackUnder(diaGrid->fraBordLeft); // the strip keeps the mouse for resizing
-    griTitl->setColumnCount(7);
-    griTitl->setRowCount(0);
-    griTitl->setGeometry(2, 31, widt - 81, 7 * iGridRowsHeig + 2);
-    griTitl->setSelectionBehavior(QAbstractItemView::SelectRows);
-    griTitl->setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(griTitl, &QTableWidget::currentCellChanged, this, &winMain::fGridChan);
-    connect(griTitl, &QTableWidget::cellClicked, this, &winMain::fGridClic);
-    griTitl->fWorkLang(lLangKeys, lLangText);
-    fGridInitRows(); // the cells' font and colours
-
     fGridButtCrea();
+    // The table (griTitl) comes when first used, at the latest once the first frame is
+    // shown: the hidden grid would hold that frame back.
+}
+
+void winMain::fGridTabl() {
+    const int widt = iWindWidt - 2;
+    auto* tabl = new diaGridC(diaGrid, widBack, fraMenu);
+    griTitl.fSet(tabl);
+    tabl->stackUnder(diaGrid->fraBordLeft); // the strip keeps the mouse for resizing
+    // Keys move the focus from the test button to the table, then to the tool buttons.
+    QWidget::setTabOrder(butTestGrid, tabl);
+    tabl->setColumnCount(7);
+    tabl->setRowCount(0);
+    tabl->setGeometry(2, 31, widt - 81, 7 * iGridRowsHeig + 2);
+    tabl->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tabl->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(tabl, &QTableWidget::currentCellChanged, this, &winMain::fGridChan);
+    connect(tabl, &QTableWidget::cellClicked, this, &winMain::fGridClic);
+    tabl->fWorkLang(lLangKeys, lLangText);
+    fGridInitRows(); // the cells' font and colours
+    tabl->show();    // shows with the frame, which may be shown already
 }
 
 void winMain::fGridZero() {

@@ -97,6 +97,7 @@ void winMain::fGridSheet() {
 }
 
 void winMain::fGridInitRows() {
+    if (!griTitl) return; // the table takes all this when it is made
     // Colours and font belong to the table, so this is the same work for any number of rows.
     griTitl->oCellFont = oGridFont;
     griTitl->oCellBack = QBrush(QColor(sGridBack));

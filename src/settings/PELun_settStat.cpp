@@ -68,7 +68,7 @@ void winMain::fRowsStat() {
         labGridLoca->setText(fStatPair("Grid location = %1,%2", grid.x(), grid.y()));
         labGridSize->setText(fStatPair("Grid size = %1,%2", grid.width(), grid.height()));
     }
-    if (griTitl) {
+    if (diaGrid) {
         QLabel* wids[4] = {labGridWid1, labGridWid2, labGridWid3, labGridWid4};
         for (int i = 0; i < 4; ++i)
             wids[i]->setText(
