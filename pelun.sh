@@ -2,7 +2,7 @@
 # Set-up, build and start of Pelun on Debian 12.
 #   ./pelun.sh run    install what is missing, build, start the program
 #   ./pelun.sh test   install what is missing, build, run the test suite
-#   ./pelun.sh bench  install what is missing, build, run the benchmark
+#   ./pelun.sh bench  install what is missing, build, run the benchmark (its options follow)
 # With CI=true, "test" also runs the suite once more in a sanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -61,7 +61,7 @@ test)
     ;;
 bench)
     build build
-    QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} build/bench/pelun_bench
+    QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} build/bench/pelun_bench "${@:2}"
     ;;
 *)
     echo "usage: $0 run|test|bench" >&2

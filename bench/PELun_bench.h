@@ -1,5 +1,5 @@
-// Shared pieces of the benchmark: printing, generated title files, memory and CPU readings,
-// and the minimal reference program that every figure is compared with.
+// Shared pieces of the benchmark: paired measurement and its figures, generated title files,
+// the program's side of each piece of work, and the sections.
 #ifndef PELUN_BENCH_H
 #define PELUN_BENCH_H
 
@@ -8,27 +8,55 @@
 #include <QVector>
 #include <functional>
 
-class QTableWidget;
-class QWidget;
 class winMain;
+
+// One measurement of the program and one of its reference, taken one after the other.
+struct benchPair {
+    double prog = 0;
+    double refe = 0;
+};
 
 // Median of a series (the series is sorted in place).
 double fBenchMedi(QVector<double>& values);
 
-// Prints one figure: the program's median, the reference's median and their ratio.
-void fBenchPair(const QString& name, QVector<double> prog, QVector<double> refe,
-                const QString& unit, const QString& goal = QString());
+// Takes pairs until the median of their ratios is known to within 0.05 either way (95 %
+// confidence from the ranks of the ratios), at least `mini` and at most `maxi` pairs or
+// `secs` seconds, whichever ends first.
+QVector<benchPair> fBenchPairs(const std::function<benchPair()>& one, int mini, int maxi,
+                               double secs);
 
-// Times `prog` and `refe` alternately (A B A B), `pairs` times each, in milliseconds.
-void fBenchAlte(int pairs, const std::function<void()>& prog, const std::function<void()>& refe,
-                QVector<double>& progTimes, QVector<double>& refeTimes);
+// Prints one figure: the medians of both sides, the median of the ratios of the pairs and
+// their spread (the middle half of the ratios), the number of pairs, the goal, and "OVER"
+// when the median ratio is above the goal (`goal` 0: none). Marks a ratio that is not
+// known to within 0.05 as unsteady.
+void fBenchFigu(const QString& name, const QVector<benchPair>& pairs, const QString& unit,
+                double goal);
 
-// A new title file of `count` titles in the private home, SubRip or plain text; every call
-// gives a file of a new name, so no reading can profit from an earlier one.
-QString fBenchFile(int count, bool srtx);
+// Prints a figure that has no reference: its value beside its goal, "OVER" above it.
+void fBenchSoloFigu(const QString& name, double value, const QString& unit, double goal,
+                    const QString& note = QString());
 
-// The program's open of a title file: what the file picker's reply does once the settings
-// question has been answered with the settings in use.
+// The number of figures printed so far that were over their goal.
+int fBenchOver();
+
+// Scripts of the generated titles.
+enum class benchScri { Latin, Cyrillic, Greek, Hebrew, Arabic, Chinese };
+QString fBenchScriName(benchScri scri);
+
+// A new title file of `count` titles in the private home, SubRip or plain text, of words in
+// `scri`; every call gives a file of a new name, so no reading can profit from an earlier
+// one. SubRip times stay within one day whatever the count.
+QString fBenchFile(int count, bool srtx, benchScri scri = benchScri::Latin);
+
+// Answers, once it has painted, each settings question and message box that a piece of work
+// opens, as an operator would at once: the settings question with its preselected choice,
+// a message with its yes button.
+class benchAnsw;
+benchAnsw* fBenchAnswStart();
+void fBenchAnswStop(benchAnsw* answ);
+
+// The program's open of a title file: what the file picker's reply does, from the check
+// that the file can be read and the settings question to the grid shown.
 void fBenchOpenProg(winMain& win, const QString& path);
 
 // Lets the event loop handle what the work just done has left: its paints and what they
@@ -36,30 +64,12 @@ void fBenchOpenProg(winMain& win, const QString& path);
 // so that neither side's leftovers are timed with the other.
 void fBenchSettle();
 
-// Peak and current resident memory of this process in MiB.
-double fBenchMemo(const char* field);
-
-// CPU time used by this process so far, in milliseconds.
-double fBenchCpux();
-
-// The minimal reference: a frameless desktop-sized window with a 7-column table.
-class benchRefe {
-  public:
-    benchRefe();
-    ~benchRefe();
-    // Reads the file whole, decodes, splits and parses it, fills the table with one row a
-    // title inserted before the end row, shows it and lets one paint happen.
-    void fOpen(const QString& path, bool srtx);
-    QWidget* pWind = nullptr;
-    QTableWidget* pTabl = nullptr;
-};
-
 // Sections, each printing its figures.
 void fBenchRowsDraw(winMain& win);
 void fBenchOpen(winMain& win);
 void fBenchSave(winMain& win);
-void fBenchWake(winMain& win);
+void fBenchWake(const QString& self);
+void fBenchProcess(const QString& self);
 void fBenchChildRun(const QStringList& args); // the bench program started again as a child
-void fBenchProcess(const QString& self);      // sections that start child processes
 
 #endif

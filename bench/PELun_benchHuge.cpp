@@ -1,26 +1,12 @@
 #include "PELun_benchHuge.h"
+#include "PELun_bench.h"
 #include "app/PELun_winMain.h"
 #include "display/PELun_rowsDraw.h"
+#include "refe/PELun_benchRefe.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 
 #include <algorithm>
-#include <cstdio>
-
-namespace {
-
-// Resident and peak memory of this process in MiB, from the kernel's status file.
-double fBenchHugeMemo(const char* field) {
-    QFile file("/proc/self/status");
-    if (!file.open(QIODevice::ReadOnly)) return 0.0;
-    for (const QByteArray& line : file.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0.0;
-}
-
-} // namespace
 
 void fBenchRowsHuge(winMain& win) {
     const QString words = "Where were you last night when the lights went out ";
@@ -46,12 +32,12 @@ void fBenchRowsHuge(winMain& win) {
             times << clock.nsecsElapsed() / 1e6;
         }
         std::sort(times.begin(), times.end());
-        std::printf("%-52s median %8.1f ms  (min %.1f, max %.1f, %lld runs)  goal < 100 ms\n",
-                    qPrintable("display: " + title.first), times.at(times.size() / 2),
-                    times.first(), times.last(), static_cast<long long>(times.size()));
-        std::printf("%-52s rss %.1f MiB, peak %.1f MiB\n", "  memory after it",
-                    fBenchHugeMemo("VmRSS:"), fBenchHugeMemo("VmHWM:"));
-        std::fflush(stdout);
+        fBenchSoloFigu("display: " + title.first, fBenchMedi(times), "ms", 100,
+                       QString("(%1 to %2 ms; then rss %3 MiB, peak %4 MiB)")
+                           .arg(times.first(), 0, 'f', 1)
+                           .arg(times.last(), 0, 'f', 1)
+                           .arg(fBenchMemo("VmRSS:"), 0, 'f', 1)
+                           .arg(fBenchMemo("VmHWM:"), 0, 'f', 1));
     }
     win.objRow1.text.clear();
     win.fRowsTextForm();

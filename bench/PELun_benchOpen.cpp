@@ -2,76 +2,130 @@
 #include "PELun_bench.h"
 #include "app/PELun_winMain.h"
 #include "grid/PELun_diaGrid.h"
-#include "kit/PELun_menuSkin.h"
+#include "kit/PELun_diaSkin.h"
+#include "kit/PELun_messSkin.h"
+#include "refe/PELun_benchRefe.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QPointer>
+#include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <cstdio>
 
+class benchAnsw : public QObject {
+  public:
+    benchAnsw() { qApp->installEventFilter(this); }
+    ~benchAnsw() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint || !watched->isWidgetType()) return false;
+        QWidget* wind = static_cast<QWidget*>(watched)->window();
+        if (wind == pLast) return false;
+        if (auto* conf = qobject_cast<diaConfSkin*>(wind)) {
+            pLast = conf;
+            QTimer::singleShot(0, conf, [conf]() {
+                if (auto* okok = conf->findChild<QPushButton*>()) okok->click();
+            });
+        } else if (auto* mess = qobject_cast<messSkin*>(wind)) {
+            pLast = mess;
+            QTimer::singleShot(0, mess, [mess]() { mess->fButY(); });
+        }
+        return false;
+    }
+
+  private:
+    QPointer<QWidget> pLast;
+};
+
+benchAnsw* fBenchAnswStart() {
+    return new benchAnsw;
+}
+
+void fBenchAnswStop(benchAnsw* answ) {
+    delete answ;
+}
+
 void fBenchOpenProg(winMain& win, const QString& path) {
-    win.bApplStar = false;
-    // The reply gives the menu bar the focus first, so hiding the grid moves no focus.
-    if (win.fraMenu) win.fraMenu->setFocus();
-    win.sFilePath = path;
-    win.fClearAll(false);
-    win.bFileSrtx = path.endsWith(".srt");
-    win.fSettAdapt();
-    if (win.bFileSrtx)
-        win.fFileReadSrtx();
-    else
-        win.fFileRead();
+    win.fFileDialRepo(path);
+}
+
+void fBenchSettle() {
+    QApplication::processEvents();
+    QApplication::processEvents();
 }
 
 void fBenchOpen(winMain& win) {
+    benchAnsw* answ = fBenchAnswStart();
     benchRefe refe;
-    const int counts[] = {1000, 10000, 20000, 50000};
-    for (const bool srtx : {true, false}) {
-        double median[4] = {};
-        for (int i = 0; i < 4; ++i) {
-            const int count = counts[i];
-            // A fresh file for every run, written before the clock starts; the program's
-            // open is the whole reply of the file picker.
-            const int runs = count >= 50000 ? 3 : 5;
-            QStringList made;
-            for (int k = 0; k < 2 * runs; ++k)
-                made << fBenchFile(count, srtx);
-            int next = 0;
-            QVector<double> progTimes, refeTimes;
-            fBenchAlte(
-                runs,
-                [&]() {
-                    fBenchOpenProg(win, made.at(next++));
-                    fBenchSettle(); // the grid painted
-                },
-                [&]() { refe.fOpen(made.at(next++), srtx); }, progTimes, refeTimes);
-            QVector<double> copy = progTimes;
-            median[i] = fBenchMedi(copy);
-            fBenchPair(QString("open %1, %2 titles").arg(srtx ? "SubRip" : "plain text").arg(count),
-                       progTimes, refeTimes, "ms", "<= 1.5x");
-            for (const QString& path : made)
-                QFile::remove(path);
+    // A fresh file for each side of each pair, written before the clock starts.
+    auto figure = [&](const QString& name, int count, bool srtx, benchScri scri, int maxi) {
+        QElapsedTimer clock;
+        const QVector<benchPair> pairs = fBenchPairs(
+            [&]() {
+                benchPair pair;
+                const QString progFile = fBenchFile(count, srtx, scri);
+                const QString refeFile = fBenchFile(count, srtx, scri);
+                clock.start();
+                fBenchOpenProg(win, progFile);
+                fBenchSettle(); // the grid painted
+                pair.prog = clock.nsecsElapsed() / 1e6;
+                clock.start();
+                refe.fOpen(refeFile);
+                pair.refe = clock.nsecsElapsed() / 1e6;
+                QFile::remove(progFile);
+                QFile::remove(refeFile);
+                return pair;
+            },
+            5, maxi, 10);
+        fBenchFigu(name, pairs, "ms", 1.5);
+        QVector<double> prog, ref;
+        for (const benchPair& pair : pairs) {
+            prog << pair.prog;
+            ref << pair.refe;
         }
-        std::printf(
-            "%-46s %9.2f  goal <= 5.5 (linear)\n",
-            qPrintable(
-                QString("open %1: 50,000 / 10,000 titles").arg(srtx ? "SubRip" : "plain text")),
-            median[3] / median[1]);
-        std::fflush(stdout);
+        return benchPair{fBenchMedi(prog), fBenchMedi(ref)};
+    };
+    for (const bool srtx : {true, false}) {
+        const QString kind = srtx ? "SubRip" : "plain text";
+        benchPair median[2];
+        for (const int count : {1000, 10000, 20000, 50000}) {
+            const benchPair time = figure(QString("open %1, %2 titles").arg(kind).arg(count), count,
+                                          srtx, benchScri::Latin, count >= 50000 ? 15 : 40);
+            if (count == 10000) median[0] = time;
+            if (count == 50000) median[1] = time;
+        }
+        // Growth from 10,000 to 50,000 titles, 5 when linear, beside the reference's.
+        if (median[0].prog > 0 && median[0].refe > 0)
+            fBenchFigu(
+                QString("open %1: growth 10,000 -> 50,000 titles").arg(kind),
+                {benchPair{median[1].prog / median[0].prog, median[1].refe / median[0].refe}}, "x",
+                1.5);
     }
+    for (const benchScri scri : {benchScri::Cyrillic, benchScri::Greek, benchScri::Hebrew,
+                                 benchScri::Arabic, benchScri::Chinese})
+        figure(QString("open SubRip 20000 titles, %1").arg(fBenchScriName(scri)), 20000, true, scri,
+               30);
     refe.pWind->hide();
+    fBenchAnswStop(answ);
 }
 
 void fBenchSave(winMain& win) {
+    benchAnsw* answ = fBenchAnswStart();
     const QString path = fBenchFile(50000, true);
     fBenchOpenProg(win, path);
-    QApplication::processEvents();
+    fBenchSettle();
     const QString out = path + ".out.srt";
-    QVector<double> progTimes, refeTimes;
-    fBenchAlte(
-        5, [&]() { win.fFileWritSrtx(out); },
+    QElapsedTimer clock;
+    const QVector<benchPair> pairs = fBenchPairs(
         [&]() {
+            benchPair pair;
+            clock.start();
+            win.fFileWritSrtx(out);
+            pair.prog = clock.nsecsElapsed() / 1e6;
+            clock.start();
             // Reference: one pass over the table into one byte array, written whole.
             QByteArray bytes;
             const QTableWidget* grid = win.griTitl;
@@ -87,9 +141,12 @@ void fBenchSave(winMain& win) {
             }
             QFile file(out);
             if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+            pair.refe = clock.nsecsElapsed() / 1e6;
+            return pair;
         },
-        progTimes, refeTimes);
-    fBenchPair("save SubRip, 50000 titles", progTimes, refeTimes, "ms");
+        5, 30, 20);
+    fBenchFigu("save SubRip, 50000 titles", pairs, "ms", 1.5);
     QFile::remove(out);
     QFile::remove(path);
+    fBenchAnswStop(answ);
 }

@@ -1,130 +1,152 @@
-// Figures that need a process of their own: start to the first frame, the whole process
-// that opens a file, and the peak memory of an open. The bench program starts itself again
-// as a child with "--child" and reads what the child prints.
+// Figures that need a process of their own: start to the first frame, the whole process that
+// opens a file, and the peak memory of an open. The program's side is this bench program
+// started again with "--child", set up as the program's own main() does; the reference's
+// side is pelun_bench_refe, a small binary of Qt alone.
 #include "PELun_bench.h"
 #include "app/PELun_winMain.h"
-#include "kit/PELun_messSkin.h"
+#include "refe/PELun_benchRefe.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
-#include <QTimer>
 
 #include <cstdio>
 #include <memory>
 
 namespace {
-// Prints `word` once the first paint has been handled, then ends the event loop: by exit,
-// not quit, which would ask the main window to close and so open its quit dialog.
-class benchFram : public QObject {
-  public:
-    explicit benchFram(const char* word) : pWord(word) { qApp->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !bDone) {
-            bDone = true;
-            QTimer::singleShot(0, qApp, [this]() {
-                std::printf("%s\n", pWord);
-                std::fflush(stdout);
-                QCoreApplication::exit(0);
-            });
-        }
-        return false;
-    }
-    const char* pWord;
-    bool bDone = false;
+struct benchRun {
+    double line = 0; // ms from the start to the line awaited
+    double endx = 0; // ms from the start to the end of the process
+    QString value;   // what the line carries after its word
 };
 
-// Runs a child and returns the milliseconds from its start to the line it prints, or to its
-// end; `line` receives that line.
-double fBenchChild(const QString& self, const QStringList& args, QString* line = nullptr) {
+// Runs one child to its end; `word` names the line whose time is taken.
+benchRun fBenchChild(const QString& program, const QStringList& args, const QString& word) {
+    benchRun run;
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer clock;
     clock.start();
-    child.start(self, QStringList{"--child"} + args);
+    child.start(program, args);
     child.waitForStarted();
-    while (!child.canReadLine() && child.state() != QProcess::NotRunning)
-        child.waitForReadyRead(60000);
-    const double time = clock.nsecsElapsed() / 1e6;
-    if (line) *line = QString::fromUtf8(child.readLine()).trimmed();
+    bool seen = false;
+    while (!seen && child.state() != QProcess::NotRunning) {
+        if (!child.canReadLine()) {
+            child.waitForReadyRead(60000);
+            continue;
+        }
+        const QString line = QString::fromUtf8(child.readLine()).trimmed();
+        if (line.section(' ', 0, 0) == word) {
+            run.line = clock.nsecsElapsed() / 1e6;
+            run.value = line.section(' ', 1);
+            seen = true;
+        }
+    }
     child.waitForFinished(60000);
-    return time;
+    run.endx = clock.nsecsElapsed() / 1e6;
+    if (!seen)
+        std::fprintf(stderr, "bench: %s %s ended without \"%s\"\n", qPrintable(program),
+                     qPrintable(args.join(' ')), qPrintable(word));
+    return run;
 }
 } // namespace
 
+QString fBenchRefeProgram(const QString& self) {
+    return QFileInfo(self).dir().filePath("pelun_bench_refe");
+}
+
 void fBenchChildRun(const QStringList& args) {
     const QString mode = args.value(0);
-    const bool prog = args.value(1) == "prog";
-    std::unique_ptr<winMain> win;
-    std::unique_ptr<benchRefe> refe;
+    const QString path = args.value(1);
+    std::unique_ptr<winMain> win = std::make_unique<winMain>();
     if (mode == "start") {
-        benchFram fram("frame");
-        if (prog) {
-            win = std::make_unique<winMain>();
-            win->show();
-        } else {
-            refe = std::make_unique<benchRefe>();
-            refe->pWind->show();
-        }
+        benchFram fram("frame", []() { QCoreApplication::exit(0); });
+        win->show();
         QApplication::exec();
         return;
     }
-    // "open": start, open the file, the grid painted; then the peak memory. A message at the
-    // end of the reading (a line too wide) is confirmed.
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, []() {
-        if (auto* box = qobject_cast<messSkin*>(QApplication::activeModalWidget())) box->fButY();
-    });
-    answer.start(20);
-    const QString path = args.value(2);
-    const bool srtx = path.endsWith(".srt");
-    if (prog) {
-        win = std::make_unique<winMain>();
-        win->show();
-        QApplication::processEvents();
+    // "open" and "wake": after the first frame the Open command's work: the logo goes, the
+    // picker's reply reads the file (its settings question answered once it shows).
+    benchAnsw* answ = fBenchAnswStart();
+    std::unique_ptr<benchCmds> cmds;
+    benchFram fram("frame", [&]() {
+        win->fWindLogoHide();
         fBenchOpenProg(*win, path);
-    } else {
-        refe = std::make_unique<benchRefe>();
-        refe->pWind->show();
-        QApplication::processEvents();
-        refe->fOpen(path, srtx);
-    }
-    QApplication::processEvents();
-    std::printf("%.1f\n", fBenchMemo("VmHWM:"));
-    std::fflush(stdout);
+        fBenchSettle(); // the grid painted
+        fBenchAnswStop(answ);
+        if (mode == "open") {
+            std::printf("shown %.1f\n", fBenchMemo("VmHWM:"));
+            std::fflush(stdout);
+            win->fWindExit(); // the quit dialog's confirmation, settings not saved
+            return;
+        }
+        cmds = std::make_unique<benchCmds>([&win]() { win->fAutoStar(); });
+        std::printf("ready\n");
+        std::fflush(stdout);
+    });
+    win->show();
+    QApplication::exec();
+    cmds.reset();
+    win.reset(); // as main() ends: the window goes, then the application
 }
 
 void fBenchProcess(const QString& self) {
-    QVector<double> prog, refe;
-    for (int k = 0; k < 7; ++k) {
-        prog << fBenchChild(self, {"start", "prog"});
-        refe << fBenchChild(self, {"start", "ref"});
-    }
-    fBenchPair(QString("start to first frame (%1)")
-                   .arg(QString(qgetenv("QT_QPA_PLATFORM")).section(':', 0, 0)),
-               prog, refe, "ms", "<= 1.5x");
+    const QString refe = fBenchRefeProgram(self);
+    const QString platform = QString(qgetenv("QT_QPA_PLATFORM")).section(':', 0, 0);
+    // The processor time that the children report is what load on the machine disturbs
+    // least.
+    QVector<benchPair> cpux;
+    const QVector<benchPair> start = fBenchPairs(
+        [&]() {
+            const benchRun prog = fBenchChild(self, {"--child", "start"}, "frame");
+            const benchRun ref = fBenchChild(refe, {"start"}, "frame");
+            cpux << benchPair{prog.value.toDouble(), ref.value.toDouble()};
+            return benchPair{prog.line, ref.line};
+        },
+        9, 80, 40);
+    fBenchFigu(QString("start to first frame (%1)").arg(platform), start, "ms", 1.5);
+    fBenchFigu(QString("the same, processor time"), cpux, "ms", 1.5);
 
-    const QString path = fBenchFile(20000, true);
-    prog.clear();
-    refe.clear();
-    for (int k = 0; k < 5; ++k) {
-        prog << fBenchChild(self, {"open", "prog", path});
-        refe << fBenchChild(self, {"open", "ref", path});
-    }
-    fBenchPair("whole process, open SubRip 20000 titles", prog, refe, "ms", "<= 1.5x");
-    QFile::remove(path);
+    // Start, open, grid shown; then quit to the end of the process.
+    QVector<benchPair> shown, whole, memory;
+    fBenchPairs(
+        [&]() {
+            const QString progFile = fBenchFile(20000, true);
+            const QString refeFile = fBenchFile(20000, true);
+            const benchRun prog = fBenchChild(self, {"--child", "open", progFile}, "shown");
+            const benchRun ref = fBenchChild(refe, {"open", refeFile}, "shown");
+            QFile::remove(progFile);
+            QFile::remove(refeFile);
+            shown << benchPair{prog.line, ref.line};
+            whole << benchPair{prog.endx, ref.endx};
+            memory << benchPair{prog.value.toDouble(), ref.value.toDouble()};
+            return whole.last();
+        },
+        7, 30, 45);
+    fBenchFigu("start, open SubRip 20000 titles, grid shown", shown, "ms", 1.5);
+    fBenchFigu("the same, then quit: whole process", whole, "ms", 1.5);
+    fBenchFigu("peak memory, SubRip 20000 titles", memory, "MiB", 1.3);
 
     for (const bool srtx : {true, false}) {
         for (const int count : {1000, 10000, 20000, 50000}) {
-            const QString file = fBenchFile(count, srtx);
-            QString progPeak, refePeak;
-            fBenchChild(self, {"open", "prog", file}, &progPeak);
-            fBenchChild(self, {"open", "ref", file}, &refePeak);
-            fBenchPair(
+            if (srtx && count == 20000) continue; // measured above
+            // Memory hardly moves from run to run: two pairs.
+            const QVector<benchPair> pairs = fBenchPairs(
+                [&]() {
+                    const QString file = fBenchFile(count, srtx);
+                    const benchPair pair{
+                        fBenchChild(self, {"--child", "open", file}, "shown").value.toDouble(),
+                        fBenchChild(refe, {"open", file}, "shown").value.toDouble()};
+                    QFile::remove(file);
+                    return pair;
+                },
+                2, 2, 0);
+            fBenchFigu(
                 QString("peak memory, %1 %2 titles").arg(srtx ? "SubRip" : "plain text").arg(count),
-                {progPeak.toDouble()}, {refePeak.toDouble()}, "MiB", "<= 1.3x");
-            QFile::remove(file);
+                pairs, "MiB", 1.3);
         }
     }
 }

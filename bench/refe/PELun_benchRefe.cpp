@@ -1,0 +1,234 @@
+#include "PELun_benchRefe.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScreen>
+#include <QSocketNotifier>
+#include <QTableWidget>
+#include <QTime>
+#include <QTimer>
+
+#include <cstdio>
+#include <ctime>
+#include <unistd.h>
+
+benchFram::benchFram(const char* word, std::function<void()> then)
+    : pWord(word), fThen(std::move(then)) {
+    qApp->installEventFilter(this);
+}
+
+benchFram::~benchFram() {
+    qApp->removeEventFilter(this);
+}
+
+bool benchFram::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::Paint && !bDone) {
+        bDone = true;
+        // Posted: it runs once the whole pass has been painted and flushed.
+        QTimer::singleShot(0, qApp, [this]() {
+            std::printf("%s %.2f\n", pWord, fBenchCpux());
+            std::fflush(stdout);
+            if (fThen) fThen();
+        });
+    }
+    return false;
+}
+
+double fBenchCpux() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+}
+
+double fBenchMemo(const char* field) {
+    QFile file("/proc/self/status");
+    if (!file.open(QIODevice::ReadOnly)) return 0.0;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (!line.startsWith(field)) continue;
+        return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return 0.0;
+}
+
+// ---- The reference that shows a title file ----
+
+benchRefe::benchRefe() {
+    pWind = new QWidget(nullptr, Qt::FramelessWindowHint);
+    QPalette pale = pWind->palette();
+    pale.setColor(QPalette::Window, Qt::black);
+    pWind->setPalette(pale);
+    pWind->setGeometry(QGuiApplication::primaryScreen()->virtualGeometry());
+    pTabl = new QTableWidget(pWind);
+    pTabl->setColumnCount(7);
+    pTabl->setGeometry(0, 600, 1918, 300);
+    pTabl->verticalHeader()->setDefaultSectionSize(18);
+    pTabl->hide();
+}
+
+benchRefe::~benchRefe() {
+    delete pWind;
+}
+
+void benchRefe::fOpen(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return;
+    const QString text = QString::fromUtf8(file.readAll());
+    file.close();
+    const QList<QStringView> lines = QStringView(text).split(u'\n');
+
+    pTabl->setRowCount(0);
+    pTabl->setRowCount(2);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 7; ++c)
+            pTabl->setItem(r, c, new QTableWidgetItem(QString()));
+    int row = 0;
+    auto store = [&](const QString& in, const QString& out, const QStringList& parts) {
+        ++row;
+        pTabl->insertRow(row);
+        pTabl->setItem(row, 0, new QTableWidgetItem(QString()));
+        pTabl->setItem(row, 1, new QTableWidgetItem(in));
+        pTabl->setItem(row, 2, new QTableWidgetItem(out));
+        for (int c = 0; c < 4; ++c)
+            pTabl->setItem(row, 3 + c, new QTableWidgetItem(parts.value(c)));
+    };
+    if (path.endsWith(".srt")) {
+        int state = 0; // 0 number, 1 timecode, 2 text
+        QString in, out;
+        QStringList parts;
+        for (const QStringView raw : lines) {
+            const QStringView line = raw.trimmed();
+            if (state == 0) {
+                if (!line.isEmpty()) state = 1;
+            } else if (state == 1) {
+                if (line.size() != 29 || line.mid(12, 5) != u" --> ") return;
+                in = line.left(12).toString();
+                out = line.mid(17).toString();
+                parts.clear();
+                state = 2;
+            } else if (line.isEmpty()) {
+                store(in, out, parts);
+                state = 0;
+            } else {
+                parts << line.toString();
+            }
+        }
+        if (state == 2) store(in, out, parts);
+    } else {
+        const int count = int(lines.size()) - (text.endsWith(u'\n') ? 1 : 0);
+        for (int k = 0; k < count; ++k) {
+            QStringList parts;
+            for (const QStringView part : lines.at(k).trimmed().split(u'\\'))
+                parts << part.toString();
+            store(QString(), QString(), parts);
+        }
+    }
+    pTabl->show();
+    pWind->show();
+    // The paints, and what they post in turn (the view's delayed layout and its repaint).
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+// ---- Idle and playing ----
+
+benchRefePlay::benchRefePlay(benchRefe& refe) : oRefe(refe) {
+    pClok = new QLabel("00:00:00", refe.pWind);
+    pClok->setGeometry(10, 10, 80, 20);
+    pClok->show();
+    pLine = new QLabel(refe.pWind);
+    pLine->setGeometry(0, 400, 1918, 33);
+    pLine->show();
+    pSecond = new QTimer(this);
+    connect(pSecond, &QTimer::timeout, this,
+            [this]() { pClok->setText(QTime::currentTime().toString("hh:mm:ss")); });
+    pTick = new QTimer(this);
+    connect(pTick, &QTimer::timeout, this, &benchRefePlay::fTick);
+}
+
+void benchRefePlay::fStart() {
+    pSecond->start(1000);
+}
+
+void benchRefePlay::fStop() {
+    pSecond->stop();
+    if (bPlay) fPlay();
+}
+
+void benchRefePlay::fPlay() {
+    bPlay = !bPlay;
+    if (bPlay) {
+        oClock.start();
+        pTick->start(100);
+    } else {
+        iPlayed += oClock.elapsed();
+        pTick->stop();
+    }
+}
+
+void benchRefePlay::fTick() {
+    QTableWidget* tabl = oRefe.pTabl;
+    const QTime now = QTime(0, 0).addMSecs(int(iPlayed + oClock.elapsed()));
+    auto time = [tabl](int r, int c) {
+        return QTime::fromString(tabl->item(r, c)->text(), "hh:mm:ss,zzz");
+    };
+    while (iRow < tabl->rowCount() - 2 && now > time(iRow, 2))
+        ++iRow;
+    // A title shows from its time in to its time out, the empty line between titles.
+    const int want = now >= time(iRow, 1) && now <= time(iRow, 2) ? iRow : 0;
+    if (want == iShow) return;
+    iShow = want;
+    if (want > 0) {
+        tabl->setCurrentCell(want, 1);
+        tabl->scrollToItem(tabl->item(want, 1), QAbstractItemView::PositionAtCenter);
+        pLine->setText(tabl->item(want, 3)->text());
+    } else {
+        pLine->clear();
+    }
+}
+
+// ---- Paints and commands ----
+
+benchPain::benchPain() {
+    qApp->installEventFilter(this);
+}
+
+benchPain::~benchPain() {
+    qApp->removeEventFilter(this);
+}
+
+bool benchPain::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::Paint) ++iPain;
+    return false;
+}
+
+benchCmds::benchCmds(std::function<void()> play) : fPlay(std::move(play)) {
+    auto* note = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
+    connect(note, &QSocketNotifier::activated, this, &benchCmds::fRead);
+}
+
+void benchCmds::fRead() {
+    char buff[256];
+    const ssize_t size = ::read(STDIN_FILENO, buff, sizeof buff);
+    if (size <= 0) {
+        QCoreApplication::exit(0);
+        return;
+    }
+    aBuff.append(buff, int(size));
+    int end;
+    while ((end = aBuff.indexOf('\n')) >= 0) {
+        const QByteArray line = aBuff.left(end).trimmed();
+        aBuff.remove(0, end + 1);
+        if (line == "mark") {
+            std::printf("%d\n", oPain.iPain);
+            std::fflush(stdout);
+            oPain.iPain = 0;
+        } else if (line == "play") {
+            fPlay();
+        } else if (line == "quit") {
+            QCoreApplication::exit(0);
+        }
+    }
+}
