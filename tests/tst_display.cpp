@@ -232,6 +232,30 @@ class tstDisplay : public QObject {
         QVERIFY(fLine(win, 500, 40) != first);
     }
 
+    // Lines without text are their background alone: lines of one size and colour share
+    // one picture, a line of another colour gets its own, and a line with text its own.
+    void emptyLinesSharePicture() {
+        winMain win;
+        QLabel* labels[4] = {win.texRow1, win.texRow2, win.texRow3, win.texRow4};
+        for (int line = 1; line <= 4; ++line) {
+            fStyle(win.fRowsObje(line), QString());
+            labels[line - 1]->setGeometry(0, 40 * line, 500, 30);
+        }
+        win.objRow3.backColo = QColor("#304050");
+        win.objRow4.text = "Text";
+        win.fRowsTextForm();
+        const QPixmap first = win.texRow1->pixmap();
+        QCOMPARE(win.texRow2->pixmap().cacheKey(), first.cacheKey());
+        QVERIFY(win.texRow3->pixmap().cacheKey() != first.cacheKey());
+        QVERIFY(win.texRow4->pixmap().cacheKey() != first.cacheKey());
+        const QColor colours[3] = {QColor("#102030"), QColor("#102030"), QColor("#304050")};
+        for (int line = 1; line <= 3; ++line) {
+            const QImage image = labels[line - 1]->pixmap().toImage();
+            QCOMPARE(image.size(), QSize(500, 30));
+            QCOMPARE(fInk(image, colours[line - 1]), QRect());
+        }
+    }
+
     void placement_data() {
         QTest::addColumn<int>("hori");
         QTest::addColumn<int>("vert");

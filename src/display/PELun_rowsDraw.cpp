@@ -138,7 +138,20 @@ QString fRowsTextHtml(const winMain::objRows& row) {
     return html;
 }
 
-rowsDraw::rowsDraw(QObject* parent) : QObject(parent), oDocu(this) {}
+rowsDraw::rowsDraw(QObject* parent, rowsDraw* shar) : QObject(parent), oDocu(this), pShar(shar) {}
+
+QPixmap rowsDraw::fEmpt(int widt, int heig, const QColor& back) {
+    if (pShar) return pShar->fEmpt(widt, heig, back);
+    if (oEmpt.size() != QSize(widt, heig) || cEmpt != back) {
+        QImage imag(widt, heig,
+                    back.alpha() == 255 ? QImage::Format_RGB32
+                                        : QImage::Format_ARGB32_Premultiplied);
+        imag.fill(back);
+        oEmpt = QPixmap::fromImage(std::move(imag));
+        cEmpt = back;
+    }
+    return oEmpt;
+}
 
 namespace {
 
@@ -316,13 +329,17 @@ QPixmap rowsDraw::fDraw(const winMain::objRows& row, int widt, int heig) {
         row.backColo == cLastBack && (outl == 0 || row.outlColo == cLastOutl))
         return oLast;
 
-    // An opaque background needs no alpha channel, which spares the pixmap an alpha scan.
-    QImage imag(widt, heig,
-                row.backColo.alpha() == 255 ? QImage::Format_RGB32
-                                            : QImage::Format_ARGB32_Premultiplied);
-    imag.fill(row.backColo);
-
-    if (!row.text.isEmpty()) {
+    if (row.text.isEmpty()) {
+        // A line without text is its background alone, the same picture for every line.
+        dDocuHeig = 0;
+        oLast = fEmpt(widt, heig, row.backColo);
+    } else {
+        // An opaque background needs no alpha channel, which spares the pixmap an alpha
+        // scan.
+        QImage imag(widt, heig,
+                    row.backColo.alpha() == 255 ? QImage::Format_RGB32
+                                                : QImage::Format_ARGB32_Premultiplied);
+        imag.fill(row.backColo);
         oDocu.setTextWidth(widt);
         oDocu.setHtml(html);
         dDocuHeig = oDocu.size().height();
@@ -369,8 +386,7 @@ QPixmap rowsDraw::fDraw(const winMain::objRows& row, int widt, int heig) {
                 painter.drawImage(text.topLeft(), oLayer, text);
             }
         }
-    } else {
-        dDocuHeig = 0;
+        oLast = QPixmap::fromImage(std::move(imag));
     }
 
     sLastHtml = html;
@@ -381,7 +397,6 @@ QPixmap rowsDraw::fDraw(const winMain::objRows& row, int widt, int heig) {
     dLastRota = row.rota;
     cLastBack = row.backColo;
     cLastOutl = row.outlColo;
-    oLast = QPixmap::fromImage(std::move(imag));
     return oLast;
 }
 
@@ -419,7 +434,10 @@ void winMain::fRowsTextDraw(int line) {
     if (line < 2 || line > 4) line = 1;
     QLabel* label = fRowsLabe(line);
     if (!label) return;
-    if (!pRowsDraw[line - 1]) pRowsDraw[line - 1] = new rowsDraw(this);
+    // The four lines' drawers share the picture of a line without text.
+    if (!pRowsDraw[0])
+        for (int k = 0; k < 4; ++k)
+            pRowsDraw[k] = new rowsDraw(this, k ? pRowsDraw[0] : nullptr);
     label->setPixmap(pRowsDraw[line - 1]->fDraw(fRowsObje(line), label->width(), label->height()));
 }
 

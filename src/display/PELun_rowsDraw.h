@@ -32,10 +32,11 @@ bool fRowsTextTame(const QString& text);
 QString fRowsTextPlai(const QString& text);
 
 // Draws one display line. Keeps its document, buffers and outline kernel between
-// redraws, and the last picture for a redraw with unchanged input.
+// redraws, and the last picture for a redraw with unchanged input. The picture of a line
+// without text comes from `shar` when given, so that the lines share it.
 class rowsDraw : public QObject {
   public:
-    explicit rowsDraw(QObject* parent = nullptr);
+    explicit rowsDraw(QObject* parent = nullptr, rowsDraw* shar = nullptr);
 
     QPixmap fDraw(const winMain::objRows& row, int widt, int heig);
 
@@ -53,6 +54,8 @@ class rowsDraw : public QObject {
     };
     void fKernMake(int outl);
     QRect fOutlDraw(QImage& imag, const QImage& layer, const QColor& colo);
+    // The picture of a line without text: its background alone.
+    QPixmap fEmpt(int widt, int heig, const QColor& back);
 
     ownTextDocu oDocu;
     QImage oLayer;
@@ -65,6 +68,10 @@ class rowsDraw : public QObject {
     double dLastRota = 0.0;
     QColor cLastBack, cLastOutl;
     QPixmap oLast;
+
+    rowsDraw* pShar = nullptr;
+    QPixmap oEmpt;
+    QColor cEmpt;
 };
 
 #endif
