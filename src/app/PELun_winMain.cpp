@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontDatabase>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QThread>
 #include <QTimer>
 
 static void pelunInitResources() {
@@ -13,6 +15,10 @@ static void pelunInitResources() {
 }
 
 winMain::winMain() : QWidget(nullptr) {
+    // Loading the font database is a good part of start-up, and nothing needs it before the
+    // first text is drawn: a thread of its own loads it while the window is built.
+    pFontLoad = QThread::create([]() { QFontDatabase::families(); });
+    pFontLoad->start();
     pelunInitResources();
 
     sConfFold = QDir::homePath() + "/.pelun";
@@ -42,7 +48,10 @@ winMain::winMain() : QWidget(nullptr) {
     fConfRead();
 }
 
-winMain::~winMain() = default;
+winMain::~winMain() {
+    pFontLoad->wait();
+    delete pFontLoad;
+}
 
 void winMain::fApplInit() {
     const QRect desk = pelunDesktop();

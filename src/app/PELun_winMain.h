@@ -29,6 +29,7 @@ class QRadioButton;
 class QTabWidget;
 class QTextEdit;
 class QTableWidget;
+class QThread;
 class QTimer;
 class QDialog;
 class QKeyEvent;
@@ -180,6 +181,8 @@ class winMain : public QWidget {
     QTimer* pMenuTimr = nullptr;
     QTimer* pAutoTimr = nullptr;
     QPointer<FaderWidget> pLogoFade;
+    // Loads the font database while the window is built (owned; waited for at the end).
+    QThread* pFontLoad = nullptr;
 
     // ---- Widgets (non-owning; Qt's parent ownership frees them) ----
     QMainWindow* widWind = nullptr;
