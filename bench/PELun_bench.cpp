@@ -3,7 +3,7 @@
 // median of the pairs' ratios with their spread. Runs offscreen on a 1920 x 1080 desktop
 // unless QT_QPA_PLATFORM says otherwise.
 //   pelun_bench [--check] [section...]
-// Sections: process, display, huge, open, save, wake (all when none is named). With
+// Sections: start, process, display, huge, open, save, wake (all when none is named). With
 // --check it ends with exit code 1 when a figure is over its goal.
 #include "PELun_bench.h"
 #include "PELun_benchHuge.h"
@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
                 "spread", "pairs");
     std::fflush(stdout);
     const QString self = QApplication::applicationFilePath();
+    if (want("start")) fBenchStart(self);
     if (want("process")) fBenchProcess(self);
     if (want("display") || want("huge") || want("open") || want("save")) {
         winMain win;

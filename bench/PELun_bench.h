@@ -69,6 +69,7 @@ void fBenchRowsDraw(winMain& win);
 void fBenchOpen(winMain& win);
 void fBenchSave(winMain& win);
 void fBenchWake(const QString& self);
+void fBenchStart(const QString& self);
 void fBenchProcess(const QString& self);
 void fBenchChildRun(const QStringList& args); // the bench program started again as a child
 

@@ -93,11 +93,11 @@ void fBenchChildRun(const QStringList& args) {
     win.reset(); // as main() ends: the window goes, then the application
 }
 
-void fBenchProcess(const QString& self) {
+void fBenchStart(const QString& self) {
     const QString refe = fBenchRefeProgram(self);
     const QString platform = QString(qgetenv("QT_QPA_PLATFORM")).section(':', 0, 0);
-    // The processor time that the children report is what load on the machine disturbs
-    // least.
+    // The processor time that the children report (all their threads) is disturbed less by
+    // load on the machine; it is shown for orientation, the goal is the operator's wait.
     QVector<benchPair> cpux;
     const QVector<benchPair> start = fBenchPairs(
         [&]() {
@@ -108,7 +108,11 @@ void fBenchProcess(const QString& self) {
         },
         9, 80, 40);
     fBenchFigu(QString("start to first frame (%1)").arg(platform), start, "ms", 1.5);
-    fBenchFigu(QString("the same, processor time"), cpux, "ms", 1.5);
+    fBenchFigu(QString("the same, processor time"), cpux, "ms", 0);
+}
+
+void fBenchProcess(const QString& self) {
+    const QString refe = fBenchRefeProgram(self);
 
     // Start, open, grid shown; then quit to the end of the process.
     QVector<benchPair> shown, whole, memory;

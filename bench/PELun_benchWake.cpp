@@ -111,7 +111,7 @@ void fBenchWake(const QString& self) {
     QThread::msleep(std::max<qint64>(1000, 4000 - since.elapsed()));
 
     QVector<benchPair> wake, cpux, pain;
-    for (int k = 0; k < 5; ++k)
+    for (int k = 0; k < 6; ++k)
         fBenchWind(prog, refe, 3000, wake, cpux, pain);
     fBenchFigu("idle with 20000 titles: wake-ups", wake, "/s", 1.5);
     fBenchFigu("idle with 20000 titles: CPU", cpux, "%", 1.5);
@@ -125,7 +125,7 @@ void fBenchWake(const QString& self) {
     prog.fSend("play");
     refe.fSend("play");
     QThread::msleep(500);
-    for (int k = 0; k < 4; ++k)
+    for (int k = 0; k < 5; ++k)
         fBenchWind(prog, refe, 6000, wake, cpux, pain);
     prog.fSend("play");
     refe.fSend("play");
