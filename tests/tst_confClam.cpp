@@ -51,7 +51,7 @@ QString stored(winMain& w, const QString& key, int numb) {
 }
 
 // The values every key is tried with, in this order, after one inside the range. A value
-// that is no number is passed over: the one inside the range stays.
+// that is no number reads as 0.
 const char* const kTried[] = {"abc", "-100000", "100000", "99999999999999999999"};
 } // namespace
 
@@ -73,41 +73,42 @@ class tstConfClam : public QObject {
             QTest::newRow(key) << QString(key) << records << before << inside << expe;
         };
         // Grid frame: at least 500 x 160, at most 1918 wide and the desktop high.
-        row("Grid-H", none, "", "200", {"200", "200", "160", "1080", "1080"});
-        row("Grid-W", none, "", "1000", {"1000", "1000", "500", "1918", "1918"});
-        row("Grid-X", none, "", "5", {"5", "5", "321", "642", "642"}); // negative: centred
-        row("Grid-Y", none, "", "6", {"6", "6", "880", "920", "920"}); // negative: on the menu
+        row("Grid-H", none, "", "200", {"200", "160", "160", "1080", "1080"});
+        row("Grid-W", none, "", "1000", {"1000", "500", "500", "1918", "1918"});
+        row("Grid-X", none, "", "5", {"5", "0", "321", "642", "642"}); // negative: centred
+        row("Grid-Y", none, "", "6", {"6", "0", "880", "920", "920"}); // negative: on the menu
         row("GridFontSize", none, "", "12", {"12", "12", "12", "16", "16"}); // 0 or less: kept
         // The jump step its spin box shows: 0.1 to 1.0, one decimal.
-        row("JumpBase", none, "", "0.74", {"0.7", "0.7", "0.1", "1", "1"});
-        row("Lang", none, "", "1", {"1", "1", "0", "0", "0"});
+        row("JumpBase", none, "", "0.74", {"0.7", "0.1", "0.1", "1", "1"});
+        row("Lang", none, "", "1", {"1", "0", "0", "0", "0"});
         // Menu bar: read with this title file's settings, which set its width and place.
-        row("Menu-H", none, "", "50", {"50", "50", "1", "1080", "1080"});
-        row("Menu-W", none, "", "400", {"400", "400", "1", "1920", "1920"});
-        row("Menu-X", none, "Menu-W=400", "300", {"300", "300", "760", "1520", "1520"});
-        row("Menu-Y", none, "", "7", {"7", "7", "1040", "1040", "1040"});
-        row("RowsHone", none, "", "40", {"40", "40", "30", "30", "30"});
-        row("RowsNumb", none, "", "2", {"2", "2", "4", "4", "4"});
-        row("RowsSpac", none, "", "-7", {"-7", "-7", "0", "0", "0"});
+        row("Menu-H", none, "", "50", {"50", "1", "1", "1080", "1080"});
+        row("Menu-W", none, "", "400", {"400", "1", "1", "1920", "1920"});
+        row("Menu-X", none, "Menu-W=400", "300", {"300", "0", "760", "1520", "1520"});
+        row("Menu-Y", none, "", "7", {"7", "0", "1040", "1040", "1040"});
+        row("RowsHone", none, "", "40", {"40", "0", "30", "30", "30"});
+        row("RowsNumb", none, "", "2", {"2", "4", "4", "4", "4"});
+        row("RowsSpac", none, "", "-7", {"-7", "0", "0", "0", "0"});
         // The layout sizes the display frame to its lines whatever height was read.
         row("Rows-H", none, "", "90", {"120", "120", "120", "120", "120"});
-        row("Rows-W", none, "", "1000", {"1000", "1000", "1918", "1918", "1918"});
+        row("Rows-W", none, "", "1000", {"1000", "1918", "1918", "1918", "1918"});
         // The layout keeps the display frame's corner inside the desktop's edge pixel.
-        row("Rows-X", none, "Rows-W=1000", "7", {"7", "7", "1", "919", "919"});
-        row("Rows-Y", none, "", "8", {"8", "8", "1", "959", "959"});
+        row("Rows-X", none, "Rows-W=1000", "7", {"7", "1", "1", "919", "919"});
+        row("Rows-Y", none, "", "8", {"8", "1", "1", "959", "959"});
         // Display-line records; the font picker offers 8 to 512 points.
         row("RowNFontSize", all, "", "40", {"40", "40", "40", "512", "512"}); // as above
-        row("RowNFontWeig", all, "", "75", {"75", "75", "0", "99", "99"});
-        row("RowNHeig", all, "", "45", {"45/45", "45/45", "30/30", "30/30", "30/30"});
-        row("RowNHori", all, "", "-1", {"-1", "-1", "0", "0", "0"});
-        row("RowNVert", all, "", "1", {"1", "1", "0", "0", "0"});
-        row("RowNOutl", all, "", "12", {"12", "12", "0", "0", "0"});
-        row("RowNRota", all, "", "-2.5", {"-2.5", "-2.5", "0", "0", "0"});
-        row("RowNSpac", {0, 1, 2, 3}, "", "-20", {"-20/-20", "-20/-20", "0/0", "0/0", "0/0"});
-        row("RowNWidt", all, "", "100", {"100", "100", "1918", "1918", "1918"});
-        row("RowN-X", all, "RowNWidt=1000", "50", {"50", "50", "0", "918", "918"});
+        row("RowNFontWeig", all, "", "75", {"75", "0", "0", "99", "99"});
+        row("RowNHeig", all, "", "45", {"45/45", "0/0", "30/30", "30/30", "30/30"});
+        // Alignment by its sign: right and bottom stay right and bottom.
+        row("RowNHori", all, "", "-1", {"-1", "0", "-1", "1", "1"});
+        row("RowNVert", all, "", "1", {"1", "0", "-1", "1", "1"});
+        row("RowNOutl", all, "", "12", {"12", "0", "0", "0", "0"});
+        row("RowNRota", all, "", "-2.5", {"-2.5", "0", "0", "0", "0"});
+        row("RowNSpac", {0, 1, 2, 3}, "", "-20", {"-20/-20", "0/0", "0/0", "0/0", "0/0"});
+        row("RowNWidt", all, "", "100", {"100", "1918", "1918", "1918", "1918"});
+        row("RowN-X", all, "RowNWidt=1000", "50", {"50", "0", "0", "918", "918"});
         // Lines 2 to 4 are stacked under line 1 by the layout.
-        row("RowN-Y", {0, 1}, "", "999", {"999", "999", "0", "1050", "1050"});
+        row("RowN-Y", {0, 1}, "", "999", {"999", "0", "0", "1050", "1050"});
     }
     void clamped() {
         QFETCH(QString, key);

@@ -3,9 +3,9 @@
 // back to defaults, unknown keys are ignored, a file that cannot be opened changes
 // nothing. A settings file may come from anywhere (one beside a title file is offered
 // first), so every number is brought into the range of its control before it is used:
-// a value outside the range of a display quantity takes its default, a size the
-// nearer bound, and a place the nearest one that keeps its frame on the desktop. A
-// number key whose value is no number is passed over, as a missing line is.
+// a value outside the range of a display quantity takes its default, an alignment its
+// sign, a size the nearer bound, and a place the nearest one that keeps its frame on the
+// desktop. A value that is no number reads as 0 and meets the same checks.
 #include "app/PELun_fontWeig.h"
 #include "app/PELun_winMain.h"
 #include "config/PELun_confForm.h"
@@ -65,14 +65,7 @@ void winMain::fConfConf(const QString& key, const QString& valu) {
         return;
     }
 
-    static const QStringList numbKeys = {
-        "Lang",   "Grid-H",   "Grid-W",   "Grid-X",   "Grid-Y", "GridFontSize", "Menu-H", "Menu-X",
-        "Menu-Y", "RowsNumb", "RowsSpac", "RowsHone", "Rows-H", "Rows-W",       "Rows-X", "Rows-Y"};
-    int valI = 0;
-    const bool numb = fConfIntRead(valu, valI);
-    if (numbKeys.contains(key) && !numb) return;
-    double valD = 0.0;
-    if (key == QLatin1String("JumpBase") && !fConfDoubRead(valu, valD)) return;
+    const int valI = fConfInt(valu);
     if (key == QLatin1String("Lang")) {
         iLang = valI == 0 || valI == 1 ? valI : 0;
         // Only the radio moves; the interface is switched after the whole file.
@@ -115,7 +108,7 @@ void winMain::fConfConf(const QString& key, const QString& valu) {
             fMenuAdapt(0);
         else if (bFileLoad && iConfSour == 1)
             fMenuAdapt(bFileSrtx ? 2 : 1);
-        else if (fraMenu && numb)
+        else if (fraMenu)
             fraMenu->iWidt = fConfClam(valI, 1, iWindWidt);
     } else if (key == QLatin1String("Menu-X")) {
         if (fraMenu)
@@ -149,7 +142,7 @@ void winMain::fConfConf(const QString& key, const QString& valu) {
         if (chkSecoItal) chkSecoItal->setChecked(bTextSecoItal);
     } else if (key == QLatin1String("JumpBase")) {
         // The step its spin box shows, so that the jump is the one the operator sees.
-        dJumpBase = fConfJumpRang(valD);
+        dJumpBase = fConfJumpRang(fConfDoub(valu));
         if (dspJumpBase) dspJumpBase->setValue(dJumpBase);
     } else if (key == QLatin1String("WindBack")) {
         sWindBack = fConfColo(valu, QStringLiteral("#000000"));
@@ -162,13 +155,7 @@ void winMain::fConfConf(const QString& key, const QString& valu) {
 }
 
 void winMain::fConfRowx(objRows& row, int numb, const QString& name, const QString& valu) {
-    static const QStringList numbName = {"Spac", "Heig", "Widt", "FontSize", "FontWeig",
-                                         "-X",   "-Y",   "Hori", "Vert",     "Outl"};
-    int valI = 0;
-    double valD = 0.0;
-    if (numbName.contains(name) ? !fConfIntRead(valu, valI)
-                                : name == QLatin1String("Rota") && !fConfDoubRead(valu, valD))
-        return;
+    const int valI = fConfInt(valu);
     if (name == QLatin1String("Show")) {
         row.show = fConfBool(valu);
         QRadioButton* const radi[] = {nullptr, radShedSho1, radShedSho2, radShedSho3, radShedSho4};
@@ -202,11 +189,12 @@ void winMain::fConfRowx(objRows& row, int numb, const QString& name, const QStri
     } else if (name == QLatin1String("-Y")) {
         row.topy = fConfPlac(valI, row.heig, iWindHeig);
     } else if (name == QLatin1String("Rota")) {
-        row.rota = fConfRang(valD, dRowsRotaMini, dRowsRotaMaxi, dRowsRotaDefa);
+        row.rota = fConfRang(fConfDoub(valu), dRowsRotaMini, dRowsRotaMaxi, dRowsRotaDefa);
     } else if (name == QLatin1String("Hori")) {
-        row.hori = fConfRang(valI, kConfAligMini, kConfAligMaxi, 0);
+        // By its sign: a stored 2 still means right, -3 bottom.
+        row.hori = fConfClam(valI, kConfAligMini, kConfAligMaxi);
     } else if (name == QLatin1String("Vert")) {
-        row.vert = fConfRang(valI, kConfAligMini, kConfAligMaxi, 0);
+        row.vert = fConfClam(valI, kConfAligMini, kConfAligMaxi);
     } else if (name == QLatin1String("Outl")) {
         row.outl = fConfRang(valI, iRowsOutlMini, iRowsOutlMaxi, iRowsOutlDefa);
     }
