@@ -405,8 +405,9 @@ class tstConfWrit : public QObject {
         a.iRowsNumbCurr = 3;
         a.iRowsSpacCurr = -4;
         a.iRowsHoneCurr = 33;
+        // The two second-line options differ, so neither can pass for the other.
         a.bTextSecoItal = true;
-        a.bTextSecoText = true;
+        a.bTextSecoText = false;
         a.sWindBack = "#102030";
         a.fraMenu->iLeft = 300;
         a.fraMenu->iTopy = 200;
@@ -429,6 +430,7 @@ class tstConfWrit : public QObject {
         b.sFilePath = a.sFilePath;
         b.bApplStar = false;
         b.iConfSour = 2;
+        b.bTextSecoText = true; // the file must turn it off
         for (const QString& line : QString::fromUtf8(readFile(dir + "/trip.cfg")).split('\n')) {
             QString key, valu;
             if (fConfSplit(line, key, valu)) b.fConfConf(key, valu);
@@ -442,7 +444,7 @@ class tstConfWrit : public QObject {
         QCOMPARE(b.iRowsSpacCurr, -4);
         QCOMPARE(b.iRowsHoneCurr, 33);
         QVERIFY(b.bTextSecoItal);
-        QVERIFY(b.bTextSecoText);
+        QVERIFY(!b.bTextSecoText);
         QCOMPARE(b.sWindBack, QString("#102030"));
         QCOMPARE(b.oRowsFont, b.objRow0.font);
         QVERIFY(!b.diaGrid->bLink);
