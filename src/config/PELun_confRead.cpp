@@ -39,8 +39,8 @@ QString winMain::fConfPath() const {
     return QStringLiteral(":/Help/PELun_Default.cfg");
 }
 
-bool winMain::fConfRead() {
-    const QString path = fConfPath();
+bool winMain::fConfEach(const QString& path,
+                        const std::function<void(const QString&, const QString&)>& take) {
     if (path.isEmpty()) return false;
     hConf.setFileName(path);
     if (!hConf.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
@@ -48,9 +48,16 @@ bool winMain::fConfRead() {
         const QString line = fFileLineForm(QString::fromUtf8(hConf.readLine()));
         QString key, valu;
         if (line.isEmpty() || !fConfSplit(line, key, valu)) continue;
-        fConfConf(key, valu);
+        take(key, valu);
     }
     hConf.close();
+    return true;
+}
+
+bool winMain::fConfRead() {
+    if (!fConfEach(fConfPath(),
+                   [this](const QString& key, const QString& valu) { fConfConf(key, valu); }))
+        return false;
     fConfSprd();
     return true;
 }
