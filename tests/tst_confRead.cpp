@@ -306,16 +306,28 @@ class tstConfRead : public QObject {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expe");
         const QString grid = "Grid-H=200\nGrid-W=1000\nGrid-X=-1\nGrid-Y=-1\n";
-        QTest::newRow("grid centred on the old menu height") << 2 << grid + "Menu-H=60"
-                                                             << "grid"
-                                                             << "460,840,1000,200";
-        QTest::newRow("grid as written") << 2 << "Grid-X=5\nGrid-Y=6"
-                                         << "grid"
-                                         << "5,6,1278,160";
+        QTest::newRow("free grid on the old menu height")
+            << 2 << "MenuLink=false\n" + grid + "Menu-H=60"
+            << "grid"
+            << "460,840,1000,200";
+        // A bound grid frame keeps the room of the bar as it is after the reading.
+        QTest::newRow("bound grid leaves the menu bar room below") << 2 << grid + "Menu-H=60"
+                                                                   << "grid"
+                                                                   << "460,820,1000,200";
+        QTest::newRow("free grid as written") << 2 << "MenuLink=false\nGrid-X=5\nGrid-Y=6"
+                                              << "grid"
+                                              << "5,6,1278,160";
+        QTest::newRow("bound grid leaves the menu bar room above") << 2 << "Grid-X=5\nGrid-Y=6"
+                                                                   << "grid"
+                                                                   << "5,40,1278,160";
         QTest::newRow("menu left kept with file settings")
-            << 2 << "Menu-W=400\nMenu-X=300\nMenu-Y=-1\nMenu-H=50"
+            << 2 << "Menu-W=400\nMenu-X=300\nMenu-Y=-1\nMenu-H=30"
             << "menu"
-            << "300,1040,400,50";
+            << "300,1040,400,30";
+        // Read after its place, a greater height moves the bar up so that it fits.
+        QTest::newRow("menu bar moved up for its height") << 2 << "Menu-Y=-1\nMenu-H=50"
+                                                          << "menu"
+                                                          << "842,1030,236,50";
         QTest::newRow("menu bottom edge from its height")
             << 2 << "Menu-H=50\nMenu-W=400\nMenu-X=-1\nMenu-Y=-1"
             << "menu"

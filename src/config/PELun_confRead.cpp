@@ -28,6 +28,34 @@ namespace {
 QColor fConfColoMake(const QString& name) {
     return QColor::isValidColorName(name) ? QColor(name) : QColor();
 }
+
+// The height the menu bar takes up: its own, or the one its next layout gives it.
+int fConfMenuHeig(const menuSkin& menu) {
+    return qMax(menu.height(), menu.iHeig);
+}
+
+// A grid frame bound to the menu bar takes the bar along, centred on it and above or
+// below it by where the frame stands. So the frame keeps the bar's room on both sides,
+// as its drags do, and the bar is no higher than half the height the frame leaves:
+// wherever the bar then goes it lies on the desktop. A free frame only stays on it.
+void fConfGridRoom(diaGridSkin& grid, menuSkin& menu, int deskWidt, int deskHeig) {
+    grid.resize(grid.iWidt, grid.iHeig); // the size its limits allow
+    int room = 0;
+    if (grid.bLink) {
+        const int maxi = qMax(1, (deskHeig - grid.height()) / 2);
+        menu.iHeig = qMin(menu.iHeig, maxi);
+        if (menu.height() > maxi) menu.resize(menu.width(), maxi);
+        room = fConfMenuHeig(menu);
+    }
+    grid.iTopy = fConfClam(grid.iTopy, room, deskHeig - grid.height() - room);
+    int mini = 0, maxi = deskWidt - grid.width();
+    if (grid.bLink) {
+        const int offs = (grid.iWidt - menu.width()) / 2; // the bar's left from the frame's
+        mini = qMax(mini, -offs);
+        maxi = qMin(maxi, deskWidt - menu.width() - offs);
+    }
+    grid.iLeft = fConfClam(grid.iLeft, mini, maxi);
+}
 } // namespace
 
 QString winMain::fConfPath() const {
@@ -40,8 +68,8 @@ QString winMain::fConfPath() const {
     return QStringLiteral(":/Help/PELun_Default.cfg");
 }
 
-bool winMain::fConfRead() {
-    const QString path = fConfPath();
+bool winMain::fConfEach(const QString& path,
+                        const std::function<void(const QString&, const QString&)>& take) {
     if (path.isEmpty()) return false;
     hConf.setFileName(path);
     if (!hConf.open(QIODevice::ReadOnly)) return false;
@@ -52,8 +80,15 @@ bool winMain::fConfRead() {
         const QString line = fFileLineForm(read);
         QString key, valu;
         if (line.isEmpty() || !fConfSplit(line, key, valu)) continue;
-        fConfConf(key, valu);
+        take(key, valu);
     }
+    return true;
+}
+
+bool winMain::fConfRead() {
+    if (!fConfEach(fConfPath(),
+                   [this](const QString& key, const QString& valu) { fConfConf(key, valu); }))
+        return false;
     fConfSprd();
     return true;
 }
@@ -212,6 +247,14 @@ void winMain::fConfSprd() {
     // The lines a file turns off leave the display; the layout follows.
     fRowsNumbAdap(true);
     if (fraMenu) fraMenu->move(fraMenu->iLeft, fraMenu->iTopy);
-    if (diaGrid)
+    if (diaGrid) {
+        if (fraMenu) fConfGridRoom(*diaGrid, *fraMenu, iWindWidt, iWindHeig);
         diaGrid->setGeometry(diaGrid->iLeft, diaGrid->iTopy, diaGrid->iWidt, diaGrid->iHeig);
+    }
+    // Whatever the file held, and in whatever order, the bar lies wholly on the desktop.
+    if (fraMenu) {
+        fraMenu->iLeft = fConfPlac(fraMenu->x(), fraMenu->width(), iWindWidt);
+        fraMenu->iTopy = fConfPlac(fraMenu->y(), fConfMenuHeig(*fraMenu), iWindHeig);
+        fraMenu->move(fraMenu->iLeft, fraMenu->iTopy);
+    }
 }
