@@ -154,8 +154,8 @@ diaFileSkin::diaFileSkin(QWidget* pare, QFrame* refe, QString titl, QString fold
     const auto keep = [acce]() {
         if (acce) acce->setText("Confirm");
     };
-    if (auto* name = diaDial->findChild<QLineEdit*>("fileNameEdit"))
-        connect(name, &QLineEdit::textChanged, this, keep);
+    auto* edit = diaDial->findChild<QLineEdit*>("fileNameEdit");
+    if (edit) connect(edit, &QLineEdit::textChanged, this, keep);
     for (QAbstractItemView* view : diaDial->findChildren<QAbstractItemView*>())
         if (view->selectionModel())
             connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, keep);
@@ -177,7 +177,11 @@ diaFileSkin::diaFileSkin(QWidget* pare, QFrame* refe, QString titl, QString fold
 
     diaDial->show();
     show();
-    setFocus();
+    // What the operator types goes into the name field, not to the show's key map.
+    if (edit)
+        edit->setFocus();
+    else
+        setFocus();
 }
 
 void diaFileSkin::fGridClos() {
