@@ -488,6 +488,8 @@ class winMain : public QWidget {
     void fGridRows(int row);
     void fGridButtCrea();
     void fGridInitRows();
+    // The row height that shows a whole line of the grid font.
+    int fGridRowsNeed() const;
     // Gives the grid frame its sheet, which holds the table's (sStylGrid).
     void fGridSheet();
     void fGridTitle();
