@@ -388,6 +388,26 @@ class tstConfRead : public QObject {
         QCOMPARE(field(w, "height"), QString("40"));
     }
 
+    // Lines end as in title files: a settings file of lone CRs is read line by line too.
+    void lineEnds_data() {
+        QTest::addColumn<QByteArray>("end");
+        QTest::newRow("LF") << QByteArray("\n");
+        QTest::newRow("CR LF") << QByteArray("\r\n");
+        QTest::newRow("CR") << QByteArray("\r");
+        QTest::newRow("LF CR") << QByteArray("\n\r");
+        QTest::newRow("CR CR LF") << QByteArray("\r\r\n");
+    }
+    void lineEnds() {
+        QFETCH(QByteArray, end);
+        winMain w;
+        writeFile(general(), "RowsSpac=7" + end + "Row1Heig=50" + end + "RowsHone=40" + end);
+        w.iConfSour = 1;
+        QVERIFY(w.fConfRead());
+        QCOMPARE(field(w, "spacing"), QString("7"));
+        QCOMPARE(field(w, "row1.heig"), QString("50/50"));
+        QCOMPARE(field(w, "height"), QString("40"));
+    }
+
     // Files that open but hold nothing usable change nothing and do not fail.
     void brokenFileChangesNothing_data() {
         QTest::addColumn<QByteArray>("data");

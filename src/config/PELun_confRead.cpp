@@ -9,6 +9,7 @@
 #include "app/PELun_fontWeig.h"
 #include "app/PELun_winMain.h"
 #include "config/PELun_confForm.h"
+#include "files/PELun_fileRead.h"
 #include "files/PELun_fileWrit.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaButt.h"
@@ -71,14 +72,16 @@ bool winMain::fConfEach(const QString& path,
                         const std::function<void(const QString&, const QString&)>& take) {
     if (path.isEmpty()) return false;
     hConf.setFileName(path);
-    if (!hConf.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
-    while (!hConf.atEnd()) {
-        const QString line = fFileLineForm(QString::fromUtf8(hConf.readLine()));
+    if (!hConf.open(QIODevice::ReadOnly)) return false;
+    // Line ends as in a title file: a file of lone CRs has lines too.
+    const QStringList lines = fFileLines(QString::fromUtf8(hConf.readAll()));
+    hConf.close();
+    for (const QString& read : lines) {
+        const QString line = fFileLineForm(read);
         QString key, valu;
         if (line.isEmpty() || !fConfSplit(line, key, valu)) continue;
         take(key, valu);
     }
-    hConf.close();
     return true;
 }
 
