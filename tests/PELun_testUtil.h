@@ -62,14 +62,15 @@ inline void readFile(winMain& win, const QString& path) {
     *done = true;
 }
 
-// Runs `call`, answering every message box it shows with its yes (or no) button and
-// accepting any other modal dialog as it stands; returns the texts of the boxes, one
-// entry per box ("dialog" for another dialog).
-template <typename Call> QStringList answerBoxes(bool yes, Call call) {
+namespace detail {
+// Runs `call`, answering every message box it shows with its yes (or no) button and, when
+// `dialogs` is set, accepting any other modal dialog as it stands; returns the texts of
+// the boxes, one entry per box ("dialog" for another dialog).
+template <typename Call> QStringList answerWhile(bool yes, bool dialogs, Call call) {
     auto seen = std::make_shared<QStringList>();
     auto done = std::make_shared<bool>(false);
     auto poll = std::make_shared<std::function<void()>>();
-    *poll = [seen, done, poll, yes]() {
+    *poll = [seen, done, poll, yes, dialogs]() {
         if (*done) {
             return;
         }
@@ -81,7 +82,7 @@ template <typename Call> QStringList answerBoxes(bool yes, Call call) {
             }
             *seen << text.join(' ').trimmed();
             yes ? box->fButY() : box->fButN();
-        } else if (auto* dial = qobject_cast<QDialog*>(modal)) {
+        } else if (auto* dial = qobject_cast<QDialog*>(modal); dial && dialogs) {
             *seen << QStringLiteral("dialog");
             dial->accept();
         }
@@ -93,9 +94,24 @@ template <typename Call> QStringList answerBoxes(bool yes, Call call) {
     QCoreApplication::processEvents();
     return *seen;
 }
+} // namespace detail
+
+// Runs `call`, answering every message box it shows with its yes (or no) button and
+// accepting any other modal dialog as it stands; returns the texts of the boxes, one
+// entry per box ("dialog" for another dialog).
+template <typename Call> QStringList answerBoxes(bool yes, Call call) {
+    return detail::answerWhile(yes, true, call);
+}
 
 template <typename Call> QStringList answerBoxes(Call call) {
     return answerBoxes(true, call);
+}
+
+// Runs `call`, a step that should show no message box, and returns the texts of the boxes
+// it showed all the same: each is answered yes at once, so that the step fails instead of
+// waiting on it. Other dialogs are left to the test's own answers.
+template <typename Call> QStringList boxesShown(Call call) {
+    return detail::answerWhile(true, false, call);
 }
 
 // The fake elapsed-time source of the playback stopwatch: a test moves fakeNow by hand
