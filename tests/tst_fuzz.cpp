@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <cctype>
 #include <chrono>
@@ -284,6 +285,23 @@ class watchdog {
     std::thread oThread;
 };
 
+// One printable character of each kind (letter, mark, digit, symbol...) of every script:
+// titles holding them make Qt look through the fallback fonts once for each. Where no
+// font supports a script, it loads every font of the machine in turn: tens of MB under
+// the sanitizer, more the more fonts a machine has.
+QByteArray everyScript() {
+    QString text;
+    QSet<int> seen;
+    for (char32_t c = 0x20; c <= 0x10FFFF; ++c) {
+        const int kind = QChar::script(c) * 64 + QChar::category(c);
+        if (!QChar::isPrint(c) || seen.contains(kind)) continue;
+        seen.insert(kind);
+        text += QString::fromUcs4(&c, 1);
+        if (seen.size() % 8 == 0) text += '\n';
+    }
+    return text.toUtf8();
+}
+
 } // namespace
 
 class tstFuzz : public QObject {
@@ -302,6 +320,14 @@ class tstFuzz : public QObject {
         // The screen colour is checked but not painted: restyling the whole window for it
         // takes some 40 ms a case and reads nothing.
         pWin->bWindLogo = true;
+        // The fonts a case may need are loaded before the cases, so that the memory bound
+        // holds whatever fonts the machine has.
+        pelunTest::writeFile(pelunTest::work("scripts.txt"), everyScript());
+        pWarnPrev = qInstallMessageHandler(fWarnCoun);
+        pelunTest::readFile(*pWin, pelunTest::work("scripts.txt"));
+        for (int k = 0; k < pWin->iGridLast; ++k)
+            pWin->fButtNext();
+        qInstallMessageHandler(pWarnPrev);
         // Every box a reading shows is answered at once while a case runs.
         oAnsw.setInterval(0);
         connect(&oAnsw, &QTimer::timeout, this, []() {
@@ -317,8 +343,9 @@ class tstFuzz : public QObject {
     void cleanupTestCase() {
         delete pWin;
         std::printf("FUZZ: %d cases in %lld ms, slowest %lld ms, largest peak growth %lld kB "
-                    "(for %lld bytes), %d Qt warnings\n",
-                    iRun, oTotal.elapsed(), iSlow, iPeakMost / 1024, iPeakSize, iWarnNumb);
+                    "(%s, %lld bytes), %d Qt warnings\n",
+                    iRun, oTotal.elapsed(), iSlow, iPeakMost / 1024, sPeakName.constData(),
+                    iPeakSize, iWarnNumb);
     }
 
     void fuzz_data() {
@@ -404,6 +431,7 @@ class tstFuzz : public QObject {
             if (grow > iPeakMost) {
                 iPeakMost = grow;
                 iPeakSize = data.size();
+                sPeakName = name;
             }
             QVERIFY2(grow <= 10 * data.size() + kMemoAllow,
                      name + " grew the peak memory by " + QByteArray::number(grow / 1024) +
@@ -433,6 +461,7 @@ class tstFuzz : public QObject {
     QTimer oAnsw;
     watchdog oDog;
     QElapsedTimer oTotal;
+    QByteArray sPeakName;
     bool bPeak = false;
     int iCases = 0, iRun = 0;
     qint64 iSlow = 0, iPeakMost = 0, iPeakSize = 0;
