@@ -242,12 +242,11 @@ class tstQuit : public QObject {
         pelunTest::whenModal([&](QWidget* question) {
             seen << modalName(question);
             pelunTest::whenModal([&](QWidget* refusal) {
-                seen << qobject_cast<messSkin*>(refusal)
-                            ->findChild<QLabel*>("labMessText")
-                            ->text()
-                            .section('\n', 0, 0);
                 more.start(20);
-                qobject_cast<messSkin*>(refusal)->butY->click();
+                auto* box = qobject_cast<messSkin*>(refusal);
+                if (!box) return; // the timer above sees to it
+                seen << box->findChild<QLabel*>("labMessText")->text().section('\n', 0, 0);
+                box->butY->click();
             });
             qobject_cast<messSkin*>(question)->butY->click();
         });
