@@ -251,7 +251,7 @@ class tstQuit : public QObject {
             qobject_cast<messSkin*>(question)->butY->click();
         });
         QTest::keyClick(win.widBack, Qt::Key_Q, Qt::ControlModifier);
-        QCOMPARE(seen, (QStringList{"Save changes?", "Lines not read in full: 1."}));
+        QCOMPARE(seen, (QStringList{"Save changes?", "Lines of this file not read in full: 1."}));
         QVERIFY(!win.bExitDial);
         QVERIFY(win.bGridModi);
         QCOMPARE(pelunTest::fileBytes(film), held);
