@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
+#include <QHash>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -15,6 +16,7 @@
 #include <QTime>
 #include <QVector>
 #include <QWidget>
+#include <functional>
 
 #include "files/PELun_fileWrit.h" // fileMemo
 #include "kit/PELun_kitStyl.h"    // pelunDesktop()
@@ -486,6 +488,8 @@ class winMain : public QWidget {
     void fGridRows(int row);
     void fGridButtCrea();
     void fGridInitRows();
+    // The row height that shows a whole line of the grid font.
+    int fGridRowsNeed() const;
     // Gives the grid frame its sheet, which holds the table's (sStylGrid).
     void fGridSheet();
     void fGridTitle();
@@ -496,14 +500,19 @@ class winMain : public QWidget {
     void fGridCrea();
     // ==== section config ====
     void fFileConf();
+    // Hands each key and value of the settings file at `path` to `take`, in file order;
+    // false when the file cannot be opened.
+    bool fConfEach(const QString& path,
+                   const std::function<void(const QString&, const QString&)>& take);
     bool fConfRead();
     QString fConfPath() const;
     void fConfConf(const QString& key, const QString& valu);
     void fConfRowx(objRows& row, int numb, const QString& name, const QString& valu);
     void fConfSprd();
     bool fConfWrit();
-    QString fConfWritText();
-    QString fConfWritRowx(int numb);
+    // `kept`: values by key that the blocks of lines the title file does not use keep.
+    QString fConfWritText(const QHash<QString, QString>& kept = {});
+    QString fConfWritRowx(int numb, const QHash<QString, QString>& kept = {});
     QString fConfWritLine(const QString& keyv, const QString& comm);
     void fConfDial();
     void fSettBase();

@@ -168,19 +168,27 @@ namespace {
 // holding as long as the font stays the same: made anew at each reading, their large tables
 // would be asked for just after the previous file's cells were freed, and the allocator
 // would merge all those small blocks at once instead of reusing them for the new cells.
-std::unique_ptr<textMeas> gridMeas, rowsMeas;
+// The title font measures as the display draws it; `key` is the font it was made for.
+struct measFont {
+    QFont key;
+    std::unique_ptr<textMeas> meas;
+};
+measFont gridMeas, rowsMeas;
 
-textMeas& fMeasFont(std::unique_ptr<textMeas>& meas, const QFont& font) {
-    if (!meas || meas->fFont() != font) meas = std::make_unique<textMeas>(font);
-    return *meas;
+textMeas& fMeasFont(measFont& made, const QFont& font, bool drawn) {
+    if (!made.meas || made.key != font) {
+        made.key = font;
+        made.meas = std::make_unique<textMeas>(drawn ? fRowsTextFont(font) : font);
+    }
+    return *made.meas;
 }
 } // namespace
 
 void winMain::fFileTextMeas(const QString& stored, const QString& raw, int row, int place,
                             int column) {
     if (stored.isEmpty() && raw.isEmpty()) return; // width 0 changes nothing
-    textMeas& grid = fMeasFont(gridMeas, oGridFont);
-    textMeas& rows = fMeasFont(rowsMeas, oRowsFont);
+    textMeas& grid = fMeasFont(gridMeas, oGridFont, false);
+    textMeas& rows = fMeasFont(rowsMeas, oRowsFont, true);
     const QString clean = fGridTextClean(raw);
     // A line whose widths cannot pass the column's widest, the display's width or the
     // narrowest of nine different widths in the table would change nothing: its bounds
