@@ -49,6 +49,7 @@ int fButtNeed(QPushButton* butt) {
         need += butt->iconSize().width() + 4;
     return need + opti.rect.width() - room.width();
 }
+
 // A label's size hint holds its minimum size: its text alone is measured, with the room
 // its border and padding take, and a pixel of air on each side inside a border.
 int fLabeNeed(QLabel* labe) {
