@@ -61,6 +61,13 @@ void winMain::fGridSaveAs() {
         griTitl->setFocus();
         return;
     }
+    // The grid lacks lines of the file it was read from: written over, they would be gone.
+    if (iFileLeft > 0 && fFilePathSame(path, sFileReadPath)) {
+        messSkin mess;
+        mess.fMess(this, fraMenu, fL("msgGridSaveLeft").arg(iFileLeft), fL("butOkOk"), QString());
+        griTitl->setFocus();
+        return;
+    }
     // The loaded file's kind decides, not the suffix of the chosen name.
     if (bFileSrtx)
         fFileWritSrtx(path);
