@@ -2,6 +2,7 @@
 // confirmed edit, and undo, most recent edit first.
 #include "app/PELun_winMain.h"
 #include "grid/PELun_diaGrid.h"
+#include "kit/PELun_kitText.h"
 #include "kit/PELun_menuSkin.h"
 #include "kit/PELun_messSkin.h"
 
@@ -63,6 +64,10 @@ void winMain::fGridEdit(int row, int column) {
     butEditCanc->setGeometry(widt + 25, 35, 70, 20);
     butEditCanc->setAutoDefault(false);
     connect(butEditCanc, &QPushButton::clicked, this, &winMain::fGridEditCanc);
+    // A longer language's buttons widen the dialog, which keeps its right edge.
+    fTextFit(butEditSave);
+    fTextFit(butEditCanc);
+    fTextGrow(diaEdit, fTextRoom(diaEdit, 10), Qt::AlignRight);
     text->setFocus();
 
     bGridEditSave = false;
