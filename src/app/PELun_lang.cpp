@@ -4,6 +4,7 @@
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaButt.h"
 #include "kit/PELun_diaSkin.h"
+#include "kit/PELun_kitDocu.h"
 #include "kit/PELun_menuSkin.h"
 #include "kit/PELun_messSkin.h"
 
@@ -158,8 +159,8 @@ void winMain::fLangRela() {
         if (widg) widg->setText(fL(key));
 
     // The clocks keep showing the time; their key gives the tool tip.
-    if (labClok) labClok->setToolTip(fL("labClok"));
-    if (labTime) labTime->setToolTip(fL("labTime"));
+    if (labClok) labClok->setToolTip(fTipsPlai(fL("labClok")));
+    if (labTime) labTime->setToolTip(fTipsPlai(fL("labTime")));
 
     if (diaSett && diaSett->labTitl) diaSett->labTitl->setText(fL("diaSett"));
     if (tabSett)

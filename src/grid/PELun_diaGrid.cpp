@@ -2,6 +2,7 @@
 
 #include "app/PELun_winMain.h"
 #include "kit/PELun_diaButt.h"
+#include "kit/PELun_kitDocu.h"
 #include "kit/PELun_kitStyl.h"
 #include "kit/PELun_menuSkin.h"
 #include <QStyleOptionHeader>
@@ -35,7 +36,7 @@ diaGridSkin::diaGridSkin(QWidget* pare, menuSkin* menu, const QString& titl, int
     setGeometry(iLeft, iTopy, iWidt, iHeig);
     hide();
 
-    labTitl = new QLabel(titl, this);
+    labTitl = fLabePlai(titl, this);
     labTitl->setStyleSheet(fStylTitl());
     labTitl->setGeometry(0, 0, widt, 30);
 

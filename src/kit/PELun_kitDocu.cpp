@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QUrl>
 
 bool fResoOwn(const QUrl& name) {
@@ -32,4 +33,15 @@ QVariant ownTextDocu::loadResource(int type, const QUrl& name) {
         return none;
     }
     return QString();
+}
+
+QLabel* fLabePlai(const QString& text, QWidget* pare) {
+    auto* labe = new QLabel(pare);
+    labe->setTextFormat(Qt::PlainText);
+    labe->setText(text);
+    return labe;
+}
+
+QString fTipsPlai(const QString& text) {
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
 }

@@ -1,10 +1,13 @@
-// Rich-text documents that load nothing but the program's own resources.
+// Rich-text documents that load nothing but the program's own resources, and labels and
+// tool tips that show outside text as written.
 #ifndef PELUN_KITDOCU_H
 #define PELUN_KITDOCU_H
 
 #include <QTextDocument>
 
+class QLabel;
 class QUrl;
+class QWidget;
 
 // True for the program's own resources (":/..." or "qrc:"), the only ones a document of
 // the program may load.
@@ -21,5 +24,14 @@ class ownTextDocu : public QTextDocument {
   protected:
     QVariant loadResource(int type, const QUrl& name) override;
 };
+
+// A label that shows its text as written, never as markup: language texts and file
+// names are outside input, and a label's own rich text would read any file an image
+// names.
+QLabel* fLabePlai(const QString& text, QWidget* pare);
+
+// The tool-tip form of `text` that shows it as written: Qt takes a tip that looks like
+// markup for rich text.
+QString fTipsPlai(const QString& text);
 
 #endif
