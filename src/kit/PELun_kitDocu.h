@@ -3,6 +3,8 @@
 #ifndef PELUN_KITDOCU_H
 #define PELUN_KITDOCU_H
 
+#include <QHash>
+#include <QPixmap>
 #include <QTextDocument>
 
 class QLabel;
@@ -12,6 +14,13 @@ class QWidget;
 // True for the program's own resources (":/..." or "qrc:"), the only ones a document of
 // the program may load.
 bool fResoOwn(const QUrl& name);
+
+// A built-in image, decoded once and kept: a document asks for an image again at every
+// layout pass, and built-in images are few and never change. Null when `name` is the path
+// of no built-in image.
+QImage fResoImag(const QString& name);
+// How many built-in images have been read and decoded so far.
+int fResoImagRead();
 
 // A rich-text document (margin 0) that loads nothing but the program's own resources:
 // titles, language texts and another language's help page are outside input, and an
@@ -23,6 +32,12 @@ class ownTextDocu : public QTextDocument {
 
   protected:
     QVariant loadResource(int type, const QUrl& name) override;
+
+  private:
+    // The built-in images as drawn: the layout asks for each image's size and the
+    // drawing for its pixels again and again, and a picture handed over as an image is
+    // converted anew each time.
+    QHash<QString, QPixmap> aPixm;
 };
 
 // A label that shows its text as written, never as markup: language texts and file
