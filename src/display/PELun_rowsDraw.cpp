@@ -433,14 +433,22 @@ QPixmap rowsDraw::fDraw(const winMain::objRows& row, int widt, int heig) {
         dDocuHeig = oDocu.size().height();
 
         QTransform tran;
+        qreal topy = 0;
         if (row.vert == 0)
-            tran.translate(0, heig / 2 - dDocuHeig / 2);
+            topy = heig / 2 - dDocuHeig / 2;
         else if (row.vert < 0)
-            tran.translate(0, heig - dDocuHeig);
+            topy = heig - dDocuHeig;
+        tran.translate(0, topy);
         if (row.rota != 0.0) {
-            tran.translate(widt / 2, heig / 2);
+            // The text turns about its own middle, so that it stays where its alignment
+            // put it: turned about the label's middle, a left- or right-aligned line on a
+            // wide label would leave the label.
+            const qreal wide = std::min<qreal>(oDocu.idealWidth(), widt);
+            const qreal left = row.hori < 0 ? 0 : row.hori == 0 ? (widt - wide) / 2 : widt - wide;
+            const QPointF midd(left + wide / 2, dDocuHeig / 2);
+            tran.translate(midd.x(), midd.y());
             tran.rotate(row.rota);
-            tran.translate(-(widt / 2), -(heig / 2));
+            tran.translate(-midd.x(), -midd.y());
         }
         // The document is cut at the label's own edges, taken into the document's
         // coordinates: a shifted or turned text shows the part that lies on the label.
