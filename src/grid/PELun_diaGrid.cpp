@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 #include <QPixmap>
 
+#include <algorithm>
+
 // ---- diaGridSkin ----
 
 diaGridSkin::diaGridSkin(QWidget* pare, menuSkin* menu, const QString& titl, int widt, int heig)
@@ -264,6 +266,19 @@ QVariant gridCell::data(int role) const {
                                                                   : grid->oCellText;
 }
 
+void gridDele::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    // A size hint comes without a rectangle and keeps the whole text.
+    if (option->rect.width() <= 0) return;
+    // No character is narrower than a pixel, and no wrapped row lower than the font: a
+    // text cut there still fills the cell, and an ellipsis shows that it goes on.
+    const int rows = option->rect.height() / std::max(1, option->fontMetrics.height()) + 1;
+    qsizetype most = qsizetype(rows) * (option->rect.width() + 1);
+    if (option->text.size() <= most) return;
+    if (option->text.at(most - 1).isHighSurrogate()) --most;
+    option->text = option->text.left(most) + QChar(0x2026);
+}
+
 gridHead::gridHead(QWidget* pare) : QHeaderView(Qt::Vertical, pare) {}
 
 void gridHead::initStyleOptionForIndex(QStyleOptionHeader* option, int row) const {
@@ -275,6 +290,7 @@ diaGridC::diaGridC(diaGridSkin* grid, QWidget* keys, QFrame* mess)
     : QTableWidget(grid), diaGrid(grid), widKeys(keys), fraMess(mess) {
     // Numbering rows in the header saves an item a row.
     setVerticalHeader(new gridHead(this));
+    setItemDelegate(new gridDele(this));
 }
 
 QString diaGridC::fL(const QString& key) const {
