@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QTextDocument>
 
 namespace {
 using pelunTest::writeFile;
@@ -207,11 +206,7 @@ class tstLang : public QObject {
             file += fEntr(key.toUtf8(), "<img src=\"/pelun-none/" + key.toUtf8() + ".png\">");
         writeFile("PELun_Lang.txt", file);
         writeFile(pelunTest::work("lang.txt"), "One\nTwo\n");
-        int asked = 0; // images that a document had to look for itself
-        QTextDocument::setDefaultResourceProvider([&asked](const QUrl&) {
-            ++asked;
-            return QVariant();
-        });
+        pelunTest::imageSeek seek;
 
         winMain win;
         win.pMenuTimr->stop();
@@ -241,8 +236,7 @@ class tstLang : public QObject {
         });
         QTest::keyClick(win.griTitl, Qt::Key_F, Qt::ControlModifier); // find
         QVERIFY(found);
-        QTextDocument::setDefaultResourceProvider(nullptr);
-        QCOMPARE(asked, 0);
+        QCOMPARE(seek.asked, 0);
         QCOMPARE(win.labShedHori->text(), QString("<img src=\"/pelun-none/labTextAliH.png\">"));
         QCOMPARE(win.diaSett->labTitl->text(), QString("<img src=\"/pelun-none/diaSett.png\">"));
         QFile::remove("PELun_Lang.txt");

@@ -11,7 +11,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTextDocument>
 #include <QTextEdit>
 
 namespace {
@@ -87,11 +86,7 @@ class tstResoOwn : public QObject {
     // An image without a size is not looked for either, also while the pointer moves
     // over the box's text (a label lays out its own rich text on a hover).
     void messageBoxHover() {
-        int asked = 0; // images that a document had to look for itself
-        QTextDocument::setDefaultResourceProvider([&asked](const QUrl&) {
-            ++asked;
-            return QVariant();
-        });
+        pelunTest::imageSeek seek;
         winMain win;
         win.pMenuTimr->stop();
         const QString text = "<b>Read</b> <img src=\"/pelun-none/red.png\"> now";
@@ -114,9 +109,8 @@ class tstResoOwn : public QObject {
         });
         messSkin box;
         QVERIFY(box.fMess(win.widBack, win.fraMenu, text, "OK", ""));
-        QTextDocument::setDefaultResourceProvider(nullptr);
         QVERIFY(hovered);
-        QCOMPARE(asked, 0);
+        QCOMPARE(seek.asked, 0);
     }
 
     // Another language's help page shows its own text and the program's images, never
