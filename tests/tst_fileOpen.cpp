@@ -1,6 +1,7 @@
 // The Open command: the close question, the picker as a toggle, the choice through the
 // real file dialog, the reader chosen by the suffix, and choices that change nothing.
 #include "PELun_testMain.h"
+#include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaPick.h"
@@ -74,6 +75,7 @@ class tstFileOpen : public QObject {
     void colourAndFontPickers();
     void pickerDrag();
     void pickerPointerClears();
+    void typingGoesToPicker();
 };
 
 void tstFileOpen::suffixDecides_data() {
@@ -312,6 +314,28 @@ void tstFileOpen::pickerPointerClears() {
     QTRY_VERIFY(!win.diaFile);
     QTest::keyClick(&win, Qt::Key_O, Qt::ControlModifier);
     QVERIFY(win.bFileDial && win.diaFile && win.diaFile->isVisible());
+}
+
+// What the operator types while the file picker is open goes into its name field; the
+// show's keys act again once it is closed.
+void tstFileOpen::typingGoesToPicker() {
+    winMain win;
+    QVERIFY(pelunTest::showActive(win));
+    QVERIFY(win.fraRows->isVisible());
+    QTest::keyClick(&win, Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(win.bFileDial && win.diaFile);
+    auto* name = win.diaFile->diaDial->findChild<QLineEdit*>("fileNameEdit");
+    QVERIFY(name);
+    QTest::keyClicks(QApplication::focusWidget(), "xm");
+    QCOMPARE(name->text(), QString("xm"));
+    QVERIFY(win.fraRows->isVisible());
+    QCOMPARE(win.iAutoPuls, 0);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!win.bFileDial);
+    QTest::keyClicks(QApplication::focusWidget(), "xm");
+    QVERIFY(!win.fraRows->isVisible());
+    QCOMPARE(win.iAutoPuls, -1);
 }
 
 PELUN_TEST_MAIN(tstFileOpen)
