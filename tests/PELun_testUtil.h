@@ -1,6 +1,6 @@
 // Helpers shared by several test programs: whole files, message boxes answered while a
-// call runs, title files read into the main window, a fake playback clock, button icons
-// and the shown-and-active window.
+// call runs, title files read into the main window, a fake playback clock, button icons,
+// the shown-and-active window, and the images a document looks for.
 #ifndef PELUN_TESTUTIL_H
 #define PELUN_TESTUTIL_H
 
@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QStringList>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <algorithm>
@@ -174,6 +175,23 @@ class paintCount : public QObject {
 
   private:
     QHash<QObject*, int> seen;
+};
+
+// Counts, while it lives, the images that a rich-text document had to look for itself:
+// the program's own documents answer for every image, and a label that shows its text
+// as written looks for none.
+class imageSeek {
+  public:
+    imageSeek() {
+        QTextDocument::setDefaultResourceProvider([this](const QUrl&) {
+            ++asked;
+            return QVariant();
+        });
+    }
+    ~imageSeek() { QTextDocument::setDefaultResourceProvider(nullptr); }
+    imageSeek(const imageSeek&) = delete;
+    imageSeek& operator=(const imageSeek&) = delete;
+    int asked = 0;
 };
 
 } // namespace pelunTest

@@ -11,8 +11,11 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QRadioButton>
 #include <QSet>
+#include <QStyleFactory>
+#include <QStyleOptionViewItem>
 #include <QtTest>
 
 namespace {
@@ -54,6 +57,20 @@ void readText(winMain& win, const QString& name, const QByteArray& text) {
     pelunTest::writeFile(pelunTest::work(name), text);
     pelunTest::readFile(win, pelunTest::work(name));
 }
+
+// Records the longest text that a cell of a view is drawn with.
+class itemText : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+    void drawControl(ControlElement elem, const QStyleOption* opti, QPainter* pain,
+                     const QWidget* widg) const override {
+        if (elem == CE_ItemViewItem)
+            if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(opti))
+                longest = std::max(longest, item->text.size());
+        QProxyStyle::drawControl(elem, opti, pain, widg);
+    }
+    mutable qsizetype longest = 0;
+};
 } // namespace
 
 class tstGrid : public QObject {
@@ -80,6 +97,7 @@ class tstGrid : public QObject {
     void rowsFitFont();
     void currentRowReadable_data();
     void currentRowReadable();
+    void hugeCellPaintsWhatShows();
 };
 
 void tstGrid::startsHiddenAndBound() {
@@ -487,6 +505,27 @@ void tstGrid::currentRowReadable() {
     const QImage shot = win.griTitl->viewport()->grab(rect).toImage();
     QCOMPARE(shot.pixelColor(shot.width() - 3, shot.height() / 2), QColor(win.sGridSele));
     QVERIFY(ink(shot, 200) > 20);
+}
+
+// A cell of a million characters lays out no more than it can show, at every paint, and
+// keeps its whole text.
+void tstGrid::hugeCellPaintsWhatShows() {
+    auto* style = new itemText(QStyleFactory::create("Fusion"));
+    QApplication::setStyle(style); // the application owns it
+    {
+        winMain win;
+        win.pMenuTimr->stop();
+        const QByteArray huge = QByteArray("Lorem ipsum ").repeated(100000).trimmed();
+        readText(win, "huge.txt", "Short\n" + huge + "\nLast\n");
+        QCOMPARE(win.griTitl->item(2, 3)->text().size(), huge.size());
+        win.griTitl->setCurrentCell(2, 3);
+        style->longest = 0;
+        win.griTitl->viewport()->grab();
+        QVERIFY2(style->longest > 10 && style->longest < 20000,
+                 qPrintable(QString::number(style->longest)));
+        QCOMPARE(win.griTitl->item(2, 3)->text().size(), huge.size());
+    }
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
 }
 
 PELUN_TEST_MAIN(tstGrid)

@@ -3,9 +3,11 @@
 #include "app/PELun_winMain.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaButt.h"
+#include "kit/PELun_diaSkin.h"
 
 #include <QBuffer>
 #include <QDirIterator>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -188,6 +190,55 @@ class tstLang : public QObject {
         QCOMPARE(win.butFont->text(), QString("Font"));
         QCOMPARE(win.labShedOutl->text(), QString("Outline"));
         QCOMPARE(win.griTitl->fL("butGridFindEnd"), QString("End of file reached."));
+        QFile::remove("PELun_Lang.txt");
+    }
+
+    // Every label, caption, frame title and tool tip shows a language text as written:
+    // an image in one reads no file, not even when it is drawn or its tip shows.
+    void languageTextsShowAsWritten() {
+        QStringList keys;
+        {
+            winMain probe;
+            keys = probe.lLangKeys;
+        }
+        QByteArray file = "[Bild]\n";
+        for (const QString& key : keys)
+            file += fEntr(key.toUtf8(), "<img src=\"/pelun-none/" + key.toUtf8() + ".png\">");
+        writeFile("PELun_Lang.txt", file);
+        writeFile(pelunTest::work("lang.txt"), "One\nTwo\n");
+        pelunTest::imageSeek seek;
+
+        winMain win;
+        win.pMenuTimr->stop();
+        win.fSettEnsu();
+        win.radLangOthe->setChecked(true);
+        win.fLAll();
+        QCOMPARE(win.iLang, 1);
+        win.show();
+        pelunTest::readFile(win, pelunTest::work("lang.txt"));
+        QTest::keyClick(win.widBack, Qt::Key_S, Qt::ControlModifier); // settings window
+        QTest::keyClick(win.widBack, Qt::Key_F1);                     // help
+        win.butFont->click();                                         // font picker
+        for (QWidget* tipped :
+             std::initializer_list<QWidget*>{win.labClok, win.labTime, win.butExit}) {
+            QHelpEvent tip(QEvent::ToolTip, QPoint(2, 2), tipped->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(tipped, &tip);
+        }
+        for (QWidget* top : QApplication::topLevelWidgets())
+            for (QLabel* label : top->findChildren<QLabel*>())
+                label->grab();
+        bool found = false;
+        pelunTest::whenModal([&found](QWidget* dial) {
+            for (QLabel* label : dial->findChildren<QLabel*>())
+                label->grab();
+            found = true;
+            dial->close();
+        });
+        QTest::keyClick(win.griTitl, Qt::Key_F, Qt::ControlModifier); // find
+        QVERIFY(found);
+        QCOMPARE(seek.asked, 0);
+        QCOMPARE(win.labShedHori->text(), QString("<img src=\"/pelun-none/labTextAliH.png\">"));
+        QCOMPARE(win.diaSett->labTitl->text(), QString("<img src=\"/pelun-none/diaSett.png\">"));
         QFile::remove("PELun_Lang.txt");
     }
 

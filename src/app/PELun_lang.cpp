@@ -4,6 +4,7 @@
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaButt.h"
 #include "kit/PELun_diaSkin.h"
+#include "kit/PELun_kitDocu.h"
 #include "kit/PELun_kitText.h"
 #include "kit/PELun_menuSkin.h"
 #include "kit/PELun_messSkin.h"
@@ -160,8 +161,8 @@ void winMain::fLangRela() {
         if (widg) widg->setText(fL(key));
 
     // The clocks keep showing the time; their key gives the tool tip.
-    if (labClok) labClok->setToolTip(fL("labClok"));
-    if (labTime) labTime->setToolTip(fL("labTime"));
+    if (labClok) labClok->setToolTip(fTipsPlai(fL("labClok")));
+    if (labTime) labTime->setToolTip(fTipsPlai(fL("labTime")));
 
     // Sizes that follow the text follow the new one; a group box grows with its controls.
     QSet<QWidget*> grps;

@@ -2,6 +2,7 @@
 // them by sending their key to the table.
 #include "app/PELun_winMain.h"
 #include "grid/PELun_diaGrid.h"
+#include "kit/PELun_kitDocu.h"
 #include "kit/PELun_kitText.h"
 #include "kit/PELun_messSkin.h"
 
@@ -63,7 +64,7 @@ void diaGridC::fGridFind() {
     texFind = new QLineEdit(diaFind);
     texFind->setGeometry(10, 10, 100, 20);
     connect(texFind, &QLineEdit::returnPressed, this, &diaGridC::fGridFindWord);
-    auto* labl = new QLabel(fL("labGridFind"), diaFind);
+    auto* labl = fLabePlai(fL("labGridFind"), diaFind);
     labl->move(10, 35);
     labl->adjustSize();
     QPushButton* save =

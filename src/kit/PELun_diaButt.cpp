@@ -1,4 +1,5 @@
 #include "kit/PELun_diaButt.h"
+#include "kit/PELun_kitDocu.h"
 #include "kit/PELun_menuSkin.h"
 
 #include <QCoreApplication>
@@ -13,7 +14,7 @@ namespace {
 bool fToolTipShow(QToolButton* butt, QEvent* event) {
     if (event->type() != QEvent::ToolTip) return false;
     const auto* help = static_cast<QHelpEvent*>(event);
-    QToolTip::showText(help->globalPos(), butt->text());
+    QToolTip::showText(help->globalPos(), fTipsPlai(butt->text()));
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "kit/PELun_diaPick.h"
+#include "kit/PELun_kitDocu.h"
 #include "kit/PELun_kitStyl.h"
 #include "kit/PELun_menuSkin.h"
 
@@ -53,7 +54,7 @@ void pickFram(Pick* fram, QSize size, const QString& styl, const QString& titl) 
     fram->setCursor(Qt::ArrowCursor);
     fram->setGeometry(x, y, widt, heig);
 
-    auto* labl = new QLabel(titl, fram);
+    auto* labl = fLabePlai(titl, fram);
     labl->setStyleSheet(fStylTitl());
     labl->setMinimumSize(widt, 30);
     labl->move(0, 0);

@@ -1,4 +1,5 @@
 #include "kit/PELun_diaSkin.h"
+#include "kit/PELun_kitDocu.h"
 #include "kit/PELun_kitStyl.h"
 #include "kit/PELun_kitText.h"
 #include "kit/PELun_menuSkin.h"
@@ -36,7 +37,7 @@ QToolButton* fSkinBuild(Frame* fram, const QString& titl, const QString& titlSty
     fram->setCursor(Qt::ArrowCursor);
     fram->setGeometry(left, topy, widt, heig);
 
-    fram->labTitl = new QLabel(titl, fram);
+    fram->labTitl = fLabePlai(titl, fram);
     fram->labTitl->setStyleSheet(titlStyl);
     fram->labTitl->setMinimumSize(widt, 30);
     fram->labTitl->move(0, 0);
