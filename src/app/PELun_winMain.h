@@ -457,6 +457,9 @@ class winMain : public QWidget {
     void fGridMarkRows(int row);
     void fGridEdit(int row, int column);
     void fGridEditMemo(int row, int column, const QString& oldx);
+    // The field's text as the column stores it: on one line, and in a title line with the
+    // style tags it opens closed.
+    static QString fGridEditText(int column, const QString& text);
     // True when the text may go into the column; else tells the operator why not.
     bool fGridEditVali(int column, const QString& text);
     // The save dialog and the writer of the loaded file's kind, without the guards of
