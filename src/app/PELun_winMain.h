@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
+#include <QHash>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -145,6 +146,19 @@ class winMain : public QWidget {
 
     // ---- Title file and its reading ----
     QString sFilePath;
+    // Where "Save as" last wrote the titles of this file, empty before: a re-reading takes
+    // that newer text, while settings and log stay with sFilePath.
+    QString sFileSave;
+    // iGridChan when the Open command's question was answered: edits made while the file
+    // picker is open are asked about when it returns.
+    int iFileChan = 0;
+    // Per log path, the lines written for grids of that file that have since been replaced:
+    // a later log of the same file in this run keeps them.
+    struct flogKeep {
+        QStringList erro; // error lines, without their line ends
+        QString acts;     // flag and edit lines
+    };
+    QHash<QString, flogKeep> lFlogKeep;
     bool bFileAnsi = true;
     int iFileCols = 4;
     QString sFileErro;
@@ -430,7 +444,9 @@ class winMain : public QWidget {
     // leaves the old file in place and the title file marked as edited.
     void fFileWrit(const QString& path);
     void fFileWritSrtx(const QString& path);
-    void fFileLogx();
+    // Writes the log of the loaded file. With `gone`, its grid is about to be replaced and
+    // its lines are kept for later logs of the same file in this run.
+    void fFileLogx(bool gone = false);
     // Carried style tags of the normaliser; the reading frame clears them.
     void fFileLineFormClear();
     int fFileSrtxVeriNumb(int fileLine, const QString& line, int prev);
