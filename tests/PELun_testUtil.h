@@ -13,11 +13,13 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -127,6 +129,20 @@ inline bool sameIcon(const QAbstractButton* b, const char* path) {
     const QImage have =
         b->icon().pixmap(want.size()).toImage().convertToFormat(QImage::Format_ARGB32);
     return !want.isNull() && want == have;
+}
+
+// Extent of the pixels that differ from the background: left, top, right, bottom.
+inline QRect fInk(const QImage& image, const QColor& back) {
+    int x0 = image.width(), y0 = image.height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != back) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    return x1 < 0 ? QRect() : QRect(QPoint(x0, y0), QPoint(x1, y1));
 }
 
 // Shows `w` as the active window, so that focus moves can be seen; false when it does

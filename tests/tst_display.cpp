@@ -2,6 +2,7 @@
 #include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
 #include "display/PELun_rowsDraw.h"
+#include "files/PELun_textMeas.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaButt.h"
 #include "kit/PELun_menuSkin.h"
@@ -18,19 +19,7 @@ namespace {
 
 const QString BLOCKS = QString(8, QChar(0x2588)); // full blocks: solid, easy to find
 
-// Extent of the pixels that differ from the background: left, top, right, bottom.
-QRect fInk(const QImage& image, const QColor& back) {
-    int x0 = image.width(), y0 = image.height(), x1 = -1, y1 = -1;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y) != back) {
-                x0 = std::min(x0, x);
-                x1 = std::max(x1, x);
-                y0 = std::min(y0, y);
-                y1 = std::max(y1, y);
-            }
-    return x1 < 0 ? QRect() : QRect(QPoint(x0, y0), QPoint(x1, y1));
-}
+using pelunTest::fInk;
 
 bool fHasColour(const QImage& image, const QColor& colour) {
     for (int y = 0; y < image.height(); ++y)
@@ -525,7 +514,8 @@ class tstDisplay : public QObject {
         if (widt < 0) {
             QString clean = text;
             clean.remove("<b>").remove("</b>");
-            widt = int(QFontMetrics(win.objRow2.font).horizontalAdvance(clean) * 1.05);
+            widt =
+                int(QFontMetrics(fRowsTextFont(win.objRow2.font)).horizontalAdvance(clean) * 1.05);
             widt += widt % 2;
         }
         QString message;

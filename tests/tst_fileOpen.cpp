@@ -102,6 +102,7 @@ class tstFileOpen : public QObject {
     void colourAndFontPickers();
     void pickerDrag();
     void pickerPointerClears();
+    void typingGoesToPicker();
 };
 
 void tstFileOpen::suffixDecides_data() {
@@ -450,6 +451,28 @@ void tstFileOpen::pickerPointerClears() {
     QTRY_VERIFY(!win.diaFile);
     QTest::keyClick(&win, Qt::Key_O, Qt::ControlModifier);
     QVERIFY(win.bFileDial && win.diaFile && win.diaFile->isVisible());
+}
+
+// What the operator types while the file picker is open goes into its name field; the
+// show's keys act again once it is closed.
+void tstFileOpen::typingGoesToPicker() {
+    winMain win;
+    QVERIFY(pelunTest::showActive(win));
+    QVERIFY(win.fraRows->isVisible());
+    QTest::keyClick(&win, Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(win.bFileDial && win.diaFile);
+    auto* name = win.diaFile->diaDial->findChild<QLineEdit*>("fileNameEdit");
+    QVERIFY(name);
+    QTest::keyClicks(QApplication::focusWidget(), "xm");
+    QCOMPARE(name->text(), QString("xm"));
+    QVERIFY(win.fraRows->isVisible());
+    QCOMPARE(win.iAutoPuls, 0);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!win.bFileDial);
+    QTest::keyClicks(QApplication::focusWidget(), "xm");
+    QVERIFY(!win.fraRows->isVisible());
+    QCOMPARE(win.iAutoPuls, -1);
 }
 
 PELUN_TEST_MAIN(tstFileOpen)

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QRadioButton>
 #include <QSet>
 #include <QtTest>
 
@@ -74,6 +76,10 @@ class tstGrid : public QObject {
     void secondLineOptions_data();
     void secondLineOptions();
     void markerAtTheEnd();
+    void rowsFitFont_data();
+    void rowsFitFont();
+    void currentRowReadable_data();
+    void currentRowReadable();
 };
 
 void tstGrid::startsHiddenAndBound() {
@@ -414,6 +420,84 @@ void tstGrid::secondLineOptions() {
         win.griTitl->setCurrentCell(r, 1);
         QCOMPARE(lines(), shown.at(r - 1));
     }
+}
+
+namespace {
+// Pixels of an image brighter than the middle grey: the white text on the dark grid.
+int ink(const QImage& img) {
+    int count = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            count += qGray(img.pixel(x, y)) > 128;
+    return count;
+}
+
+// The brightest pixel of a cell of the grid, as painted.
+int brightest(winMain& win, int row, int column) {
+    const QRect rect = win.griTitl->visualRect(win.griTitl->model()->index(row, column));
+    const QImage shot = win.griTitl->viewport()->grab(rect).toImage();
+    int most = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            most = qMax(most, qGray(shot.pixel(x, y)));
+    return most;
+}
+} // namespace
+
+// The rows are as tall as the grid font needs: a title with ascenders and descenders
+// leaves on the screen all the ink it leaves when drawn with room to spare.
+void tstGrid::rowsFitFont_data() {
+    QTest::addColumn<int>("size");
+    QTest::newRow("9 pt") << 9;
+    QTest::newRow("12 pt") << 12;
+    QTest::newRow("16 pt") << 16;
+}
+
+void tstGrid::rowsFitFont() {
+    QFETCH(int, size);
+    const QString text = QString::fromUtf8("ÄJgjpqy");
+    winMain win;
+    readText(win, "font.txt", text.toUtf8() + "\n");
+    QFont font = win.oGridFont;
+    font.setPointSize(size);
+    win.fGridFontGet(font);
+    const QFont cell = win.griTitl->item(1, 3)->font();
+    QCOMPARE(cell.pointSize(), size);
+    QVERIFY(win.griTitl->rowHeight(1) >= QFontMetrics(cell).height());
+    QCOMPARE(win.iGridRowsHeig, win.griTitl->rowHeight(1));
+
+    const QRect rect = win.griTitl->visualRect(win.griTitl->model()->index(1, 3));
+    const QImage shot = win.griTitl->viewport()->grab(rect).toImage();
+    QImage free(rect.width(), 4 * rect.height() + 40, QImage::Format_RGB32);
+    free.fill(QColor(win.sGridBack));
+    QPainter pain(&free);
+    pain.setFont(cell);
+    pain.setPen(QColor(win.sGridText));
+    pain.drawText(free.rect(), Qt::AlignCenter, text);
+    pain.end();
+    QVERIFY2(ink(shot) * 100 >= ink(free) * 97,
+             qPrintable(QString("%1 of %2").arg(ink(shot)).arg(ink(free))));
+}
+
+// The current row's text is light on the selection colour in the dark and the white set.
+void tstGrid::currentRowReadable_data() {
+    QTest::addColumn<bool>("white");
+    QTest::newRow("dark") << false;
+    QTest::newRow("white") << true;
+}
+
+void tstGrid::currentRowReadable() {
+    QFETCH(bool, white);
+    winMain win;
+    readText(win, "current.txt", "Readable\nOther\n");
+    win.fSettEnsu();
+    if (white) win.radGridWhit->click();
+    QCOMPARE(win.bGridDark, !white);
+    win.griTitl->setCurrentCell(1, 1);
+    const QRect rect = win.griTitl->visualRect(win.griTitl->model()->index(1, 3));
+    const QImage shot = win.griTitl->viewport()->grab(rect).toImage();
+    QCOMPARE(shot.pixelColor(shot.width() - 3, shot.height() / 2), QColor(win.sGridSele));
+    QVERIFY2(brightest(win, 1, 3) >= 200, qPrintable(QString::number(brightest(win, 1, 3))));
 }
 
 PELUN_TEST_MAIN(tstGrid)

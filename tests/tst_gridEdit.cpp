@@ -791,7 +791,7 @@ void tstGridEdit::fontSizes_data() {
     QTest::newRow("7 pt") << 7 << 8 << 18;
     QTest::newRow("10 pt") << 10 << 10 << 19;
     QTest::newRow("11 pt") << 11 << 11 << 20;
-    QTest::newRow("22 pt") << 22 << 16 << 20;
+    QTest::newRow("22 pt: 16 pt, rows as tall as its lines") << 22 << 16 << 0;
 }
 
 void tstGridEdit::fontSizes() {
@@ -804,6 +804,11 @@ void tstGridEdit::fontSizes() {
     font.setPointSize(size);
     win.fGridFontGet(font); // without a file: size and row height only
     QCOMPARE(win.oGridFont.pointSize(), kept);
+    if (heig == 0) {
+        QVERIFY(win.iGridRowsHeig > 20);
+        QVERIFY(win.iGridRowsHeig >= QFontMetrics(win.oGridFont).height());
+        heig = win.iGridRowsHeig;
+    }
     QCOMPARE(win.iGridRowsHeig, heig);
 
     loadSrt(win);
@@ -850,7 +855,7 @@ void tstGridEdit::colourSets() {
         QVERIFY(win.radGridWhit->isChecked());
         QVERIFY(win.diaGrid->styleSheet().endsWith(
             "QTableWidget, QTableWidget * {background:#ffffff;color:#000000;"
-            "selection-background-color:#0055aa;selection-color:#000000;border:none;}"));
+            "selection-background-color:#0055aa;selection-color:#ffffff;border:none;}"));
         QCOMPARE(win.griTitl->item(2, 3)->background().color(), QColor("#ffffff"));
         QCOMPARE(win.griTitl->item(2, 3)->foreground().color(), QColor("#000000"));
     }

@@ -1,6 +1,9 @@
 #include "PELun_testMain.h"
 #include "PELun_testUtil.h"
+#include "app/PELun_fontWeig.h"
 #include "app/PELun_winMain.h"
+#include "display/PELun_rowsDraw.h"
+#include "files/PELun_textMeas.h"
 #include "grid/PELun_diaGrid.h"
 
 #include <QFontMetrics>
@@ -31,7 +34,7 @@ class tstTextMaxi : public QObject {
     // The statistics of cells (row, column, text as stored, text as read), every line
     // shaped in full; returns them and leaves them in the window.
     static QList<int> fFullStat(winMain& win, const QList<QStringList>& lines) {
-        const QFontMetrics grid(win.oGridFont), rows(win.oRowsFont);
+        const QFontMetrics grid(win.oGridFont), rows(fRowsTextFont(win.oRowsFont));
         win.fFileTextMaxi(-1, 0, 0, 0, 0, 0);
         for (const QStringList& l : lines) {
             if (l.at(2).isEmpty() && l.at(3).isEmpty()) continue;
@@ -149,6 +152,51 @@ class tstTextMaxi : public QObject {
             QCOMPARE(readErro, win.sFileErro); // the lines too wide in this font
             QVERIFY(!readErro.isEmpty());
         }
+    }
+
+    // A line measures as wide as the display draws it. The drawn advance is read off
+    // real drawings: set right instead of left on the same label, the ink moves by the
+    // label's width less the advance.
+    void measuredAsDrawn_data() {
+        QTest::addColumn<QFont>("font");
+        QTest::addColumn<QString>("text");
+        const QString family = QApplication::font().family();
+        QFont bold("DejaVu Serif", 30);
+        bold.setBold(true);
+        QFont italic(family, 14);
+        italic.setItalic(true);
+        QFont under("DejaVu Sans", 40);
+        under.setUnderline(true);
+        QFont light(family, 22);
+        fFontWeigSet(light, 25);
+        QTest::newRow("built-in font") << QFont(family, 22) << "Hello there, how are you today?";
+        QTest::newRow("bold serif, kerned") << bold << "AVAVA To WAVE";
+        QTest::newRow("italic, Cyrillic") << italic << "Hi Привет";
+        QTest::newRow("underlined, Greek") << under << "Γειά σου";
+        QTest::newRow("right to left") << QFont(family, 22) << "שלום مرحبا";
+        // The display's markup knows bold or not: a light weight draws regular.
+        QTest::newRow("light weight") << light << "Light weight, drawn regular";
+    }
+    void measuredAsDrawn() {
+        QFETCH(QFont, font);
+        QFETCH(QString, text);
+        textMeas meas(fRowsTextFont(font));
+        const int measured = meas.fExac(text);
+        winMain::objRows row;
+        row.font = font;
+        row.text = text;
+        row.backColo = Qt::black;
+        row.textColo = Qt::white;
+        rowsDraw draw;
+        const int widt = 1200, heig = 3 * font.pointSize();
+        row.hori = -1;
+        const QRect left = pelunTest::fInk(draw.fDraw(row, widt, heig).toImage(), Qt::black);
+        row.hori = 1;
+        const QRect right = pelunTest::fInk(draw.fDraw(row, widt, heig).toImage(), Qt::black);
+        QVERIFY(!left.isNull() && !right.isNull());
+        const int drawn = widt - (right.left() - left.left());
+        QVERIFY2(qAbs(measured - drawn) <= 1,
+                 qPrintable(QString("measured %1, drawn %2").arg(measured).arg(drawn)));
     }
 
     void table_data() {

@@ -16,6 +16,7 @@
 #include <QTime>
 #include <QVector>
 #include <QWidget>
+#include <functional>
 
 #include "files/PELun_fileWrit.h" // fileMemo
 #include "kit/PELun_kitStyl.h"    // pelunDesktop()
@@ -165,6 +166,11 @@ class winMain : public QWidget {
     // The system's reason why the last title-file or settings write failed.
     QString sFileWritErro;
     bool bFileProb = false;
+    // The file the grid was read from, and how many of its lines the grid does not hold
+    // whole (after a stop of the reading, or with parts dropped): saving over that file
+    // would lose them.
+    QString sFileReadPath;
+    int iFileLeft = 0;
     QString sTimeLast;
     int iMaxiChar[9] = {}, iMaxiCols[9] = {}, iMaxiGrid[9] = {}, iMaxiDisp[9] = {},
         iMaxiTitl[9] = {}, iMaxiRows[9] = {};
@@ -461,8 +467,8 @@ class winMain : public QWidget {
     int iPrev = 0;
     void fFileRead();
     // The reading frame both readers run in (files/PELun_fileRead.h).
-    bool fFileReadFram(bool srtx, const std::function<bool(const QString&, int)>& line,
-                       const std::function<int()>& last);
+    bool fFileReadFram(bool srtx, const std::function<bool(const QString&, int, bool)>& line,
+                       const std::function<int(int)>& last);
     void fFileTextMeas(const QString& stored, const QString& raw, int row, int place, int column);
     QString fFileLineForm(const QString& line);
     QString fGridTextClean(const QString& line) const;
@@ -500,6 +506,8 @@ class winMain : public QWidget {
     void fGridRows(int row);
     void fGridButtCrea();
     void fGridInitRows();
+    // The row height that shows a whole line of the grid font.
+    int fGridRowsNeed() const;
     // Gives the grid frame its sheet, which holds the table's (sStylGrid).
     void fGridSheet();
     void fGridTitle();
@@ -510,14 +518,19 @@ class winMain : public QWidget {
     void fGridCrea();
     // ==== section config ====
     void fFileConf();
+    // Hands each key and value of the settings file at `path` to `take`, in file order;
+    // false when the file cannot be opened.
+    bool fConfEach(const QString& path,
+                   const std::function<void(const QString&, const QString&)>& take);
     bool fConfRead();
     QString fConfPath() const;
     void fConfConf(const QString& key, const QString& valu);
     void fConfRowx(objRows& row, int numb, const QString& name, const QString& valu);
     void fConfSprd();
     bool fConfWrit();
-    QString fConfWritText();
-    QString fConfWritRowx(int numb);
+    // `kept`: values by key that the blocks of lines the title file does not use keep.
+    QString fConfWritText(const QHash<QString, QString>& kept = {});
+    QString fConfWritRowx(int numb, const QHash<QString, QString>& kept = {});
     QString fConfWritLine(const QString& keyv, const QString& comm);
     void fConfDial();
     void fSettBase();

@@ -2,6 +2,8 @@
 #include "app/PELun_winMain.h"
 #include "grid/PELun_diaGrid.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
@@ -93,6 +95,15 @@ int fFileWritHourFaul(const QVector<fileRowx>& titl) {
         if (line.size() != 29 && !(line.isEmpty() && n == titl.size() - 1)) return n;
     }
     return -1;
+}
+
+bool fFilePathSame(const QString& one, const QString& two) {
+    if (one.isEmpty() || two.isEmpty()) return false;
+    const QFileInfo fileOne(one), fileTwo(two);
+    const QString realOne = fileOne.canonicalFilePath(), realTwo = fileTwo.canonicalFilePath();
+    if (!realOne.isEmpty() && !realTwo.isEmpty()) return realOne == realTwo;
+    return QDir::cleanPath(fileOne.absoluteFilePath()) ==
+           QDir::cleanPath(fileTwo.absoluteFilePath());
 }
 
 bool fFileSaveText(const QString& path, const QString& text, QString* erro) {

@@ -11,6 +11,12 @@
 #include <cstdint>
 #include <vector>
 
+// The font that the display draws a line of text in, given the line's font: its rich
+// text sets the family, the point number as a pixel size, bold, italic and underline,
+// and takes the rest from the document's default font. Widths measured in it are the
+// widths on screen.
+QFont fRowsTextFont(const QFont& font);
+
 class textMeas {
   public:
     explicit textMeas(const QFont& font);

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -65,8 +67,10 @@ void pickFram(Pick* fram, QSize size, const QString& styl, const QString& titl) 
 }
 
 // Accept and reject buttons of the dialog's button box get the program's texts, icons
-// and look. Returns the accept button.
+// and look; a disabled one shows grey. Returns the accept button.
 QPushButton* pickButt(QDialog* dial, const QString& styl) {
+    const QString sheet =
+        "QPushButton {" + styl + "} QPushButton:disabled {color:#555555;border-color:#333333;}";
     QPushButton* acce = nullptr;
     for (QPushButton* butt : dial->findChildren<QPushButton*>()) {
         auto* box = qobject_cast<QDialogButtonBox*>(butt->parentWidget());
@@ -83,7 +87,7 @@ QPushButton* pickButt(QDialog* dial, const QString& styl) {
             continue;
         }
         butt->setIconSize(QSize(16, 16));
-        butt->setStyleSheet(styl);
+        butt->setStyleSheet(sheet);
     }
     return acce;
 }
@@ -154,8 +158,19 @@ diaFileSkin::diaFileSkin(QWidget* pare, QFrame* refe, QString titl, QString fold
     const auto keep = [acce]() {
         if (acce) acce->setText("Confirm");
     };
-    if (auto* name = diaDial->findChild<QLineEdit*>("fileNameEdit"))
-        connect(name, &QLineEdit::textChanged, this, keep);
+    auto* edit = diaDial->findChild<QLineEdit*>("fileNameEdit");
+    if (edit) connect(edit, &QLineEdit::textChanged, this, keep);
+    // A folder just entered has nothing chosen in it yet. A name typed for the folder left
+    // behind goes (the emptied field selects the folder itself, so the selection is cleared
+    // after it); else Confirm stayed enabled and did nothing.
+    auto* list = diaDial->findChild<QAbstractItemView*>("listView");
+    connect(diaDial, &QFileDialog::directoryEntered, this, [edit, list](const QString& fold) {
+        if (edit) {
+            const QString text = edit->text().trimmed();
+            if (!text.isEmpty() && !QFileInfo(QDir(fold), text).isFile()) edit->clear();
+        }
+        if (list && list->selectionModel()) list->selectionModel()->clearSelection();
+    });
     for (QAbstractItemView* view : diaDial->findChildren<QAbstractItemView*>())
         if (view->selectionModel())
             connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, keep);
@@ -177,7 +192,11 @@ diaFileSkin::diaFileSkin(QWidget* pare, QFrame* refe, QString titl, QString fold
 
     diaDial->show();
     show();
-    setFocus();
+    // What the operator types goes into the name field, not to the show's key map.
+    if (edit)
+        edit->setFocus();
+    else
+        setFocus();
 }
 
 void diaFileSkin::fGridClos() {
