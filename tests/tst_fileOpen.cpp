@@ -291,15 +291,7 @@ void tstFileOpen::editsWhileThePickerIsOpen() {
     savePath = saveTo.isEmpty() ? QString() : QDir::currentPath() + "/" + saveTo;
     openPicker(win);
 
-    win.griTitl->setCurrentCell(1, 3);
-    pelunTest::whenModal([](QWidget* w) {
-        auto* edit = w->findChild<QLineEdit*>();
-        QVERIFY(edit);
-        edit->selectAll();
-        QTest::keyClicks(edit, "Uno");
-        QTest::keyClick(edit, Qt::Key_Return);
-    });
-    QTest::keyClick(win.griTitl, Qt::Key_E, Qt::ControlModifier);
+    pelunTest::editCell(win, 1, 3, "Uno");
     QVERIFY(win.bGridModi);
 
     answers ans;

@@ -24,6 +24,7 @@
 #include <sys/resource.h>
 
 namespace {
+using pelunTest::editCell;
 using pelunTest::fileBytes;
 using pelunTest::work;
 using pelunTest::writeFile;
@@ -44,6 +45,14 @@ void loadTxt(winMain& w) {
     w.bFileSrtx = false;
     w.fFileRead();
     QCOMPARE(w.iGridLast, 4);
+}
+
+// The SubRip fixture or the plain-text one.
+void load(winMain& w, bool srtx) {
+    if (srtx)
+        loadSrt(w);
+    else
+        loadTxt(w);
 }
 
 QString readBack(const QString& path) {
@@ -103,13 +112,6 @@ class boxGuard {
   private:
     QTimer timer;
 };
-
-// Edits the cell through Ctrl+E in the table.
-void editCell(winMain& w, int row, int column, const QString& text) {
-    w.griTitl->setCurrentCell(row, column);
-    answerEdit(text);
-    QTest::keyClick(w.griTitl, Qt::Key_E, Qt::ControlModifier);
-}
 
 // The save question comes, and is answered No.
 void expectSaveQuestion(winMain& w) {
@@ -294,10 +296,7 @@ void tstGridEdit::refused() {
     QFETCH(bool, text);
     winMain win;
     win.show();
-    if (text)
-        loadTxt(win);
-    else
-        loadSrt(win);
+    load(win, !text);
     if (timer) win.fGridEditDisa();
     win.griTitl->setCurrentCell(row, column);
     QString mess;
@@ -362,10 +361,7 @@ void tstGridEdit::checkedText() {
     QFETCH(QString, refusal);
     winMain win;
     win.show();
-    if (srtx)
-        loadSrt(win);
-    else
-        loadTxt(win);
+    load(win, srtx);
     const QString old = cell(win, 1, column);
     QString field = "<no dialog>";
     bool open = false;
@@ -425,10 +421,7 @@ void tstGridEdit::editReadsBack() {
     QFETCH(QString, first);
     winMain win;
     win.show();
-    if (srtx)
-        loadSrt(win);
-    else
-        loadTxt(win);
+    load(win, srtx);
     win.griTitl->setCurrentCell(1, 3);
     pelunTest::whenModal([&](QWidget* w) {
         auto* edit = w->findChild<QLineEdit*>();

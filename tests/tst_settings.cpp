@@ -14,7 +14,6 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -505,15 +504,7 @@ class tstSettings : public QObject {
         pelunTest::readFile(*win, film);
         win->griTitl->setCurrentCell(2, 3);
         QTest::keyClick(win->griTitl, Qt::Key_Exclam);
-        win->griTitl->setCurrentCell(1, 3);
-        pelunTest::whenModal([](QWidget* w) {
-            auto* edit = w->findChild<QLineEdit*>();
-            QVERIFY(edit);
-            edit->selectAll();
-            QTest::keyClicks(edit, "Uno");
-            QTest::keyClick(edit, Qt::Key_Return);
-        });
-        QTest::keyClick(win->griTitl, Qt::Key_E, Qt::ControlModifier);
+        pelunTest::editCell(*win, 1, 3, "Uno");
         win->pGridSavePath = [](QWidget*, const QString&, const QString&, const QString&) {
             return pelunTest::work("copy.txt");
         };
