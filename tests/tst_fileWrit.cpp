@@ -269,8 +269,10 @@ void tstFileWrit::hourFaults() {
 void tstFileWrit::roundTrip_data() {
     QTest::addColumn<QString>("name");
     const QStringList kinds{"*.txt", "*.srt"}; // the title files, not the settings files
-    for (const QString& name : QDir(PELUN_FIXTURES_DIR).entryList(kinds, QDir::Files, QDir::Name))
+    for (const QString& name : QDir(PELUN_FIXTURES_DIR).entryList(kinds, QDir::Files, QDir::Name)) {
+        if (name.startsWith("PELun_")) continue; // a language file
         QTest::newRow(qPrintable(name)) << name;
+    }
 }
 
 void tstFileWrit::roundTrip() {
@@ -295,14 +297,20 @@ void tstFileWrit::roundTrip() {
 
     // Line 1 of the first title edited through Ctrl+E.
     win.griTitl->setCurrentCell(1, 3);
-    pelunTest::whenModal([](QWidget* dial) {
+    bool edited = false;
+    pelunTest::whenModal([&edited](QWidget* dial) {
         auto* edit = dial->findChild<QLineEdit*>();
-        QVERIFY(edit);
+        if (!edit) {
+            dial->close(); // not the edit dialog: the test fails below instead of hanging
+            return;
+        }
         edit->selectAll();
         QTest::keyClicks(edit, "Edited");
         QTest::keyClick(edit, Qt::Key_Return);
+        edited = true;
     });
     QTest::keyClick(win.griTitl, Qt::Key_E, Qt::ControlModifier);
+    QVERIFY(edited);
     QVERIFY(win.bGridModi);
     QStringList first = expect.first().split('|');
     first[2] = "Edited";
