@@ -269,10 +269,8 @@ void tstFileWrit::hourFaults() {
 void tstFileWrit::roundTrip_data() {
     QTest::addColumn<QString>("name");
     const QStringList kinds{"*.txt", "*.srt"}; // the title files, not the settings files
-    for (const QString& name : QDir(PELUN_FIXTURES_DIR).entryList(kinds, QDir::Files, QDir::Name)) {
-        if (name.startsWith("PELun_")) continue; // a language file
+    for (const QString& name : QDir(PELUN_FIXTURES_DIR).entryList(kinds, QDir::Files, QDir::Name))
         QTest::newRow(qPrintable(name)) << name;
-    }
 }
 
 void tstFileWrit::roundTrip() {

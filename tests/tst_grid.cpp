@@ -423,24 +423,13 @@ void tstGrid::secondLineOptions() {
 }
 
 namespace {
-// Pixels of an image brighter than the middle grey: the white text on the dark grid.
-int ink(const QImage& img) {
+// Pixels of an image brighter than `grey`: the light text on the dark grid or selection.
+int ink(const QImage& img, int grey = 128) {
     int count = 0;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
-            count += qGray(img.pixel(x, y)) > 128;
+            count += qGray(img.pixel(x, y)) > grey;
     return count;
-}
-
-// The brightest pixel of a cell of the grid, as painted.
-int brightest(winMain& win, int row, int column) {
-    const QRect rect = win.griTitl->visualRect(win.griTitl->model()->index(row, column));
-    const QImage shot = win.griTitl->viewport()->grab(rect).toImage();
-    int most = 0;
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x)
-            most = qMax(most, qGray(shot.pixel(x, y)));
-    return most;
 }
 } // namespace
 
@@ -497,7 +486,7 @@ void tstGrid::currentRowReadable() {
     const QRect rect = win.griTitl->visualRect(win.griTitl->model()->index(1, 3));
     const QImage shot = win.griTitl->viewport()->grab(rect).toImage();
     QCOMPARE(shot.pixelColor(shot.width() - 3, shot.height() / 2), QColor(win.sGridSele));
-    QVERIFY2(brightest(win, 1, 3) >= 200, qPrintable(QString::number(brightest(win, 1, 3))));
+    QVERIFY(ink(shot, 200) > 20);
 }
 
 PELUN_TEST_MAIN(tstGrid)

@@ -236,6 +236,28 @@ class tstLang : public QObject {
         for (const QString& key : asked)
             if (key != "Grid") QVERIFY2(win.lLangKeys.contains(key), qPrintable(key));
     }
+
+    // The German file the tests switch to holds every key of the built-in file, in its
+    // order, each with a text that keeps the line breaks and the places to fill.
+    void otherLanguageFixtureIsComplete() {
+        QStringList keys[2], text[2];
+        QString name[2];
+        const QString path[2] = {":/Help/PELun_Lang_En.txt",
+                                 PELUN_FIXTURES_DIR "/lang/PELun_Lang_De.txt"};
+        for (int k = 0; k < 2; ++k) {
+            QFile file(path[k]);
+            QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(path[k]));
+            winMain::fLangFileParse(file, name[k], keys[k], text[k]);
+        }
+        QCOMPARE(name[1], QString("Deutsch"));
+        QCOMPARE(keys[1], keys[0]);
+        for (int i = 0; i < keys[0].size(); ++i) {
+            QVERIFY2(!text[1][i].isEmpty(), qPrintable(keys[0][i]));
+            for (const char* mark : {"|", "%1", "%2", "%3"})
+                QVERIFY2(text[1][i].count(mark) == text[0][i].count(mark),
+                         qPrintable(keys[0][i] + " " + mark));
+        }
+    }
 };
 
 PELUN_TEST_MAIN(tstLang)

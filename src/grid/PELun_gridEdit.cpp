@@ -3,6 +3,7 @@
 #include "app/PELun_winMain.h"
 #include "files/PELun_srtxChck.h"
 #include "grid/PELun_diaGrid.h"
+#include "kit/PELun_kitText.h"
 #include "kit/PELun_menuSkin.h"
 #include "kit/PELun_messSkin.h"
 
@@ -132,6 +133,10 @@ void winMain::fGridEdit(int row, int column) {
     butEditCanc->setGeometry(widt + 25, 35, 70, 20);
     butEditCanc->setAutoDefault(false);
     connect(butEditCanc, &QPushButton::clicked, this, &winMain::fGridEditCanc);
+    // A longer language's buttons widen the dialog, which keeps its right edge.
+    fTextFit(butEditSave);
+    fTextFit(butEditCanc);
+    fTextGrow(diaEdit, fTextRoom(diaEdit, 10), Qt::AlignRight);
     text->setFocus();
 
     bGridEditSave = false;
