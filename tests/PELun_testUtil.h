@@ -4,7 +4,9 @@
 #ifndef PELUN_TESTUTIL_H
 #define PELUN_TESTUTIL_H
 
+#include "PELun_testMain.h"
 #include "app/PELun_winMain.h"
+#include "grid/PELun_diaGrid.h"
 #include "kit/PELun_messSkin.h"
 
 #include <QAbstractButton>
@@ -15,6 +17,7 @@
 #include <QHash>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStringList>
 #include <QTest>
 #include <QTextDocument>
@@ -41,6 +44,20 @@ inline void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+// Edits a grid cell as the operator does: Ctrl+E on it, `text` typed over the field's
+// text, then Return.
+inline void editCell(winMain& win, int row, int column, const QString& text) {
+    win.griTitl->setCurrentCell(row, column);
+    whenModal([text](QWidget* w) {
+        auto* edit = w->findChild<QLineEdit*>();
+        QVERIFY(edit);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    QTest::keyClick(win.griTitl, Qt::Key_E, Qt::ControlModifier);
 }
 
 // Confirms every message box until *done is set.

@@ -262,8 +262,8 @@ class tstLang : public QObject {
         winMain win;
         // The 185 interface texts, the messages for failed and refused saves and for
         // refused edits.
-        QCOMPARE(win.lLangKeys.size(), 191);
-        QCOMPARE(QSet<QString>(win.lLangKeys.begin(), win.lLangKeys.end()).size(), 191);
+        QCOMPARE(win.lLangKeys.size(), 192);
+        QCOMPARE(QSet<QString>(win.lLangKeys.begin(), win.lLangKeys.end()).size(), 192);
         QCOMPARE(win.fL("butProjDece"), QString("Decrease timer speed by 1%  [-] or [M]"));
         QCOMPARE(win.fL("FileProbOpenMess"),
                  QString("Are you sure you want|to close the current file?"));
