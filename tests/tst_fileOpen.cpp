@@ -460,6 +460,14 @@ void tstFileOpen::typingGoesToPicker() {
     QVERIFY(win.fraRows->isVisible());
     QCOMPARE(win.iAutoPuls, 0);
 
+    // Editing keys stay in the field; the commands it has no use for still reach the show.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(name->text(), QString());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(!win.bFileDial);
+    QTest::keyClick(&win, Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(win.bFileDial && win.diaFile);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!win.bFileDial);
     QTest::keyClicks(QApplication::focusWidget(), "xm");
