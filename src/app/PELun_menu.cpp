@@ -1,5 +1,6 @@
 // The menu bar: creation, the layout of its three modes and the one-second clock.
 #include "app/PELun_winMain.h"
+#include "config/PELun_confForm.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaButt.h"
 #include "kit/PELun_kitDocu.h"
@@ -157,11 +158,11 @@ void winMain::fMenuAdapt(int mode) {
 
     fraMenu->iWidt = x + 10;
     fraMenu->resize(fraMenu->iWidt, fraMenu->iHeig);
-    // This file's own settings keep the bar's left edge; otherwise it is centred.
-    if (iConfSour <= 1) {
-        fraMenu->iLeft = (iWindWidt - fraMenu->iWidt) / 2;
-        fraMenu->move(fraMenu->iLeft, fraMenu->iTopy);
-    }
+    // This file's own settings keep the bar's left edge, as far as the wider bar of a mode
+    // still fits on the desktop; otherwise it is centred.
+    fraMenu->iLeft = iConfSour <= 1 ? (iWindWidt - fraMenu->iWidt) / 2
+                                    : fConfPlac(fraMenu->iLeft, fraMenu->iWidt, iWindWidt);
+    fraMenu->move(fraMenu->iLeft, fraMenu->iTopy);
 
     if (mode != 0) fRowsStat();
 }
