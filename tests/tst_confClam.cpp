@@ -181,6 +181,27 @@ class tstConfClam : public QObject {
             }
         }
     }
+
+    // A bar placed by this file's settings stays on the desktop when a mode widens it.
+    void modeKeepsBarOnDesktop() {
+        const QString dir = QDir::homePath() + "/films";
+        QDir().mkpath(dir);
+        winMain w;
+        w.fSettEnsu();
+        w.sFilePath = dir + "/film.srt";
+        w.iConfSour = 2;
+        confTest::writeFile(dir + "/film.cfg", "Menu-W=-1\nMenu-X=1684\n");
+        QVERIFY(w.fConfRead());
+        QCOMPARE(w.fraMenu->iLeft, 1684);
+        for (int mode : {1, 2, 0}) {
+            w.fMenuAdapt(mode);
+            QVERIFY2(QRect(0, 0, 1920, 1080).contains(w.fraMenu->geometry()),
+                     qPrintable(QString("mode %1: bar from x %2, %3 wide")
+                                    .arg(mode)
+                                    .arg(w.fraMenu->x())
+                                    .arg(w.fraMenu->width())));
+        }
+    }
 };
 
 PELUN_TEST_MAIN(tstConfClam)

@@ -661,8 +661,7 @@ class tstConfRead : public QObject {
         QDir().mkpath(dir);
         writeFile(dir + "/film.txt", "One\nTwo\\Three\n");
         writeFile(dir + "/film.cfg", "RowsSpac=12\n");
-        w.sFilePath = dir + "/film.txt";
-        w.bFileSrtx = false;
+        pelunTest::readFile(w, dir + "/film.txt");
         w.bGridModi = true;
         w.iMemoNumb = 2;
         static QString savedTo;

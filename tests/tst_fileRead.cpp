@@ -155,7 +155,7 @@ void tstFileRead::grid_data() {
     QTest::newRow("fifth part dropped, and told")
         << "read_parts.txt"
         << L{{"one", "two", "three", "four"}, {"solo", "", "", ""}, {"", "", "", ""}} << 4 << true
-        << "|1 - More than 4 parts, the parts after the fourth are not read" << 1;
+        << "|1 - More than 4 parts, the rest is not read" << 1;
     QTest::newRow("lf") << "read_lf.txt" << L{{"First", "line two", "", ""}, {"Second", "", "", ""}}
                         << 2 << true << "" << 0;
     QTest::newRow("crlf") << "read_crlf.txt"

@@ -300,6 +300,13 @@ void tstFileSrtx::reader_data() {
                       "00:00:03,000 --> 00:00:04,000\ne\n")
         << QStringList{"00:00:01,000|00:00:02,000|a|b|c|d", "00:00:03,000|00:00:04,000|e|||"}
         << "|1 (file line 7) - Line break not found, empty line expected" << true << 0;
+    QTest::newRow("digits after four lines at the end of the file")
+        << QByteArray("1\n00:00:01,000 --> 00:00:02,000\na\nb\nc\nd\n2\n")
+        << QStringList{"00:00:01,000|00:00:02,000|a|b|c|d"}
+        << QString::fromUtf8("|1 (file line 7) - Line break not found, empty line expected"
+                             "|1 (file line 7)") +
+               stop
+        << true << 1;
     QTest::newRow("utf8 with a stray windows-1252 byte")
         << QByteArray("1\n00:00:01,000 --> 00:00:02,000\nCaf\xC3\xA9 cr\xC3\xA8me\n\n2\n"
                       "00:00:03,000 --> 00:00:04,000\nIt\x92s \xC3\xA0 moi\n")

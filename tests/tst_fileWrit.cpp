@@ -295,14 +295,20 @@ void tstFileWrit::roundTrip() {
 
     // Line 1 of the first title edited through Ctrl+E.
     win.griTitl->setCurrentCell(1, 3);
-    pelunTest::whenModal([](QWidget* dial) {
+    bool edited = false;
+    pelunTest::whenModal([&edited](QWidget* dial) {
         auto* edit = dial->findChild<QLineEdit*>();
-        QVERIFY(edit);
+        if (!edit) {
+            dial->close(); // not the edit dialog: the test fails below instead of hanging
+            return;
+        }
         edit->selectAll();
         QTest::keyClicks(edit, "Edited");
         QTest::keyClick(edit, Qt::Key_Return);
+        edited = true;
     });
     QTest::keyClick(win.griTitl, Qt::Key_E, Qt::ControlModifier);
+    QVERIFY(edited);
     QVERIFY(win.bGridModi);
     QStringList first = expect.first().split('|');
     first[2] = "Edited";

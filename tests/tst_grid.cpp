@@ -11,8 +11,11 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QRadioButton>
 #include <QSet>
+#include <QStyleFactory>
+#include <QStyleOptionViewItem>
 #include <QtTest>
 
 namespace {
@@ -54,6 +57,20 @@ void readText(winMain& win, const QString& name, const QByteArray& text) {
     pelunTest::writeFile(pelunTest::work(name), text);
     pelunTest::readFile(win, pelunTest::work(name));
 }
+
+// Records the longest text that a cell of a view is drawn with.
+class itemText : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+    void drawControl(ControlElement elem, const QStyleOption* opti, QPainter* pain,
+                     const QWidget* widg) const override {
+        if (elem == CE_ItemViewItem)
+            if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(opti))
+                longest = std::max(longest, item->text.size());
+        QProxyStyle::drawControl(elem, opti, pain, widg);
+    }
+    mutable qsizetype longest = 0;
+};
 } // namespace
 
 class tstGrid : public QObject {
@@ -80,6 +97,7 @@ class tstGrid : public QObject {
     void rowsFitFont();
     void currentRowReadable_data();
     void currentRowReadable();
+    void hugeCellPaintsWhatShows();
 };
 
 void tstGrid::startsHiddenAndBound() {
@@ -423,24 +441,13 @@ void tstGrid::secondLineOptions() {
 }
 
 namespace {
-// Pixels of an image brighter than the middle grey: the white text on the dark grid.
-int ink(const QImage& img) {
+// Pixels of an image brighter than `grey`: the light text on the dark grid or selection.
+int ink(const QImage& img, int grey = 128) {
     int count = 0;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
-            count += qGray(img.pixel(x, y)) > 128;
+            count += qGray(img.pixel(x, y)) > grey;
     return count;
-}
-
-// The brightest pixel of a cell of the grid, as painted.
-int brightest(winMain& win, int row, int column) {
-    const QRect rect = win.griTitl->visualRect(win.griTitl->model()->index(row, column));
-    const QImage shot = win.griTitl->viewport()->grab(rect).toImage();
-    int most = 0;
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x)
-            most = qMax(most, qGray(shot.pixel(x, y)));
-    return most;
 }
 } // namespace
 
@@ -497,7 +504,28 @@ void tstGrid::currentRowReadable() {
     const QRect rect = win.griTitl->visualRect(win.griTitl->model()->index(1, 3));
     const QImage shot = win.griTitl->viewport()->grab(rect).toImage();
     QCOMPARE(shot.pixelColor(shot.width() - 3, shot.height() / 2), QColor(win.sGridSele));
-    QVERIFY2(brightest(win, 1, 3) >= 200, qPrintable(QString::number(brightest(win, 1, 3))));
+    QVERIFY(ink(shot, 200) > 20);
+}
+
+// A cell of a million characters lays out no more than it can show, at every paint, and
+// keeps its whole text.
+void tstGrid::hugeCellPaintsWhatShows() {
+    auto* style = new itemText(QStyleFactory::create("Fusion"));
+    QApplication::setStyle(style); // the application owns it
+    {
+        winMain win;
+        win.pMenuTimr->stop();
+        const QByteArray huge = QByteArray("Lorem ipsum ").repeated(100000).trimmed();
+        readText(win, "huge.txt", "Short\n" + huge + "\nLast\n");
+        QCOMPARE(win.griTitl->item(2, 3)->text().size(), huge.size());
+        win.griTitl->setCurrentCell(2, 3);
+        style->longest = 0;
+        win.griTitl->viewport()->grab();
+        QVERIFY2(style->longest > 10 && style->longest < 20000,
+                 qPrintable(QString::number(style->longest)));
+        QCOMPARE(win.griTitl->item(2, 3)->text().size(), huge.size());
+    }
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
 }
 
 PELUN_TEST_MAIN(tstGrid)

@@ -249,17 +249,16 @@ class tstQuit : public QObject {
         pelunTest::whenModal(&win, [&](QWidget* question) {
             seen << modalName(question);
             pelunTest::whenModal(&win, [&](QWidget* refusal) {
-                seen << qobject_cast<messSkin*>(refusal)
-                            ->findChild<QLabel*>("labMessText")
-                            ->text()
-                            .section('\n', 0, 0);
                 more.start(20);
-                qobject_cast<messSkin*>(refusal)->butY->click();
+                auto* box = qobject_cast<messSkin*>(refusal);
+                if (!box) return; // the timer above sees to it
+                seen << box->findChild<QLabel*>("labMessText")->text().section('\n', 0, 0);
+                box->butY->click();
             });
             qobject_cast<messSkin*>(question)->butY->click();
         });
         QTest::keyClick(win.widBack, Qt::Key_Q, Qt::ControlModifier);
-        QCOMPARE(seen, (QStringList{"Save changes?", "Lines not read in full: 1."}));
+        QCOMPARE(seen, (QStringList{"Save changes?", "Lines of this file not read in full: 1."}));
         QVERIFY(!win.bExitDial);
         QVERIFY(win.bGridModi);
         QCOMPARE(pelunTest::fileBytes(film), held);

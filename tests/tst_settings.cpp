@@ -495,6 +495,47 @@ class tstSettings : public QObject {
                  QString("background-color:transparent;color:#ffffff;border:none;"));
     }
 
+    // A load reads the title file again. After "Save as" under another name it reads the
+    // copy, the newest text of the titles, while the caption, the settings and the log stay
+    // with the file first read. The titles that leave the grid are logged first, and the
+    // log of the quit keeps those lines.
+    void loadReadsTheTitlesLastSaved() {
+        const QString film = pelunTest::work("film.txt");
+        pelunTest::writeFile(film, "One\nTwo\n");
+        pelunTest::readFile(*win, film);
+        win->griTitl->setCurrentCell(2, 3);
+        QTest::keyClick(win->griTitl, Qt::Key_Exclam);
+        pelunTest::editCell(*win, 1, 3, "Uno");
+        win->pGridSavePath = [](QWidget*, const QString&, const QString&, const QString&) {
+            return pelunTest::work("copy.txt");
+        };
+        QTest::mouseClick(win->butGridSave, Qt::LeftButton);
+        QCOMPARE(pelunTest::fileBytes(pelunTest::work("copy.txt")), QByteArray("Uno\nTwo\n"));
+
+        const QByteArray logged = "[Edit] Row 1 Col 1 : [One]? [Uno]\n"
+                                  "[Flag] Row 2 Col 1 : Text [Two...]\n";
+        for (int load = 0; load < 2; ++load) {
+            fCtrlS(win->griTitl);
+            QVERIFY(win->bSettShow);
+            win->tabSett->setCurrentWidget(win->tabSett3);
+            confTest::ModalGuard guard;
+            QTest::mouseClick(win->butSettLoaB, Qt::LeftButton);
+            QCOMPARE(guard.texts, QStringList{win->fL("msgSettBaseMess")});
+            QCOMPARE(win->griTitl->item(1, 3)->text(), QString("Uno"));
+            QCOMPARE(win->griTitl->item(2, 3)->text(), QString("Two"));
+            QVERIFY(!win->bGridModi);
+            QCOMPARE(win->sFilePath, film);
+            QVERIFY(win->diaGrid->labTitl->text().startsWith("film.txt  "));
+            QCOMPARE(pelunTest::fileBytes(pelunTest::work("film.txt")), QByteArray("One\nTwo\n"));
+            QCOMPARE(pelunTest::fileBytes(pelunTest::work("film.log")), logged);
+        }
+        win->griTitl->setCurrentCell(1, 3);
+        QTest::keyClick(win->griTitl, Qt::Key_Exclam);
+        win->fFileLogx(); // as the quit confirmation does
+        QCOMPARE(pelunTest::fileBytes(pelunTest::work("film.log")),
+                 logged + "[Flag] Row 1 Col 1 : Text [Uno...]\n");
+    }
+
     void jumpStepOnlyForSubRip() {
         win->bSettEnab = true;
         win->fSettShow();

@@ -1,7 +1,7 @@
 // Every label and button text of the settings window, the dialogs and the pickers is
 // shown whole with the default font, in English and in the longer German of the other
 // language file: each text's width, measured with its widget's own font, fits the room
-// its widget gives it, and no parent cuts that room off.
+// its widget gives it, no parent cuts that room off, and no text runs into another.
 #include "PELun_testMain.h"
 #include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
@@ -97,15 +97,29 @@ bool textRoom(QWidget* widg, QString& text, QRect& room, QRect& used) {
     return false;
 }
 
-// The texts below `root` that are not shown whole, one line each.
+// The texts below `root` that are not shown whole, or run into each other, one line each.
 QStringList cutTexts(QWidget* root) {
     QStringList cut;
+    // The place each text takes in its parent, to find texts that run into each other.
+    QList<std::pair<QWidget*, QRect>> placed;
     for (QWidget* widg : root->findChildren<QWidget*>()) {
         if (!widg->isVisibleTo(root)) continue;
         widg->ensurePolished();
         QString text;
         QRect room, used;
         if (!textRoom(widg, text, room, used)) continue;
+        // One line of text high, in the middle of the room it is given; two texts side
+        // by side keep a few pixels between them.
+        const int line = widg->fontMetrics().height();
+        const QRect here(widg->pos() + QPoint(used.x(), used.center().y() - line / 2),
+                         QSize(used.width(), line));
+        for (const auto& [other, there] : placed)
+            if (other->parentWidget() == widg->parentWidget() &&
+                here.adjusted(-2, 0, 2, 0).intersects(there))
+                cut << QString("\"%1\" (%2) runs into \"%3\" (%4)")
+                           .arg(text, where(widg), other->property("text").toString(),
+                                where(other));
+        placed.append({widg, here});
         if (used.width() > room.width()) {
             cut << QString("\"%1\" (%2): needs %3 px, has %4")
                        .arg(text, where(widg))
@@ -208,7 +222,7 @@ class tstTexts : public QObject {
   private slots:
     void initTestCase() {
         QFile::remove("PELun_Lang.txt");
-        QVERIFY(QFile::copy(PELUN_FIXTURES_DIR "/PELun_Lang_De.txt", "PELun_Lang.txt"));
+        QVERIFY(QFile::copy(PELUN_FIXTURES_DIR "/lang/PELun_Lang_De.txt", "PELun_Lang.txt"));
         pelunTest::writeFile(pelunTest::work("texts.srt"), srt);
         wins[english] = newWindow(false);
         wins[germanFirst] = newWindow(true);
@@ -234,7 +248,8 @@ class tstTexts : public QObject {
     void shownWhole_data() {
         QTest::addColumn<int>("lang");
         QTest::addColumn<look>("open");
-        shownWholeRows(english);
+        for (int lang = 0; lang < langs; ++lang)
+            shownWholeRows(lang);
     }
     void shownWhole() {
         QFETCH(int, lang);

@@ -147,6 +147,19 @@ class winMain : public QWidget {
 
     // ---- Title file and its reading ----
     QString sFilePath;
+    // Where "Save as" last wrote the titles of this file, empty before: a re-reading takes
+    // that newer text, while settings and log stay with sFilePath.
+    QString sFileSave;
+    // iGridChan when the Open command's question was answered: edits made while the file
+    // picker is open are asked about when it returns.
+    int iFileChan = 0;
+    // Per log path, the lines written for grids of that file that have since been replaced:
+    // a later log of the same file in this run keeps them.
+    struct flogKeep {
+        QStringList erro; // error lines, without their line ends
+        QString acts;     // flag and edit lines
+    };
+    QHash<QString, flogKeep> lFlogKeep;
     bool bFileAnsi = true;
     int iFileCols = 4;
     QString sFileErro;
@@ -437,7 +450,9 @@ class winMain : public QWidget {
     // leaves the old file in place and the title file marked as edited.
     void fFileWrit(const QString& path);
     void fFileWritSrtx(const QString& path);
-    void fFileLogx();
+    // Writes the log of the loaded file. With `gone`, its grid is about to be replaced and
+    // its lines are kept for later logs of the same file in this run.
+    void fFileLogx(bool gone = false);
     // Carried style tags of the normaliser; the reading frame clears them.
     void fFileLineFormClear();
     int fFileSrtxVeriNumb(int fileLine, const QString& line, int prev);
@@ -464,6 +479,9 @@ class winMain : public QWidget {
     void fGridMarkRows(int row);
     void fGridEdit(int row, int column);
     void fGridEditMemo(int row, int column, const QString& oldx);
+    // The field's text as the column stores it: on one line, and in a title line with the
+    // style tags it opens closed.
+    static QString fGridEditText(int column, const QString& text);
     // True when the text may go into the column; else tells the operator why not.
     bool fGridEditVali(int column, const QString& text);
     // The save dialog and the writer of the loaded file's kind, without the guards of

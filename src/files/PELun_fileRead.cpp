@@ -336,9 +336,8 @@ void winMain::fFileRead() {
             }
             if (parts.size() > 4) {
                 // A title holds four lines: the rest is in neither the grid nor a save.
-                sFileErro += QStringLiteral("|%1 - More than 4 parts, the parts after the "
-                                            "fourth are not read")
-                                 .arg(lineNumb);
+                sFileErro +=
+                    QStringLiteral("|%1 - More than 4 parts, the rest is not read").arg(lineNumb);
                 bFileProb = true;
                 ++iFileLeft;
             }

@@ -63,6 +63,13 @@ bool fSrtxHourForm(const QString& line) {
     return true;
 }
 
+bool fSrtxTimeGood(const QString& time) {
+    if (time.size() != 12) return false;
+    // Both halves of one line are tested alike.
+    const QString line = time + QStringLiteral(" --> ") + time;
+    return fSrtxHourForm(line) && fSrtxTimeDay(line, 0);
+}
+
 srtxFind fSrtxNumb(int fileLine, const QString& line, int prev) {
     srtxFind find;
     if (line.isEmpty()) {

@@ -20,6 +20,9 @@ bool fSrtxNumbForm(const QString& line);
 // A line of the timecode line's form: 29 characters, ASCII digits and separators in
 // place.
 bool fSrtxHourForm(const QString& line);
+// One timecode text (12 characters) that the timecode test takes without a problem: the
+// form of either half of the line, and a time of day or the end row's 99:99:99,999.
+bool fSrtxTimeGood(const QString& time);
 
 // Title-number line; `prev` is the previous title's number (0 before the first).
 // result: this title's number, or -1 to stop the reading.

@@ -80,6 +80,7 @@ void winMain::fGridSaveAs() {
                    fL("butOkOk"), QString());
     } else {
         bGridSaveDone = true;
+        sFileSave = path;
     }
     fGridSaveIcon();
     griTitl->setFocus();

@@ -1,4 +1,5 @@
 #include "kit/PELun_diaPick.h"
+#include "kit/PELun_kitDocu.h"
 #include "kit/PELun_kitStyl.h"
 #include "kit/PELun_menuSkin.h"
 
@@ -53,7 +54,7 @@ void pickFram(Pick* fram, QSize size, const QString& styl, const QString& titl) 
     fram->setCursor(Qt::ArrowCursor);
     fram->setGeometry(x, y, widt, heig);
 
-    auto* labl = new QLabel(titl, fram);
+    auto* labl = fLabePlai(titl, fram);
     labl->setStyleSheet(fStylTitl());
     labl->setMinimumSize(widt, 30);
     labl->move(0, 0);
@@ -192,11 +193,49 @@ diaFileSkin::diaFileSkin(QWidget* pare, QFrame* refe, QString titl, QString fold
 
     diaDial->show();
     show();
-    // What the operator types goes into the name field, not to the show's key map.
-    if (edit)
+    // What the operator types goes into the name field, not to the show's key map. The
+    // field keeps every key it is given, so the commands it has no use for are passed on.
+    if (edit) {
+        edit->installEventFilter(this);
         edit->setFocus();
-    else
+    } else {
         setFocus();
+    }
+}
+
+bool diaFileSkin::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        static const QKeySequence::StandardKey edits[] = {QKeySequence::Undo,
+                                                          QKeySequence::Redo,
+                                                          QKeySequence::Cut,
+                                                          QKeySequence::Copy,
+                                                          QKeySequence::Paste,
+                                                          QKeySequence::SelectAll,
+                                                          QKeySequence::Delete,
+                                                          QKeySequence::Backspace,
+                                                          QKeySequence::MoveToNextWord,
+                                                          QKeySequence::MoveToPreviousWord,
+                                                          QKeySequence::SelectNextWord,
+                                                          QKeySequence::SelectPreviousWord,
+                                                          QKeySequence::DeleteEndOfWord,
+                                                          QKeySequence::DeleteStartOfWord,
+                                                          QKeySequence::DeleteEndOfLine,
+                                                          QKeySequence::MoveToStartOfLine,
+                                                          QKeySequence::MoveToEndOfLine,
+                                                          QKeySequence::SelectStartOfLine,
+                                                          QKeySequence::SelectEndOfLine};
+        bool edit = false;
+        for (const QKeySequence::StandardKey seq : edits)
+            edit = edit || key->matches(seq);
+        const bool comm = (key->modifiers() & Qt::ControlModifier) ||
+                          (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F35);
+        if (comm && !edit) {
+            pickKeys(this, key);
+            return true;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 void diaFileSkin::fGridClos() {
