@@ -1,10 +1,12 @@
 // Helpers shared by several test programs: whole files, message boxes answered while a
-// call runs, title files read into the main window, a fake playback clock, button icons
-// and the shown-and-active window.
+// call runs, title files read into the main window, a fake playback clock, button icons,
+// the shown-and-active window, and the images a document looks for.
 #ifndef PELUN_TESTUTIL_H
 #define PELUN_TESTUTIL_H
 
+#include "PELun_testMain.h"
 #include "app/PELun_winMain.h"
+#include "grid/PELun_diaGrid.h"
 #include "kit/PELun_messSkin.h"
 
 #include <QAbstractButton>
@@ -15,8 +17,10 @@
 #include <QHash>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStringList>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <algorithm>
@@ -40,6 +44,20 @@ inline void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+// Edits a grid cell as the operator does: Ctrl+E on it, `text` typed over the field's
+// text, then Return.
+inline void editCell(winMain& win, int row, int column, const QString& text) {
+    win.griTitl->setCurrentCell(row, column);
+    whenModal([text](QWidget* w) {
+        auto* edit = w->findChild<QLineEdit*>();
+        QVERIFY(edit);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    QTest::keyClick(win.griTitl, Qt::Key_E, Qt::ControlModifier);
 }
 
 // Confirms every message box until *done is set.
@@ -174,6 +192,23 @@ class paintCount : public QObject {
 
   private:
     QHash<QObject*, int> seen;
+};
+
+// Counts, while it lives, the images that a rich-text document had to look for itself:
+// the program's own documents answer for every image, and a label that shows its text
+// as written looks for none.
+class imageSeek {
+  public:
+    imageSeek() {
+        QTextDocument::setDefaultResourceProvider([this](const QUrl&) {
+            ++asked;
+            return QVariant();
+        });
+    }
+    ~imageSeek() { QTextDocument::setDefaultResourceProvider(nullptr); }
+    imageSeek(const imageSeek&) = delete;
+    imageSeek& operator=(const imageSeek&) = delete;
+    int asked = 0;
 };
 
 } // namespace pelunTest

@@ -211,6 +211,52 @@ class tstQuit : public QObject {
         QCOMPARE(pelunTest::fileBytes(film), QByteArray("One\n"));
     }
 
+    // A file whose reading dropped text cannot be saved over on the way out: Yes, then the
+    // proposed path, is refused with the number of lines not read, and the program stays
+    // with its edits.
+    void savingOverAFileNotReadWholeKeepsTheProgram() {
+        const QString film = pelunTest::work("parts.txt");
+        const QByteArray held = "One\na\\b\\c\\d\\e\\f\nTwo\n";
+        pelunTest::writeFile(film, held);
+        winMain win;
+        win.pMenuTimr->stop();
+        win.show();
+        pelunTest::readFile(win, film);
+        editFirstTitle(win);
+        win.pGridSavePath = [](QWidget*, const QString&, const QString& proposed, const QString&) {
+            return proposed;
+        };
+        QStringList seen;
+        // A quit dialog opened by mistake after the refusal is cancelled, so that the test
+        // fails instead of hanging.
+        QTimer more;
+        QObject::connect(&more, &QTimer::timeout, [&]() {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal) return;
+            seen << modalName(modal);
+            if (modal == win.diaExit)
+                win.butExitCanc->click();
+            else
+                modal->close();
+        });
+        pelunTest::whenModal([&](QWidget* question) {
+            seen << modalName(question);
+            pelunTest::whenModal([&](QWidget* refusal) {
+                more.start(20);
+                auto* box = qobject_cast<messSkin*>(refusal);
+                if (!box) return; // the timer above sees to it
+                seen << box->findChild<QLabel*>("labMessText")->text().section('\n', 0, 0);
+                box->butY->click();
+            });
+            qobject_cast<messSkin*>(question)->butY->click();
+        });
+        QTest::keyClick(win.widBack, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(seen, (QStringList{"Save changes?", "Lines of this file not read in full: 1."}));
+        QVERIFY(!win.bExitDial);
+        QVERIFY(win.bGridModi);
+        QCOMPARE(pelunTest::fileBytes(film), held);
+    }
+
     void keysDuringTheSaveQuestionDoNotStackADialog() {
         winMain win;
         win.pMenuTimr->stop();

@@ -2,6 +2,7 @@
 #include "app/PELun_winMain.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaButt.h"
+#include "kit/PELun_kitDocu.h"
 #include "kit/PELun_kitIcon.h"
 #include "kit/PELun_menuSkin.h"
 
@@ -27,7 +28,7 @@ void winMain::fMenuCrea() {
                             repe);
     };
     auto label = [this](const QString& text, const QString& styl, int widt, int heig) {
-        auto* labl = new QLabel(text, fraMenu);
+        auto* labl = fLabePlai(text, fraMenu);
         labl->setAlignment(Qt::AlignCenter);
         labl->setStyleSheet(styl);
         labl->resize(widt, heig);
@@ -44,7 +45,7 @@ void winMain::fMenuCrea() {
     connect(butSett, &QToolButton::clicked, this, &winMain::fSettShow);
 
     labClok = label("00:00:00", sStylClok, 54, 20);
-    labClok->setToolTip(fL("labClok"));
+    labClok->setToolTip(fTipsPlai(fL("labClok")));
     labClok->show();
 
     pMenuTimr = new QTimer(this);
@@ -54,7 +55,7 @@ void winMain::fMenuCrea() {
     butRoll = tool("PELun_roll_open.png", "L", "butRoll", false);
     connect(butRoll, &QToolButton::clicked, this, &winMain::fRowsShowSlot);
     labTime = label("00:00:00", sStylTime, 70, 20);
-    labTime->setToolTip(fL("labTime"));
+    labTime->setToolTip(fTipsPlai(fL("labTime")));
     butProjUpup = tool("PELun_upup.png", "L", "butProjUpup", true);
     connect(butProjUpup, &QToolButton::clicked, this, &winMain::fButtPrev);
     butProjDown = tool("PELun_down.png", "L", "butProjDown", true);

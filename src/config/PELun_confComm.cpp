@@ -35,15 +35,23 @@ void winMain::fSettLoad(int sour, const QString& mess) {
     // The title file is read again below: unsaved edits get the save question first, and
     // edits wanted saved but not saved stop the load before anything changes.
     if (!fGridModi()) return;
+    // The titles leave the grid: their flags and edits go into the log of their file.
+    fFileLogx(true);
     fSettBase();
     iConfSour = sour;
     fConfRead();
     // Before any title file has been chosen there is nothing to read again.
     if (sFilePath.size() < 5) return;
+    // A copy saved under another name holds newer titles than the file first read: the grid
+    // never goes back to an older text. Settings, log and caption stay with the loaded file.
+    const QString load = sFilePath;
+    if (!sFileSave.isEmpty()) sFilePath = sFileSave;
     if (bFileSrtx)
         fFileReadSrtx();
     else
         fFileRead();
+    sFilePath = load;
+    if (bGridShow) fGridTitle();
 }
 
 void winMain::fSettBase() {
