@@ -243,6 +243,16 @@ void tstGridEdit::editAndUndo() {
     win.fGridUndo(); // empty memo: nothing
     QCOMPARE(win.iMemoNumb, 0);
 
+    // In a plain-text file a step leaves the current cell in the hidden time-in column:
+    // Ctrl+E edits the title's first line.
+    loadTxt(win);
+    QTest::keyClick(&win, Qt::Key_Down);
+    QCOMPARE(win.griTitl->currentColumn(), 1);
+    answerEdit("Eins");
+    QTest::keyClick(win.griTitl, Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(cell(win, 1, 3), QString("Eins"));
+    loadSrt(win);
+
     // An edit while the display is empty between titles shows the title.
     win.griTitl->setCurrentCell(3, 3);
     win.objRow1.text.clear();
@@ -286,7 +296,7 @@ void tstGridEdit::refused_data() {
     QTest::newRow("end row") << 4 << 3 << false << false;
     QTest::newRow("mark column") << 1 << 0 << false << false;
     QTest::newRow("timer runs") << 1 << 3 << true << false;
-    QTest::newRow("hidden time column of plain text") << 1 << 1 << false << true;
+    QTest::newRow("line no title of plain text uses") << 1 << 6 << false << true;
 }
 
 void tstGridEdit::refused() {
