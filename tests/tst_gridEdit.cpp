@@ -410,29 +410,33 @@ void tstGridEdit::checkedText() {
 }
 
 // An edit reads back from the saved file as the grid shows it: a pasted line break splits
-// no title, and a tag left open in one title is not carried on to the next.
+// no title, a tag left open in one title is not carried on to the next, and a line of
+// blanks ends no title early.
 void tstGridEdit::editReadsBack_data() {
     QTest::addColumn<bool>("srtx");
+    QTest::addColumn<int>("column");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("first");
-    QTest::newRow("plain text, pasted lines") << false << "Uno\ndos"
+    QTest::addColumn<QString>("first"); // the cell, then as read back
+    QTest::newRow("plain text, pasted lines") << false << 3 << "Uno\ndos"
                                               << "Uno dos";
-    QTest::newRow("SubRip, pasted lines") << true << "Uno\r\n\r\ndos"
+    QTest::newRow("SubRip, pasted lines") << true << 3 << "Uno\r\n\r\ndos"
                                           << "Uno dos";
-    QTest::newRow("plain text, italic left open") << false << "<i>Uno"
+    QTest::newRow("plain text, italic left open") << false << 3 << "<i>Uno"
                                                   << "<i>Uno</i>";
-    QTest::newRow("SubRip, underline left open") << true << "<u>Uno"
+    QTest::newRow("SubRip, underline left open") << true << 3 << "<u>Uno"
                                                  << "<u>Uno</u>";
+    QTest::newRow("SubRip, line 2 of blanks") << true << 4 << QString::fromUtf8("  \u00a0 ") << "";
 }
 
 void tstGridEdit::editReadsBack() {
     QFETCH(bool, srtx);
+    QFETCH(int, column);
     QFETCH(QString, text);
     QFETCH(QString, first);
     winMain win;
     win.show();
     load(win, srtx);
-    win.griTitl->setCurrentCell(1, 3);
+    win.griTitl->setCurrentCell(1, column);
     pelunTest::whenModal([&](QWidget* w) {
         auto* edit = w->findChild<QLineEdit*>();
         QVERIFY(edit);
@@ -441,7 +445,7 @@ void tstGridEdit::editReadsBack() {
         QTest::keyClick(edit, Qt::Key_Return);
     });
     QTest::keyClick(win.griTitl, Qt::Key_E, Qt::ControlModifier);
-    QCOMPARE(cell(win, 1, 3), first);
+    QCOMPARE(cell(win, 1, column).trimmed(), first);
     win.pGridSavePath = &fakeSave;
     savePath = work(srtx ? "back.srt" : "back.txt");
     win.fGridSave();
@@ -449,7 +453,7 @@ void tstGridEdit::editReadsBack() {
     pelunTest::readFile(win, savePath);
     QVERIFY2(win.sFileErro.isEmpty(), qPrintable(win.sFileErro));
     QCOMPARE(win.iGridLast, 4);
-    QCOMPARE(cell(win, 1, 3), first);
+    QCOMPARE(cell(win, 1, column), first);
     QCOMPARE(cell(win, 2, 3), QString("Two"));
     QCOMPARE(cell(win, 3, 3), QString("Three"));
 }
