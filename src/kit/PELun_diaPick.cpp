@@ -213,6 +213,8 @@ diaFileSkin::diaFileSkin(QWidget* pare, QFrame* refe, QString titl, QString fold
 bool diaFileSkin::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
+        // Whole-line moves are left out: their Ctrl forms (Ctrl+E, Ctrl+K) are the
+        // program's, and Home, End and their Shift forms reach the field anyway.
         static const QKeySequence::StandardKey edits[] = {QKeySequence::Undo,
                                                           QKeySequence::Redo,
                                                           QKeySequence::Cut,
@@ -226,12 +228,7 @@ bool diaFileSkin::eventFilter(QObject* watched, QEvent* event) {
                                                           QKeySequence::SelectNextWord,
                                                           QKeySequence::SelectPreviousWord,
                                                           QKeySequence::DeleteEndOfWord,
-                                                          QKeySequence::DeleteStartOfWord,
-                                                          QKeySequence::DeleteEndOfLine,
-                                                          QKeySequence::MoveToStartOfLine,
-                                                          QKeySequence::MoveToEndOfLine,
-                                                          QKeySequence::SelectStartOfLine,
-                                                          QKeySequence::SelectEndOfLine};
+                                                          QKeySequence::DeleteStartOfWord};
         bool edit = false;
         for (const QKeySequence::StandardKey seq : edits)
             edit = edit || key->matches(seq);
