@@ -8,6 +8,7 @@
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
@@ -278,6 +279,37 @@ class tstDiaPick : public QObject {
         QCOMPARE(name->text(), kept);
         QCOMPARE(accept->isEnabled(), !kept.isEmpty());
         if (kept.isEmpty()) QCOMPARE(accept->grab().toImage(), off);
+        pick->close();
+        QTRY_VERIFY(guard.isNull());
+    }
+
+    // The size, type and date of a file show whole beside its name, with no scrolling.
+    void fileColumnsWhole() {
+        QTemporaryDir dir;
+        for (const char* name : {"film.srt", "film.txt"}) {
+            QFile file(dir.path() + "/" + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(123456, 'x'));
+        }
+        auto* pick = new diaFileSkin(back, menu, "File", "Folder", "File", "Type");
+        QPointer<diaFileSkin> guard(pick);
+        pick->diaDial->setDirectory(dir.path());
+        auto* view = pick->diaDial->findChild<QTreeView*>();
+        QVERIFY(view && view->isVisible());
+        QTRY_VERIFY(rowNamed(view, "film.srt").isValid() && rowNamed(view, "film.txt").isValid());
+        QHeaderView* head = view->header();
+        // The width the texts of a column need (the tree view keeps its own protected).
+        auto need = [view](int col) {
+            return static_cast<QAbstractItemView*>(view)->sizeHintForColumn(col);
+        };
+        for (int col = 1; col <= 3; ++col)
+            QTRY_VERIFY2(head->sectionSize(col) >= need(col),
+                         qPrintable(QString("column %1: %2 for %3")
+                                        .arg(col)
+                                        .arg(head->sectionSize(col))
+                                        .arg(need(col))));
+        QVERIFY(head->sectionSize(0) >= need(0));
+        QVERIFY(head->length() <= view->viewport()->width());
         pick->close();
         QTRY_VERIFY(guard.isNull());
     }

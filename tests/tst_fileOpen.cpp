@@ -464,7 +464,12 @@ void tstFileOpen::typingGoesToPicker() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::ControlModifier);
     QCOMPARE(name->text(), QString());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
+    answers ans;
+    answerAll(win, ans, 1);
+    QTest::keyClick(name, Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(ans.messages, QStringList{win.fL("msgGridEditMess")});
+    QVERIFY(pelunTest::showActive(win)); // the box took the activation
+    QTest::keyClick(name, Qt::Key_O, Qt::ControlModifier);
     QVERIFY(!win.bFileDial);
     QTest::keyClick(&win, Qt::Key_O, Qt::ControlModifier);
     QVERIFY(win.bFileDial && win.diaFile);

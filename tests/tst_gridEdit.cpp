@@ -243,6 +243,16 @@ void tstGridEdit::editAndUndo() {
     win.fGridUndo(); // empty memo: nothing
     QCOMPARE(win.iMemoNumb, 0);
 
+    // In a plain-text file a step leaves the current cell in the hidden time-in column:
+    // Ctrl+E edits the title's first line.
+    loadTxt(win);
+    QTest::keyClick(&win, Qt::Key_Down);
+    QCOMPARE(win.griTitl->currentColumn(), 1);
+    answerEdit("Eins");
+    QTest::keyClick(win.griTitl, Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(cell(win, 1, 3), QString("Eins"));
+    loadSrt(win);
+
     // An edit while the display is empty between titles shows the title.
     win.griTitl->setCurrentCell(3, 3);
     win.objRow1.text.clear();
@@ -286,7 +296,7 @@ void tstGridEdit::refused_data() {
     QTest::newRow("end row") << 4 << 3 << false << false;
     QTest::newRow("mark column") << 1 << 0 << false << false;
     QTest::newRow("timer runs") << 1 << 3 << true << false;
-    QTest::newRow("hidden time column of plain text") << 1 << 1 << false << true;
+    QTest::newRow("line no title of plain text uses") << 1 << 6 << false << true;
 }
 
 void tstGridEdit::refused() {
@@ -400,29 +410,33 @@ void tstGridEdit::checkedText() {
 }
 
 // An edit reads back from the saved file as the grid shows it: a pasted line break splits
-// no title, and a tag left open in one title is not carried on to the next.
+// no title, a tag left open in one title is not carried on to the next, and a line of
+// blanks ends no title early.
 void tstGridEdit::editReadsBack_data() {
     QTest::addColumn<bool>("srtx");
+    QTest::addColumn<int>("column");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("first");
-    QTest::newRow("plain text, pasted lines") << false << "Uno\ndos"
+    QTest::addColumn<QString>("first"); // the cell, then as read back
+    QTest::newRow("plain text, pasted lines") << false << 3 << "Uno\ndos"
                                               << "Uno dos";
-    QTest::newRow("SubRip, pasted lines") << true << "Uno\r\n\r\ndos"
+    QTest::newRow("SubRip, pasted lines") << true << 3 << "Uno\r\n\r\ndos"
                                           << "Uno dos";
-    QTest::newRow("plain text, italic left open") << false << "<i>Uno"
+    QTest::newRow("plain text, italic left open") << false << 3 << "<i>Uno"
                                                   << "<i>Uno</i>";
-    QTest::newRow("SubRip, underline left open") << true << "<u>Uno"
+    QTest::newRow("SubRip, underline left open") << true << 3 << "<u>Uno"
                                                  << "<u>Uno</u>";
+    QTest::newRow("SubRip, line 2 of blanks") << true << 4 << QString::fromUtf8("  \u00a0 ") << "";
 }
 
 void tstGridEdit::editReadsBack() {
     QFETCH(bool, srtx);
+    QFETCH(int, column);
     QFETCH(QString, text);
     QFETCH(QString, first);
     winMain win;
     win.show();
     load(win, srtx);
-    win.griTitl->setCurrentCell(1, 3);
+    win.griTitl->setCurrentCell(1, column);
     pelunTest::whenModal([&](QWidget* w) {
         auto* edit = w->findChild<QLineEdit*>();
         QVERIFY(edit);
@@ -431,7 +445,7 @@ void tstGridEdit::editReadsBack() {
         QTest::keyClick(edit, Qt::Key_Return);
     });
     QTest::keyClick(win.griTitl, Qt::Key_E, Qt::ControlModifier);
-    QCOMPARE(cell(win, 1, 3), first);
+    QCOMPARE(cell(win, 1, column).trimmed(), first);
     win.pGridSavePath = &fakeSave;
     savePath = work(srtx ? "back.srt" : "back.txt");
     win.fGridSave();
@@ -439,7 +453,7 @@ void tstGridEdit::editReadsBack() {
     pelunTest::readFile(win, savePath);
     QVERIFY2(win.sFileErro.isEmpty(), qPrintable(win.sFileErro));
     QCOMPARE(win.iGridLast, 4);
-    QCOMPARE(cell(win, 1, 3), first);
+    QCOMPARE(cell(win, 1, column), first);
     QCOMPARE(cell(win, 2, 3), QString("Two"));
     QCOMPARE(cell(win, 3, 3), QString("Three"));
 }

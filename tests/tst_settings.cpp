@@ -536,6 +536,43 @@ class tstSettings : public QObject {
                  logged + "[Flag] Row 1 Col 1 : Text [Uno...]\n");
     }
 
+    // The saved copy read again still lacks what the first reading left out of the loaded
+    // file: saving over that file stays refused.
+    void loadOfTheCopyKeepsTheFileReadInPartSafe() {
+        const QString film = pelunTest::work("part.txt");
+        const QByteArray held = "One\na\\b\\c\\d\\e\nThree\n";
+        pelunTest::writeFile(film, held);
+        QFile::remove(pelunTest::work("part copy.txt"));
+        pelunTest::readFile(*win, film);
+        QCOMPARE(win->iFileLeft, 1);
+        static QString savePath;
+        win->pGridSavePath = [](QWidget*, const QString&, const QString&, const QString&) {
+            return savePath;
+        };
+        pelunTest::editCell(*win, 1, 3, "Uno");
+        savePath = pelunTest::work("part copy.txt");
+        QTest::mouseClick(win->butGridSave, Qt::LeftButton);
+        QVERIFY(!win->bGridModi);
+
+        fCtrlS(win->griTitl);
+        win->tabSett->setCurrentWidget(win->tabSett3);
+        {
+            confTest::ModalGuard guard;
+            QTest::mouseClick(win->butSettLoaB, Qt::LeftButton);
+        }
+        QCOMPARE(win->griTitl->item(1, 3)->text(), QString("Uno"));
+        pelunTest::editCell(*win, 3, 3, "Tres");
+        savePath = film; // the proposed path: the loaded file
+        confTest::ModalGuard guard;
+        QTest::mouseClick(win->butGridSave, Qt::LeftButton);
+        QCOMPARE(guard.texts.size(), 1);
+        QVERIFY2(
+            guard.texts.first().startsWith(win->fL("msgGridSaveLeft").arg(1).section('|', 0, 0)),
+            qPrintable(guard.texts.first()));
+        QVERIFY(win->bGridModi);
+        QCOMPARE(pelunTest::fileBytes(film), held);
+    }
+
     void jumpStepOnlyForSubRip() {
         win->bSettEnab = true;
         win->fSettShow();

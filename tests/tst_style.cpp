@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QPixmap>
 #include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeView>
 
@@ -45,7 +47,7 @@ QString fSheet(const QString& F, const QString& G) {
       << "QTabWidget::tab-bar {background-color:#151515;color:#ffffff;}"
       << "QTabWidget::tab {border:1px solid #ffffff;border-bottom-color:#151515;margin:5px;"
          "width:70px;height:20px;}"
-      << "QTabBar::tab:selected {background-color:#0055aa;color:#000000;min-width:70px;"
+      << "QTabBar::tab:selected {background-color:#0055aa;color:#ffffff;min-width:70px;"
          "height:20px;margin-bottom:1px;margin-right:6px;border:1px solid #555555;"
          "border-radius:3px;}"
       << "QTabBar::tab:!selected {background-color:#151515;color:#ffffff;min-width:70px;"
@@ -244,6 +246,29 @@ class tstStyle : public QObject {
         QVERIFY(seen);
         QVERIFY2(faults.isEmpty(), qPrintable("\n" + faults.join("\n")));
         QVERIFY(win.bGridModi);
+    }
+
+    // Each tab of the settings window reads against its ground, the selected one on its
+    // blue as well.
+    void tabsReadable() {
+        winMain win;
+        QVERIFY(pelunTest::showActive(win));
+        win.fSettEnsu();
+        QTabBar* bar = win.tabSett->tabBar();
+        for (int sele = 0; sele < bar->count(); ++sele) {
+            win.tabSett->setCurrentIndex(sele);
+            const QImage shot = bar->grab().toImage();
+            for (int t = 0; t < bar->count(); ++t) {
+                const QRect tab = bar->tabRect(t).adjusted(3, 3, -3, -3);
+                const int back = qGray(shot.pixel(tab.left(), tab.center().y()));
+                int most = 0;
+                for (int y = tab.top(); y <= tab.bottom(); ++y)
+                    for (int x = tab.left(); x <= tab.right(); ++x)
+                        most = qMax(most, qAbs(qGray(shot.pixel(x, y)) - back));
+                QVERIFY2(most >= 100, qPrintable(QString("tab \"%1\" with \"%2\" selected")
+                                                     .arg(bar->tabText(t), bar->tabText(sele))));
+            }
+        }
     }
 
     void screenBackground() {

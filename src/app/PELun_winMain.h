@@ -168,7 +168,7 @@ class winMain : public QWidget {
     bool bFileProb = false;
     // The file the grid was read from, and how many of its lines the grid does not hold
     // whole (after a stop of the reading, or with parts dropped): saving over that file
-    // would lose them.
+    // would lose them. A saved copy read again whole keeps those of the file it came from.
     QString sFileReadPath;
     int iFileLeft = 0;
     QString sTimeLast;

@@ -75,7 +75,8 @@ QString fFileWritSrtxText(const QVector<fileRowx>& titl, bool secoText) {
         text += fFileWritHour(row);
         text += u'\n';
         for (const QString& l : line) {
-            if (l.isEmpty()) continue;
+            // A line of blanks reads back as the empty line that ends the title.
+            if (l.trimmed().isEmpty()) continue;
             text += l;
             text += u'\n';
         }

@@ -64,7 +64,11 @@ QString fEditTagsClose(QString text) {
 } // namespace
 
 void winMain::fGridEditButt() {
-    fGridEdit(griTitl->currentRow(), griTitl->currentColumn());
+    // Steps leave the current cell in the time-in column, which a plain-text file hides:
+    // there the operator means the title's first line.
+    int column = griTitl->currentColumn();
+    if (!bFileSrtx && (column == 1 || column == 2)) column = 3;
+    fGridEdit(griTitl->currentRow(), column);
 }
 
 void winMain::fGridEdit(int row, int column) {

@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -18,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
+#include <QTreeView>
 
 namespace {
 
@@ -175,6 +177,11 @@ diaFileSkin::diaFileSkin(QWidget* pare, QFrame* refe, QString titl, QString fold
     for (QAbstractItemView* view : diaDial->findChildren<QAbstractItemView*>())
         if (view->selectionModel())
             connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, keep);
+    // Size, type and date read whole; the name takes the room that is left.
+    if (auto* tree = diaDial->findChild<QTreeView*>()) {
+        tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        tree->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
 
     diaDial->setStyleSheet(
         "QFileDialog {background-color:#151515;border:none;}"
@@ -206,6 +213,8 @@ diaFileSkin::diaFileSkin(QWidget* pare, QFrame* refe, QString titl, QString fold
 bool diaFileSkin::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
+        // Whole-line moves are left out: their Ctrl forms (Ctrl+E, Ctrl+K) are the
+        // program's, and Home, End and their Shift forms reach the field anyway.
         static const QKeySequence::StandardKey edits[] = {QKeySequence::Undo,
                                                           QKeySequence::Redo,
                                                           QKeySequence::Cut,
@@ -219,12 +228,7 @@ bool diaFileSkin::eventFilter(QObject* watched, QEvent* event) {
                                                           QKeySequence::SelectNextWord,
                                                           QKeySequence::SelectPreviousWord,
                                                           QKeySequence::DeleteEndOfWord,
-                                                          QKeySequence::DeleteStartOfWord,
-                                                          QKeySequence::DeleteEndOfLine,
-                                                          QKeySequence::MoveToStartOfLine,
-                                                          QKeySequence::MoveToEndOfLine,
-                                                          QKeySequence::SelectStartOfLine,
-                                                          QKeySequence::SelectEndOfLine};
+                                                          QKeySequence::DeleteStartOfWord};
         bool edit = false;
         for (const QKeySequence::StandardKey seq : edits)
             edit = edit || key->matches(seq);

@@ -35,7 +35,8 @@ QRect fTextKeep(QRect geom, int widt, Qt::Alignment keep) {
     return QRect(left, geom.y(), widt, geom.height());
 }
 
-// A push button draws its text after its icon, from the left edge of its contents.
+// A push button draws its text after its icon, from the left edge of its contents; a
+// text of several lines needs the room of its longest.
 int fButtNeed(QPushButton* butt) {
     QStyleOptionButton opti;
     opti.initFrom(butt);
@@ -44,7 +45,9 @@ int fButtNeed(QPushButton* butt) {
     opti.iconSize = butt->iconSize();
     opti.rect = QRect(0, 0, 1000, qMax(butt->height(), 20));
     const QRect room = butt->style()->subElementRect(QStyle::SE_PushButtonContents, &opti, butt);
-    int need = butt->fontMetrics().horizontalAdvance(QString(butt->text()).remove('&')) + 1;
+    int need = 0;
+    for (const QString& line : QString(butt->text()).remove('&').split('\n'))
+        need = qMax(need, butt->fontMetrics().horizontalAdvance(line) + 1);
     if (!butt->icon().isNull() && butt->iconSize().width() > 0)
         need += butt->iconSize().width() + 4;
     return need + opti.rect.width() - room.width();
