@@ -15,11 +15,21 @@ void fBenchRowsHuge(winMain& win) {
         {"1 MB without a blank", QString(1000000, 'W')},
         {"5000 nested lists", QString("<ul><li>").repeated(5000) + words},
         {"20 nested tables", QString("<table><tr><td>").repeated(20) + words},
+        {"20 nested tables, a blank after <", QString("< table>< tr>< td>").repeated(20) + words},
         {"tables nested to the bound",
-         QString("<table><tr><td>a</td><td>b</td><td>").repeated(iRowsNestMost / 3) + words},
-        // Spans adding up to what the bounds let through as markup.
-        {"column spans of 999",
-         "<table><tr>" + QString("<td colspan=999>x</td>").repeated(iRowsNumbMost / 999)},
+         QString("<table><tr><td>a</td><td>b</td><td>").repeated(iRowsNestMost) + words},
+        {"5 nested tables, 28 built-in images",
+         QString("<table><tr><td>").repeated(5) +
+             QString("<img src=\":/Imag/PELun_logo.png\"><img src=\":/Imag/PELun_cent.png\">")
+                 .repeated(14)},
+        // Cells, images and lengths up to what the bounds let through as markup.
+        {"table cells to the bound",
+         "<table><tr>" + QString("<td>x</td>").repeated(iRowsCellMost / 2)},
+        {"images to the bound",
+         QString("<img src=\":/Imag/PELun_logo.png\" width=99>").repeated(iRowsImagMost / 2) +
+             QString("<img src=\":/x\">").repeated(iRowsImagMost / 2)},
+        {"paddings to the bound",
+         QString("<table cellpadding=1990><tr><td>").repeated(iRowsNestMost) + words},
     };
     for (const auto& title : titles) {
         QVector<double> times;

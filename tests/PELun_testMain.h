@@ -35,14 +35,19 @@ inline int run(int argc, char** argv, QObject* (*make)(), const char* screens) {
 
 // Answers the next modal dialog or message box with `act`, as soon as it is open.
 // Gives up after two seconds so that a missing dialog fails the test instead of hanging.
-template <typename Act> void whenModal(Act act, int waitedMs = 0) {
-    QTimer::singleShot(10, [act, waitedMs]() {
+// The waiting dies with `context` (the test's window): an answer left over by a test
+// that failed never reaches the dialogs of the next one.
+template <typename Act> void whenModal(QObject* context, Act act, int waitedMs = 0) {
+    QTimer::singleShot(10, context, [context, act, waitedMs]() {
         if (QWidget* w = QApplication::activeModalWidget()) {
             act(w);
         } else if (waitedMs < 2000) {
-            whenModal(act, waitedMs + 10);
+            whenModal(context, act, waitedMs + 10);
         }
     });
+}
+template <typename Act> void whenModal(Act act) {
+    whenModal(qApp, act);
 }
 } // namespace pelunTest
 

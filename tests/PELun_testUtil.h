@@ -1,10 +1,12 @@
 // Helpers shared by several test programs: whole files, message boxes answered while a
-// call runs, title files read into the main window, a fake playback clock, button icons
-// and the shown-and-active window.
+// call runs, title files read into the main window, a fake playback clock, button icons,
+// the shown-and-active window, and the images a document looks for.
 #ifndef PELUN_TESTUTIL_H
 #define PELUN_TESTUTIL_H
 
+#include "PELun_testMain.h"
 #include "app/PELun_winMain.h"
+#include "grid/PELun_diaGrid.h"
 #include "kit/PELun_messSkin.h"
 
 #include <QAbstractButton>
@@ -13,11 +15,15 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStringList>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -40,6 +46,20 @@ inline void writeFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+// Edits a grid cell as the operator does: Ctrl+E on it, `text` typed over the field's
+// text, then Return.
+inline void editCell(winMain& win, int row, int column, const QString& text) {
+    win.griTitl->setCurrentCell(row, column);
+    whenModal([text](QWidget* w) {
+        auto* edit = w->findChild<QLineEdit*>();
+        QVERIFY(edit);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    QTest::keyClick(win.griTitl, Qt::Key_E, Qt::ControlModifier);
+}
+
 // Confirms every message box until *done is set.
 inline void answerAll(std::shared_ptr<bool> done) {
     if (*done) return;
@@ -60,14 +80,15 @@ inline void readFile(winMain& win, const QString& path) {
     *done = true;
 }
 
-// Runs `call`, answering every message box it shows with its yes (or no) button and
-// accepting any other modal dialog as it stands; returns the texts of the boxes, one
-// entry per box ("dialog" for another dialog).
-template <typename Call> QStringList answerBoxes(bool yes, Call call) {
+namespace detail {
+// Runs `call`, answering every message box it shows with its yes (or no) button and, when
+// `dialogs` is set, accepting any other modal dialog as it stands; returns the texts of
+// the boxes, one entry per box ("dialog" for another dialog).
+template <typename Call> QStringList answerWhile(bool yes, bool dialogs, Call call) {
     auto seen = std::make_shared<QStringList>();
     auto done = std::make_shared<bool>(false);
     auto poll = std::make_shared<std::function<void()>>();
-    *poll = [seen, done, poll, yes]() {
+    *poll = [seen, done, poll, yes, dialogs]() {
         if (*done) {
             return;
         }
@@ -79,7 +100,7 @@ template <typename Call> QStringList answerBoxes(bool yes, Call call) {
             }
             *seen << text.join(' ').trimmed();
             yes ? box->fButY() : box->fButN();
-        } else if (auto* dial = qobject_cast<QDialog*>(modal)) {
+        } else if (auto* dial = qobject_cast<QDialog*>(modal); dial && dialogs) {
             *seen << QStringLiteral("dialog");
             dial->accept();
         }
@@ -91,9 +112,24 @@ template <typename Call> QStringList answerBoxes(bool yes, Call call) {
     QCoreApplication::processEvents();
     return *seen;
 }
+} // namespace detail
+
+// Runs `call`, answering every message box it shows with its yes (or no) button and
+// accepting any other modal dialog as it stands; returns the texts of the boxes, one
+// entry per box ("dialog" for another dialog).
+template <typename Call> QStringList answerBoxes(bool yes, Call call) {
+    return detail::answerWhile(yes, true, call);
+}
 
 template <typename Call> QStringList answerBoxes(Call call) {
     return answerBoxes(true, call);
+}
+
+// Runs `call`, a step that should show no message box, and returns the texts of the boxes
+// it showed all the same: each is answered yes at once, so that the step fails instead of
+// waiting on it. Other dialogs are left to the test's own answers.
+template <typename Call> QStringList boxesShown(Call call) {
+    return detail::answerWhile(true, false, call);
 }
 
 // The fake elapsed-time source of the playback stopwatch: a test moves fakeNow by hand
@@ -129,6 +165,20 @@ inline bool sameIcon(const QAbstractButton* b, const char* path) {
     return !want.isNull() && want == have;
 }
 
+// Extent of the pixels that differ from the background: left, top, right, bottom.
+inline QRect fInk(const QImage& image, const QColor& back) {
+    int x0 = image.width(), y0 = image.height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != back) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    return x1 < 0 ? QRect() : QRect(QPoint(x0, y0), QPoint(x1, y1));
+}
+
 // Shows `w` as the active window, so that focus moves can be seen; false when it does
 // not become active.
 [[nodiscard]] inline bool showActive(QWidget& w) {
@@ -158,6 +208,23 @@ class paintCount : public QObject {
 
   private:
     QHash<QObject*, int> seen;
+};
+
+// Counts, while it lives, the images that a rich-text document had to look for itself:
+// the program's own documents answer for every image, and a label that shows its text
+// as written looks for none.
+class imageSeek {
+  public:
+    imageSeek() {
+        QTextDocument::setDefaultResourceProvider([this](const QUrl&) {
+            ++asked;
+            return QVariant();
+        });
+    }
+    ~imageSeek() { QTextDocument::setDefaultResourceProvider(nullptr); }
+    imageSeek(const imageSeek&) = delete;
+    imageSeek& operator=(const imageSeek&) = delete;
+    int asked = 0;
 };
 
 } // namespace pelunTest

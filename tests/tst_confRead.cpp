@@ -150,7 +150,8 @@ class tstConfRead : public QObject {
         QTest::newRow("height below range") << "RowsHone=-5"
                                             << "height"
                                             << "30";
-        QTest::newRow("lines not a number") << "RowsNumb=abc"
+        // A value that is no number reads as 0, then meets the key's range check.
+        QTest::newRow("lines not a number") << "RowsNumb=2\nRowsNumb=abc"
                                             << "lines"
                                             << "4";
         QTest::newRow("lines in range") << "RowsNumb=2 ' number of lines"
@@ -162,7 +163,7 @@ class tstConfRead : public QObject {
         QTest::newRow("rotation") << "Row1Rota=1.5"
                                   << "row1.rota"
                                   << "1.5";
-        QTest::newRow("rotation not a number") << "Row1Rota=abc"
+        QTest::newRow("rotation not a number") << "Row1Rota=1.5\nRow1Rota=abc"
                                                << "row1.rota"
                                                << "0";
         QTest::newRow("rotation out of range") << "Row1Rota=12.25"
@@ -245,7 +246,14 @@ class tstConfRead : public QObject {
                                     << "100";
         QTest::newRow("alignment and outline ranges") << "Row1Hori=-1\nRow1Vert=7\nRow1Outl=99"
                                                       << "row1.align"
-                                                      << "-1,0,0";
+                                                      << "-1,1,0";
+        // An alignment out of range keeps its side: right and bottom.
+        QTest::newRow("alignment by its sign") << "Row1Hori=2\nRow1Vert=-3"
+                                               << "row1.align"
+                                               << "1,-1,0";
+        QTest::newRow("empty outline turns it off") << "Row1Outl=5\nRow1Outl="
+                                                    << "row1.align"
+                                                    << "0,0,0";
         QTest::newRow("line place on the desktop") << "Row1-X=-50\nRow1-Y=999"
                                                    << "row1.place"
                                                    << "0,999";
@@ -267,13 +275,13 @@ class tstConfRead : public QObject {
         QTest::newRow("jump step") << "JumpBase=0.7"
                                    << "jump"
                                    << "0.7";
-        // Passed over as a missing line: the built-in step stays.
+        // 0, and the smallest step its spin box offers.
         QTest::newRow("jump step not a number") << "JumpBase=x"
                                                 << "jump"
-                                                << "0.2";
+                                                << "0.1";
         QTest::newRow("line height not a number") << "Row2Heig=45\nRow2Heig=abc"
                                                   << "row2.heig"
-                                                  << "45/45";
+                                                  << "0/0";
         QTest::newRow("second-line options") << "TextSecoText=true\nTextSecoItal=true"
                                              << "seco"
                                              << "1,1";
@@ -298,16 +306,28 @@ class tstConfRead : public QObject {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expe");
         const QString grid = "Grid-H=200\nGrid-W=1000\nGrid-X=-1\nGrid-Y=-1\n";
-        QTest::newRow("grid centred on the old menu height") << 2 << grid + "Menu-H=60"
-                                                             << "grid"
-                                                             << "460,840,1000,200";
-        QTest::newRow("grid as written") << 2 << "Grid-X=5\nGrid-Y=6"
-                                         << "grid"
-                                         << "5,6,1278,160";
+        QTest::newRow("free grid on the old menu height")
+            << 2 << "MenuLink=false\n" + grid + "Menu-H=60"
+            << "grid"
+            << "460,840,1000,200";
+        // A bound grid frame keeps the room of the bar as it is after the reading.
+        QTest::newRow("bound grid leaves the menu bar room below") << 2 << grid + "Menu-H=60"
+                                                                   << "grid"
+                                                                   << "460,820,1000,200";
+        QTest::newRow("free grid as written") << 2 << "MenuLink=false\nGrid-X=5\nGrid-Y=6"
+                                              << "grid"
+                                              << "5,6,1278,160";
+        QTest::newRow("bound grid leaves the menu bar room above") << 2 << "Grid-X=5\nGrid-Y=6"
+                                                                   << "grid"
+                                                                   << "5,40,1278,160";
         QTest::newRow("menu left kept with file settings")
-            << 2 << "Menu-W=400\nMenu-X=300\nMenu-Y=-1\nMenu-H=50"
+            << 2 << "Menu-W=400\nMenu-X=300\nMenu-Y=-1\nMenu-H=30"
             << "menu"
-            << "300,1040,400,50";
+            << "300,1040,400,30";
+        // Read after its place, a greater height moves the bar up so that it fits.
+        QTest::newRow("menu bar moved up for its height") << 2 << "Menu-Y=-1\nMenu-H=50"
+                                                          << "menu"
+                                                          << "842,1030,236,50";
         QTest::newRow("menu bottom edge from its height")
             << 2 << "Menu-H=50\nMenu-W=400\nMenu-X=-1\nMenu-Y=-1"
             << "menu"
@@ -362,6 +382,26 @@ class tstConfRead : public QObject {
         w.iConfSour = 1;
         QVERIFY(w.fConfRead());
         writeFile(general(), "RowsHone=40\n");
+        QVERIFY(w.fConfRead());
+        QCOMPARE(field(w, "spacing"), QString("7"));
+        QCOMPARE(field(w, "row1.heig"), QString("50/50"));
+        QCOMPARE(field(w, "height"), QString("40"));
+    }
+
+    // Lines end as in title files: a settings file of lone CRs is read line by line too.
+    void lineEnds_data() {
+        QTest::addColumn<QByteArray>("end");
+        QTest::newRow("LF") << QByteArray("\n");
+        QTest::newRow("CR LF") << QByteArray("\r\n");
+        QTest::newRow("CR") << QByteArray("\r");
+        QTest::newRow("LF CR") << QByteArray("\n\r");
+        QTest::newRow("CR CR LF") << QByteArray("\r\r\n");
+    }
+    void lineEnds() {
+        QFETCH(QByteArray, end);
+        winMain w;
+        writeFile(general(), "RowsSpac=7" + end + "Row1Heig=50" + end + "RowsHone=40" + end);
+        w.iConfSour = 1;
         QVERIFY(w.fConfRead());
         QCOMPARE(field(w, "spacing"), QString("7"));
         QCOMPARE(field(w, "row1.heig"), QString("50/50"));
@@ -621,8 +661,7 @@ class tstConfRead : public QObject {
         QDir().mkpath(dir);
         writeFile(dir + "/film.txt", "One\nTwo\\Three\n");
         writeFile(dir + "/film.cfg", "RowsSpac=12\n");
-        w.sFilePath = dir + "/film.txt";
-        w.bFileSrtx = false;
+        pelunTest::readFile(w, dir + "/film.txt");
         w.bGridModi = true;
         w.iMemoNumb = 2;
         static QString savedTo;

@@ -6,7 +6,10 @@
 #include "app/PELun_winMain.h"
 #include "config/PELun_confForm.h"
 #include "grid/PELun_diaGrid.h"
+#include "kit/PELun_diaSkin.h"
 #include "kit/PELun_menuSkin.h"
+
+#include <QRadioButton>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -135,6 +138,22 @@ QStringList keysOf(const QString& text) {
     return keys;
 }
 
+// Runs `start` inside the application's event loop, as main() does, until the program ends
+// it; false when a watchdog had to end it instead.
+bool runToQuit(const std::function<void()>& start) {
+    bool fired = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&fired]() {
+        fired = true;
+        QCoreApplication::exit(99);
+    });
+    watchdog.start(5000);
+    QTimer::singleShot(0, start);
+    const int code = QApplication::exec();
+    return !fired && code == 0;
+}
+
 winMain::objRows* rowsOf(winMain& w, int n) {
     winMain::objRows* const rows[] = {&w.objRow0, &w.objRow1, &w.objRow2, &w.objRow3, &w.objRow4};
     return rows[n];
@@ -220,6 +239,55 @@ class tstConfWrit : public QObject {
         QVERIFY(w.fConfWritRowx(2).contains("Row2Heig=52 "));
         w.iFileCols = 4;
         QVERIFY(w.fConfWritRowx(3).contains("Row3Heig=77 "));
+    }
+
+    // Settings saved at quit while a two-line title file is loaded: the blocks of lines 3 and
+    // 4 keep what the file being written held for them, and take the all-lines values only
+    // where it held nothing; the lines in use are written from their records.
+    void unusedBlocksKeepStoredValues_data() {
+        QTest::addColumn<bool>("perFile");
+        QTest::newRow("general settings") << false;
+        QTest::newRow("settings for this file") << true;
+    }
+    void unusedBlocksKeepStoredValues() {
+        QFETCH(bool, perFile);
+        const QString dir = QDir::homePath() + "/films";
+        QDir().mkpath(dir);
+        const QString film = dir + "/two.txt";
+        const QString conf = perFile ? dir + "/two.cfg" : general();
+        writeFile(film, "One\\Two\nThree\n");
+        writeFile(conf, "Row2FontSize=30\nRow3FontSize=40\nRow3TextColo=#ff0000\nRow3Show=true\n");
+        winMain w;
+        w.pMenuTimr->stop();
+        w.show();
+        // Opened as the operator does, with the settings file the question offers.
+        pelunTest::whenModal([&w](QWidget*) { w.butConfOkok->click(); });
+        w.fFileDialRepo(film);
+        QCOMPARE(w.iFileCols, 2);
+        QCOMPARE(w.iConfSour, perFile ? 2 : 1);
+        w.objRow0.font.setPointSize(26);
+        w.objRow0.heig = 41;
+
+        QStringList notices;
+        bool asked = false;
+        pelunTest::whenModal([&](QWidget* dial) {
+            asked = dial == w.diaExit;
+            (perFile ? w.radExitSavF : w.radExitSavG)->click();
+            ModalGuard guard; // the "Settings saved." notice
+            w.butExitExit->click();
+            notices = guard.texts;
+        });
+        QVERIFY(runToQuit([&w]() { QTest::keyClick(w.widBack, Qt::Key_Q, Qt::ControlModifier); }));
+        QVERIFY(asked);
+        QCOMPARE(notices, QStringList("Settings saved."));
+
+        const QString text = QString::fromUtf8(readFile(conf));
+        QCOMPARE(text.count('\n'), 110);
+        for (const char* line :
+             {"Row3FontSize=40 ", "Row3TextColo=#ff0000 ", "Row3Show=true ", "Row3Heig=41 ",
+              "Row4FontSize=26 ", "Row4Heig=41 ", "Row4Show=true ", "Row2FontSize=30 "})
+            QVERIFY2(text.contains(QString("\n") + line), line);
+        QFile::remove(conf);
     }
 
     void writtenForms() {
@@ -405,8 +473,9 @@ class tstConfWrit : public QObject {
         a.iRowsNumbCurr = 3;
         a.iRowsSpacCurr = -4;
         a.iRowsHoneCurr = 33;
+        // The two second-line options differ, so neither can pass for the other.
         a.bTextSecoItal = true;
-        a.bTextSecoText = true;
+        a.bTextSecoText = false;
         a.sWindBack = "#102030";
         a.fraMenu->iLeft = 300;
         a.fraMenu->iTopy = 200;
@@ -429,6 +498,7 @@ class tstConfWrit : public QObject {
         b.sFilePath = a.sFilePath;
         b.bApplStar = false;
         b.iConfSour = 2;
+        b.bTextSecoText = true; // the file must turn it off
         for (const QString& line : QString::fromUtf8(readFile(dir + "/trip.cfg")).split('\n')) {
             QString key, valu;
             if (fConfSplit(line, key, valu)) b.fConfConf(key, valu);
@@ -442,7 +512,7 @@ class tstConfWrit : public QObject {
         QCOMPARE(b.iRowsSpacCurr, -4);
         QCOMPARE(b.iRowsHoneCurr, 33);
         QVERIFY(b.bTextSecoItal);
-        QVERIFY(b.bTextSecoText);
+        QVERIFY(!b.bTextSecoText);
         QCOMPARE(b.sWindBack, QString("#102030"));
         QCOMPARE(b.oRowsFont, b.objRow0.font);
         QVERIFY(!b.diaGrid->bLink);

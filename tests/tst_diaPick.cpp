@@ -8,8 +8,10 @@
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -36,6 +38,16 @@ QPushButton* boxButton(QWidget* dial, QDialogButtonBox::ButtonRole role) {
         for (QAbstractButton* butt : box->buttons())
             if (box->buttonRole(butt) == role) return qobject_cast<QPushButton*>(butt);
     return nullptr;
+}
+
+// The row of a view's current folder that shows `name`; invalid until the folder is read.
+QModelIndex rowNamed(QAbstractItemView* view, const QString& name) {
+    const QModelIndex root = view->rootIndex();
+    for (int r = 0; r < view->model()->rowCount(root); ++r) {
+        const QModelIndex idx = view->model()->index(r, 0, root);
+        if (idx.data().toString() == name) return idx;
+    }
+    return QModelIndex();
 }
 
 // The widget that a click at the middle of `widg` would reach on the screen.
@@ -182,15 +194,7 @@ class tstDiaPick : public QObject {
         QPushButton* accept = boxButton(pick->diaDial, QDialogButtonBox::AcceptRole);
         QVERIFY(accept);
 
-        // The folder's row, once the model has read the folder.
-        auto rowOf = [view](const QString& name) {
-            const QModelIndex root = view->rootIndex();
-            for (int r = 0; r < view->model()->rowCount(root); ++r) {
-                const QModelIndex idx = view->model()->index(r, 0, root);
-                if (idx.data().toString() == name) return idx;
-            }
-            return QModelIndex();
-        };
+        auto rowOf = [view](const QString& name) { return rowNamed(view, name); };
         QTRY_VERIFY(rowOf("folder").isValid() && rowOf("titles.txt").isValid());
         for (const char* name : {"folder", "titles.txt", "folder"}) {
             const QRect cell = view->visualRect(rowOf(name));
@@ -209,6 +213,103 @@ class tstDiaPick : public QObject {
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, into);
         QTRY_COMPARE(pick->diaDial->directory().dirName(), QString("folder"));
         QCOMPARE(accept->text(), QString("Confirm"));
+        pick->close();
+        QTRY_VERIFY(guard.isNull());
+    }
+
+    void fileNameField_data() {
+        QTest::addColumn<QString>("typed"); // a file in the folder, or in its sub-folder
+        QTest::addColumn<QString>("kept");  // the name once the sub-folder is entered
+        QTest::newRow("name of the folder left goes") << "a.srt"
+                                                      << "";
+        QTest::newRow("name in the folder entered stays") << "b.srt"
+                                                          << "b.srt";
+    }
+    // The name field takes what the operator types at once; entering a folder clears a
+    // name that is not in it, and Confirm looks disabled whenever it is.
+    void fileNameField() {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("sub"));
+        for (const QString& path : {dir.path() + "/a.srt", dir.path() + "/sub/b.srt"}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        back->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(back));
+
+        auto* pick = new diaFileSkin(back, menu, "File", "Folder", "File", "Type");
+        QPointer<diaFileSkin> guard(pick);
+        pick->diaDial->setDirectory(dir.path());
+        auto* name = pick->diaDial->findChild<QLineEdit*>("fileNameEdit");
+        QVERIFY(name);
+        QCOMPARE(QApplication::focusWidget(), name);
+        QPushButton* accept = boxButton(pick->diaDial, QDialogButtonBox::AcceptRole);
+        QVERIFY(accept);
+        auto* view = pick->diaDial->findChild<QTreeView*>();
+        QTRY_VERIFY(rowNamed(view, "sub").isValid() && rowNamed(view, "a.srt").isValid());
+        QVERIFY(!accept->isEnabled());
+        const QImage off = accept->grab().toImage();
+        // Enabled, the button has white text and a white check mark; disabled, none.
+        auto white = [](const QImage& img) {
+            int seen = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    if (qGray(img.pixel(x, y)) > 200) ++seen;
+            return seen;
+        };
+        QCOMPARE(white(off), 0);
+
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QCOMPARE(name->text(), typed);
+        const bool here = typed == "a.srt";
+        QCOMPARE(accept->isEnabled(), here);
+        if (here)
+            QVERIFY(white(accept->grab().toImage()) > 0);
+        else
+            QCOMPARE(accept->grab().toImage(), off);
+
+        // The operator opens the sub-folder as usual: a click, then a double click.
+        const QPoint into = view->visualRect(rowNamed(view, "sub")).center();
+        QVERIFY(view->viewport()->rect().contains(into));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, into);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, into);
+        QTRY_COMPARE(pick->diaDial->directory().dirName(), QString("sub"));
+        QCOMPARE(name->text(), kept);
+        QCOMPARE(accept->isEnabled(), !kept.isEmpty());
+        if (kept.isEmpty()) QCOMPARE(accept->grab().toImage(), off);
+        pick->close();
+        QTRY_VERIFY(guard.isNull());
+    }
+
+    // The size, type and date of a file show whole beside its name, with no scrolling.
+    void fileColumnsWhole() {
+        QTemporaryDir dir;
+        for (const char* name : {"film.srt", "film.txt"}) {
+            QFile file(dir.path() + "/" + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(123456, 'x'));
+        }
+        auto* pick = new diaFileSkin(back, menu, "File", "Folder", "File", "Type");
+        QPointer<diaFileSkin> guard(pick);
+        pick->diaDial->setDirectory(dir.path());
+        auto* view = pick->diaDial->findChild<QTreeView*>();
+        QVERIFY(view && view->isVisible());
+        QTRY_VERIFY(rowNamed(view, "film.srt").isValid() && rowNamed(view, "film.txt").isValid());
+        QHeaderView* head = view->header();
+        // The width the texts of a column need (the tree view keeps its own protected).
+        auto need = [view](int col) {
+            return static_cast<QAbstractItemView*>(view)->sizeHintForColumn(col);
+        };
+        for (int col = 1; col <= 3; ++col)
+            QTRY_VERIFY2(head->sectionSize(col) >= need(col),
+                         qPrintable(QString("column %1: %2 for %3")
+                                        .arg(col)
+                                        .arg(head->sectionSize(col))
+                                        .arg(need(col))));
+        QVERIFY(head->sectionSize(0) >= need(0));
+        QVERIFY(head->length() <= view->viewport()->width());
         pick->close();
         QTRY_VERIFY(guard.isNull());
     }

@@ -2,6 +2,7 @@
 #include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
 #include "display/PELun_rowsDraw.h"
+#include "files/PELun_textMeas.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaButt.h"
 #include "kit/PELun_menuSkin.h"
@@ -18,19 +19,7 @@ namespace {
 
 const QString BLOCKS = QString(8, QChar(0x2588)); // full blocks: solid, easy to find
 
-// Extent of the pixels that differ from the background: left, top, right, bottom.
-QRect fInk(const QImage& image, const QColor& back) {
-    int x0 = image.width(), y0 = image.height(), x1 = -1, y1 = -1;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y) != back) {
-                x0 = std::min(x0, x);
-                x1 = std::max(x1, x);
-                y0 = std::min(y0, y);
-                y1 = std::max(y1, y);
-            }
-    return x1 < 0 ? QRect() : QRect(QPoint(x0, y0), QPoint(x1, y1));
-}
+using pelunTest::fInk;
 
 bool fHasColour(const QImage& image, const QColor& colour) {
     for (int y = 0; y < image.height(); ++y)
@@ -315,6 +304,52 @@ class tstDisplay : public QObject {
                  qPrintable(QString("%1 %2").arg(ink.center().x()).arg(ink.center().y())));
     }
 
+    // A turned line keeps its whole text on a display-wide label, wherever it is
+    // aligned: as much of it shows as on a label with room to spare, in the same place.
+    void turnedLineWhole_data() {
+        QTest::addColumn<int>("hori");
+        QTest::addColumn<double>("rota");
+        for (int hori : {-1, 0, 1})
+            for (double rota : {2.0, -2.0})
+                QTest::addRow("%s, %+.0f degrees",
+                              hori < 0    ? "left"
+                              : hori == 0 ? "centre"
+                                          : "right",
+                              rota)
+                    << hori << rota;
+    }
+    void turnedLineWhole() {
+        QFETCH(int, hori);
+        QFETCH(double, rota);
+        // The red of each pixel over the background's: the text's cover, summed.
+        auto cover = [](const QImage& image) {
+            double sum = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    sum += (image.pixelColor(x, y).red() - 0x10) / double(0xff - 0x10);
+            return sum;
+        };
+        winMain win;
+        fStyle(win.objRow1, QString::fromUtf8("Élan à l'été"));
+        win.objRow1.hori = hori;
+        win.objRow1.rota = rota;
+        const QImage roomy = fLine(win, 1918, 81);
+        const QImage line = fLine(win, 1918, 33);
+        const double ratio = cover(line) / cover(roomy);
+        QVERIFY2(ratio > 0.98 && ratio < 1.02, qPrintable(QString::number(ratio)));
+        const QRect ink = fInk(line, QColor("#102030"));
+        const QRect room = fInk(roomy, QColor("#102030"));
+        QVERIFY2(ink.left() == room.left() && ink.right() == room.right() &&
+                     ink.height() == room.height(),
+                 qPrintable(QString("%1..%2 x %3, with room %4..%5 x %6")
+                                .arg(ink.left())
+                                .arg(ink.right())
+                                .arg(ink.height())
+                                .arg(room.left())
+                                .arg(room.right())
+                                .arg(room.height())));
+    }
+
     void zeroSizeLabel() {
         winMain win;
         fStyle(win.objRow1, "x");
@@ -549,7 +584,8 @@ class tstDisplay : public QObject {
         if (widt < 0) {
             QString clean = text;
             clean.remove("<b>").remove("</b>");
-            widt = int(QFontMetrics(win.objRow2.font).horizontalAdvance(clean) * 1.05);
+            widt =
+                int(QFontMetrics(fRowsTextFont(win.objRow2.font)).horizontalAdvance(clean) * 1.05);
             widt += widt % 2;
         }
         QString message;

@@ -65,6 +65,7 @@ class tstFileInfo : public QObject {
     void timerRunning();
     void placeAndSize();
     void plainValues();
+    void figureIsWidthOnScreen();
     void srtxValuesAndProblems();
     void problemColours();
     void clicks();
@@ -191,7 +192,7 @@ void tstFileInfo::plainValues() {
                         "\nii\n");
     winMain win;
     win.show();
-    // A fixed font, so that the widths shown are known.
+    // A fixed font, so that the widths shown are known: drawn 22 pixels high.
     const QFont font("DejaVu Sans", 22);
     win.oRowsFont = font;
     for (winMain::objRows* r :
@@ -220,16 +221,50 @@ void tstFileInfo::plainValues() {
     QCOMPARE(win.iMaxiTitl[0], 1);
     QCOMPARE(win.iMaxiTitl[1], 1);
     QCOMPARE(text(win, 6, 0), win.fL("widInfoLine"));
-    QCOMPARE(text(win, 6, 1), QString("1 - 1   (1204 pix)   (40 c.)"));
+    QCOMPARE(text(win, 6, 1), QString("1 - 1   (913 pix)   (40 c.)"));
     QCOMPARE(text(win, 7, 0), QString());
-    QCOMPARE(text(win, 7, 1), QString("2 - 1   (601 pix)   (20 c.)"));
-    QCOMPARE(text(win, 8, 1), QString("3 - 1   (16 pix)   (2 c.)"));
+    QCOMPARE(text(win, 7, 1), QString("2 - 1   (456 pix)   (20 c.)"));
+    QCOMPARE(text(win, 8, 1), QString("3 - 1   (12 pix)   (2 c.)"));
     QCOMPARE(text(win, 9, 1), QString());
     QCOMPARE(win.widInfo->item(7, 1)->flags(), Qt::ItemIsEnabled);
     QVERIFY(!win.widInfo->item(7, 1)->icon().isNull());
     QCOMPARE(win.widInfo->item(7, 0)->flags(), Qt::NoItemFlags);
     // No problems: no rows inserted.
     QCOMPARE(win.widInfo->rowCount(), 15);
+}
+
+// A 127-character line at the built-in 22 points draws about 1450 pixels wide: it fits the
+// 1918-pixel display, raises no problem, and the figure shown is its width on screen.
+void tstFileInfo::figureIsWidthOnScreen() {
+    QString line;
+    for (int k = 0; line.size() < 127; ++k)
+        line += QString("word%1 and more ").arg(k);
+    line = line.left(126) + "!";
+    QCOMPARE(line.size(), 127);
+    const QString path = work("fits.txt");
+    writeFile(path, line.toUtf8() + "\n");
+    winMain win;
+    win.show();
+    win.sFilePath = path;
+    win.bFileSrtx = false;
+    QCOMPARE(pelunTest::answerBoxes([&win]() { win.fFileRead(); }), QStringList());
+    QCOMPARE(win.sFileErro, QString());
+
+    ctrlI(win);
+    const int figure = win.iMaxiDisp[0];
+    QCOMPARE(text(win, 6, 1), QString("1 - 1   (%1 pix)   (127 c.)").arg(figure));
+    QVERIFY(figure > 1000 && figure <= win.iWindWidtMaxi);
+
+    // Shown on the display, the line's ink spans its measured width less the bearings of
+    // its first and last letter.
+    ctrlI(win);
+    for (int k = 0; k < 3 && win.objRow1.text.isEmpty(); ++k)
+        QTest::keyClick(win.widBack, Qt::Key_Down);
+    QCOMPARE(win.objRow1.text, line);
+    const QRect ink = pelunTest::fInk(win.texRow1->pixmap().toImage(), win.objRow1.backColo);
+    const double measured = figure / 1.05;
+    QVERIFY2(ink.width() <= measured && ink.width() >= measured - 6,
+             qPrintable(QString("ink %1, measured %2").arg(ink.width()).arg(measured)));
 }
 
 void tstFileInfo::srtxValuesAndProblems() {

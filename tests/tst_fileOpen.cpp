@@ -1,9 +1,11 @@
 // The Open command: the close question, the picker as a toggle, the choice through the
 // real file dialog, the reader chosen by the suffix, and choices that change nothing.
 #include "PELun_testMain.h"
+#include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaPick.h"
+#include "kit/PELun_diaSkin.h"
 #include "kit/PELun_menuSkin.h"
 #include "kit/PELun_messSkin.h"
 
@@ -57,6 +59,29 @@ void choose(winMain& win, const QString& path) {
     answerAll(win, ans, 1);
     win.fFileDialRepo(path);
 }
+
+// With a file shown: Ctrl+O, Yes to the close question, and the picker is open.
+void openPicker(winMain& win) {
+    answers ans;
+    answerAll(win, ans, 1);
+    QTest::keyClick(win.widBack, Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(win.bFileDial && win.diaFile);
+}
+
+// Picks the file in the open picker as the operator does: its name typed, then Return.
+void pick(winMain& win, const QString& path) {
+    QFileDialog* dial = win.diaFile->diaDial;
+    dial->setDirectory(QFileInfo(path).absolutePath());
+    auto* name = dial->findChild<QLineEdit*>("fileNameEdit");
+    QVERIFY(name);
+    name->setText(QFileInfo(path).fileName());
+    QTest::keyClick(name, Qt::Key_Return);
+}
+
+QString savePath;
+QString fakeSave(QWidget*, const QString&, const QString&, const QString&) {
+    return savePath;
+}
 } // namespace
 
 class tstFileOpen : public QObject {
@@ -71,9 +96,13 @@ class tstFileOpen : public QObject {
     void escapeCancels();
     void emptyAnswerKeepsFile();
     void unreadableKeepsFile();
+    void editsWhileThePickerIsOpen_data();
+    void editsWhileThePickerIsOpen();
+    void anotherFileLogsTheOneItReplaces();
     void colourAndFontPickers();
     void pickerDrag();
     void pickerPointerClears();
+    void typingGoesToPicker();
 };
 
 void tstFileOpen::suffixDecides_data() {
@@ -238,6 +267,108 @@ void tstFileOpen::unreadableKeepsFile() {
     QCOMPARE(win.griTitl->item(1, 3)->text(), QString("One"));
 }
 
+// The picker passes keys on, so titles can be edited while it is open: the file picked then
+// asks about those edits. Edits wanted saved but not saved keep the file shown.
+void tstFileOpen::editsWhileThePickerIsOpen_data() {
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QString>("saveTo");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("not saved") << false << "" << true;
+    QTest::newRow("saved") << true << "copy.txt" << true;
+    QTest::newRow("save dialog cancelled") << true << "" << false;
+}
+
+void tstFileOpen::editsWhileThePickerIsOpen() {
+    QFETCH(bool, yes);
+    QFETCH(QString, saveTo);
+    QFETCH(bool, opened);
+    winMain win;
+    win.show();
+    const QString first = write("first.txt", plain);
+    const QString second = write("second.srt", srt);
+    choose(win, first);
+    win.pGridSavePath = &fakeSave;
+    savePath = saveTo.isEmpty() ? QString() : QDir::currentPath() + "/" + saveTo;
+    openPicker(win);
+
+    pelunTest::editCell(win, 1, 3, "Uno");
+    QVERIFY(win.bGridModi);
+
+    answers ans;
+    ans.yes = yes;
+    answerAll(win, ans, 2);
+    pick(win, second);
+    QCOMPARE(ans.messages.value(0), messSkin::fMessLines(win.fL("GridTextModiMess")).join("\n"));
+    QCOMPARE(ans.messages.size(), 1);
+    QCOMPARE(win.sFilePath, opened ? second : first);
+    QCOMPARE(win.griTitl->item(1, 3)->text(), QString(opened ? "Hello" : "Uno"));
+    QCOMPARE(win.bGridModi, !opened);
+    if (!saveTo.isEmpty())
+        QCOMPARE(pelunTest::fileBytes(savePath), QByteArray("Uno\nTwo\\second\n"));
+}
+
+// While the settings question of an Open is up, the grid still holds the old titles and
+// the path names the new file: keys that act on either do nothing. The old file's flags go
+// into its own log when its grid is replaced, and a later log of it in the same run keeps
+// them; the new file's log from an earlier run stays untouched as long as nothing of it
+// is recorded.
+void tstFileOpen::anotherFileLogsTheOneItReplaces() {
+    winMain win;
+    win.show();
+    const QString old = write("old.srt", "1\n00:00:01,000 --> 00:00:02,000\nOne\n\n"
+                                         "2\n0a:00:03,000 --> 00:00:04,000\nTwo\n\n");
+    const QString fresh = write("new.txt", plain);
+    write("new.log", "earlier run\n");
+    choose(win, old);
+    const QString error = win.sFileErro.mid(1);
+    QVERIFY(!error.isEmpty() && !error.contains('|'));
+    win.griTitl->setCurrentCell(1, 3);
+    QTest::keyClick(win.griTitl, Qt::Key_Exclam);
+    openPicker(win);
+
+    QStringList stacked;
+    bool acted = true, asked = false;
+    pelunTest::whenModal([&](QWidget* question) {
+        asked = question == win.diaConf;
+        // Whatever opens on top of the question is closed again: the test fails, not hangs.
+        QTimer guard;
+        QObject::connect(&guard, &QTimer::timeout, [&stacked, question]() {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && modal != question) {
+                stacked << modal->metaObject()->className();
+                modal->close();
+            }
+        });
+        guard.start(5);
+        for (Qt::Key key : {Qt::Key_Q, Qt::Key_O, Qt::Key_E, Qt::Key_Z, Qt::Key_S, Qt::Key_C})
+            QTest::keyClick(question, key, Qt::ControlModifier);
+        QTest::keyClick(question, Qt::Key_Space); // a dialog a key opens runs in the key's call
+        acted = win.bExitDial || win.bFileDial || win.bSettShow || win.iMemoNumb > 0;
+        win.butConfOkok->click();
+    });
+    pick(win, fresh);
+    QVERIFY(asked);
+    QCOMPARE(stacked, QStringList());
+    QVERIFY(!acted);
+    QCOMPARE(win.sFilePath, fresh);
+    QCOMPARE(pelunTest::fileBytes(QDir::currentPath() + "/new.log"), QByteArray("earlier run\n"));
+    const QByteArray errorLine = "[Error] Row " + error.toUtf8() + "\n";
+    const QByteArray flagOne = "[Flag] Row 1 Col 1 : Text [One...]\n";
+    QCOMPARE(pelunTest::fileBytes(QDir::currentPath() + "/old.log"), errorLine + flagOne);
+
+    // The old file again: its problem is found again but logged once, its flags add up.
+    openPicker(win);
+    answers ans;
+    answerAll(win, ans, 2);
+    pick(win, old);
+    win.griTitl->setCurrentCell(2, 3);
+    QTest::keyClick(win.griTitl, Qt::Key_Exclam);
+    win.fFileLogx(); // as the quit confirmation does
+    QCOMPARE(pelunTest::fileBytes(QDir::currentPath() + "/old.log"),
+             errorLine + flagOne + "[Flag] Row 2 Col 1 : Text [Two...]\n");
+    QCOMPARE(pelunTest::fileBytes(QDir::currentPath() + "/new.log"), QByteArray("earlier run\n"));
+}
+
 void tstFileOpen::colourAndFontPickers() {
     winMain win;
     win.show();
@@ -312,6 +443,41 @@ void tstFileOpen::pickerPointerClears() {
     QTRY_VERIFY(!win.diaFile);
     QTest::keyClick(&win, Qt::Key_O, Qt::ControlModifier);
     QVERIFY(win.bFileDial && win.diaFile && win.diaFile->isVisible());
+}
+
+// What the operator types while the file picker is open goes into its name field; the
+// show's keys act again once it is closed.
+void tstFileOpen::typingGoesToPicker() {
+    winMain win;
+    QVERIFY(pelunTest::showActive(win));
+    QVERIFY(win.fraRows->isVisible());
+    QTest::keyClick(&win, Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(win.bFileDial && win.diaFile);
+    auto* name = win.diaFile->diaDial->findChild<QLineEdit*>("fileNameEdit");
+    QVERIFY(name);
+    QTest::keyClicks(QApplication::focusWidget(), "xm");
+    QCOMPARE(name->text(), QString("xm"));
+    QVERIFY(win.fraRows->isVisible());
+    QCOMPARE(win.iAutoPuls, 0);
+
+    // Editing keys stay in the field; the commands it has no use for still reach the show.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(name->text(), QString());
+    answers ans;
+    answerAll(win, ans, 1);
+    QTest::keyClick(name, Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(ans.messages, QStringList{win.fL("msgGridEditMess")});
+    QVERIFY(pelunTest::showActive(win)); // the box took the activation
+    QTest::keyClick(name, Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(!win.bFileDial);
+    QTest::keyClick(&win, Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(win.bFileDial && win.diaFile);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!win.bFileDial);
+    QTest::keyClicks(QApplication::focusWidget(), "xm");
+    QVERIFY(!win.fraRows->isVisible());
+    QCOMPARE(win.iAutoPuls, -1);
 }
 
 PELUN_TEST_MAIN(tstFileOpen)

@@ -55,6 +55,7 @@ class tstFileRead : public QObject {
     void carriedTagsEndWithTheFile_data();
     void carriedTagsEndWithTheFile();
     void progressBar();
+    void progressBarAtTheStop();
     void focusStaysOffTheBackground();
 };
 
@@ -67,7 +68,14 @@ void tstFileRead::decode_data() {
     QTest::newRow("utf8") << QByteArray("Caf\xC3\xA9") << false << QString::fromUtf8("Café");
     QTest::newRow("utf8 mark") << QByteArray("\xEF\xBB\xBFx") << false << "x";
     QTest::newRow("utf8 mark, bad bytes after")
-        << QByteArray("\xEF\xBB\xBF\xE9") << false << QString(QChar(0xFFFD));
+        << QByteArray("\xEF\xBB\xBF\xE9\x92") << false << QString::fromUtf8("é’");
+    QTest::newRow("utf8 with a stray windows-1252 byte")
+        << QByteArray("Caf\xC3\xA9 cr\xC3\xA8me\nit\x92s \xC3\xA0 moi") << false
+        << QString::fromUtf8("Café crème\nit’s à moi");
+    QTest::newRow("as many stray bytes as utf8 sequences")
+        << QByteArray("\xC3\xA9\xE9") << false << QString::fromUtf8("éé");
+    QTest::newRow("windows-1252 with letters that happen to be utf8")
+        << QByteArray("ARR\xCAT\xC9\x85 caf\xE9") << true << QString::fromUtf8("ARRÊTÉ… café");
     QTest::newRow("lone euro") << QByteArray("\xE2\x82\xAC") << false << QString(QChar(0x20AC));
     QTest::newRow("cyrillic") << QString::fromUtf8("Привет").toUtf8() << false
                               << QString::fromUtf8("Привет");
@@ -109,14 +117,25 @@ void tstFileRead::lines_data() {
     QTest::newRow("crlf") << "a\r\nb\r\n" << QStringList{"a", "b"};
     QTest::newRow("lone cr") << "a\rb\r" << QStringList{"a", "b"};
     QTest::newRow("cr then end") << "a\r" << QStringList{"a"};
-    QTest::newRow("mixed ends") << "a\r\n\rb\n\rc" << QStringList{"a", "", "b", "", "c"};
-    QTest::newRow("lf cr is two ends") << "a\n\r" << QStringList{"a", ""};
+    QTest::newRow("mixed ends") << "a\r\n\rb\n\rc\nd" << QStringList{"a", "", "b", "c", "d"};
+    QTest::newRow("lf cr") << "a\n\rb\n\r" << QStringList{"a", "b"};
+    QTest::newRow("lf cr, empty line") << "a\n\r\n\rb" << QStringList{"a", "", "b"};
+    QTest::newRow("cr cr lf") << "a\r\r\nb\r\r\n" << QStringList{"a", "b"};
+    QTest::newRow("cr cr lf, empty line") << "a\r\r\n\r\r\nb" << QStringList{"a", "", "b"};
+    QTest::newRow("run of crs before lf") << "a\r\r\r\r\nb" << QStringList{"a", "b"};
+    QTest::newRow("lone crs") << "a\r\r\rb" << QStringList{"a", "", "", "b"};
+    QTest::newRow("lone crs at the end") << "a\r\r" << QStringList{"a", ""};
 }
 
 void tstFileRead::lines() {
     QFETCH(QString, text);
     QFETCH(QStringList, lines);
-    QCOMPARE(fFileLines(text), lines);
+    QList<qsizetype> start;
+    QCOMPARE(fFileLines(text, &start), lines);
+    // Each line starts where the text says it does.
+    QCOMPARE(start.size(), lines.size());
+    for (int k = 0; k < lines.size(); ++k)
+        QCOMPARE(text.mid(start.at(k), lines.at(k).size()), lines.at(k));
 }
 
 void tstFileRead::parts() {
@@ -130,39 +149,58 @@ void tstFileRead::grid_data() {
     QTest::addColumn<QList<QStringList>>("rows");
     QTest::addColumn<int>("cols");
     QTest::addColumn<bool>("ansi");
+    QTest::addColumn<QString>("problems");
+    QTest::addColumn<int>("left"); // lines the grid does not hold whole
     using L = QList<QStringList>;
-    QTest::newRow("fifth part dropped")
+    QTest::newRow("fifth part dropped, and told")
         << "read_parts.txt"
-        << L{{"one", "two", "three", "four"}, {"solo", "", "", ""}, {"", "", "", ""}} << 4 << true;
+        << L{{"one", "two", "three", "four"}, {"solo", "", "", ""}, {"", "", "", ""}} << 4 << true
+        << "|1 - More than 4 parts, the rest is not read" << 1;
     QTest::newRow("lf") << "read_lf.txt" << L{{"First", "line two", "", ""}, {"Second", "", "", ""}}
-                        << 2 << true;
+                        << 2 << true << "" << 0;
     QTest::newRow("crlf") << "read_crlf.txt"
-                          << L{{"First", "line two", "", ""}, {"Second", "", "", ""}} << 2 << true;
+                          << L{{"First", "line two", "", ""}, {"Second", "", "", ""}} << 2 << true
+                          << "" << 0;
     QTest::newRow("cr") << "read_cr.txt" << L{{"First", "line two", "", ""}, {"Second", "", "", ""}}
-                        << 2 << true;
-    QTest::newRow("empty file") << "read_empty.txt" << L{} << 1 << true;
+                        << 2 << true << "" << 0;
+    QTest::newRow("lf cr") << "read_lfcr.txt"
+                           << L{{"First", "line two", "", ""},
+                                {"", "", "", ""},
+                                {"Third", "", "", ""}}
+                           << 2 << true << "" << 0;
+    QTest::newRow("empty file") << "read_empty.txt" << L{} << 1 << true << "" << 0;
     QTest::newRow("blank lines are titles")
         << "read_blank.txt"
-        << L{{"A", "", "", ""}, {"", "", "", ""}, {"", "", "", ""}, {"B", "", "", ""}} << 1 << true;
+        << L{{"A", "", "", ""}, {"", "", "", ""}, {"", "", "", ""}, {"B", "", "", ""}} << 1 << true
+        << "" << 0;
     QTest::newRow("utf8") << "read_utf8.txt"
                           << L{{QString::fromUtf8("Café crème"), QString::fromUtf8("naïve"), "",
                                 ""}}
-                          << 2 << false;
+                          << 2 << false << "" << 0;
     QTest::newRow("utf8 with mark")
-        << "read_utf8bom.txt" << L{{QString::fromUtf8("Café"), "", "", ""}} << 1 << false;
+        << "read_utf8bom.txt" << L{{QString::fromUtf8("Café"), "", "", ""}} << 1 << false << ""
+        << 0;
+    QTest::newRow("utf8 with stray windows-1252 bytes, lines named")
+        << "read_mixed.txt"
+        << L{{QString::fromUtf8("Café crème brûlée"), ""},
+             {QString::fromUtf8("It’s “mine”"), QString::fromUtf8("à moi")},
+             {QString::fromUtf8("Ça va")}}
+        << 2 << false
+        << "|2 - Bytes not UTF-8, read as Windows-1252|3 - Bytes not UTF-8, read as Windows-1252"
+        << 0;
     QTest::newRow("latin1") << "read_latin1.txt"
                             << L{{QString::fromUtf8("Café crème"), QString::fromUtf8("naïve"), "",
                                   ""}}
-                            << 2 << true;
+                            << 2 << true << "" << 0;
     QTest::newRow("windows-1252") << "read_cp1252.txt"
                                   << L{{QString::fromUtf8("“Quoted” – it’s…"),
                                         QString::fromUtf8("œuvre € 5"), "", ""}}
-                                  << 2 << true;
+                                  << 2 << true << "" << 0;
     QTest::newRow("cyrillic") << "read_cyrillic.txt"
                               << L{{QString::fromUtf8("Привет"), QString::fromUtf8("мир"), "", ""}}
-                              << 2 << false;
+                              << 2 << false << "" << 0;
     QTest::newRow("lone euro") << "read_euro.txt" << L{{QString::fromUtf8("5 €"), "", "", ""}} << 1
-                               << false;
+                               << false << "" << 0;
 }
 
 void tstFileRead::grid() {
@@ -170,17 +208,29 @@ void tstFileRead::grid() {
     QFETCH(QList<QStringList>, rows);
     QFETCH(int, cols);
     QFETCH(bool, ansi);
+    QFETCH(QString, problems);
+    QFETCH(int, left);
     winMain win;
     win.show();
     win.sFilePath = fixture(file);
-    win.fFileRead();
+    const QStringList boxes = pelunTest::answerBoxes([&win]() { win.fFileRead(); });
 
+    for (QStringList& row : rows)
+        while (row.size() < 4)
+            row << QString();
     QCOMPARE(titles(win), rows);
     QCOMPARE(win.griTitl->rowCount(), int(rows.size()) + 2);
     QCOMPARE(win.iGridLast, int(rows.size()) + 1);
     QCOMPARE(win.iFileCols, cols);
     QCOMPARE(win.iRowsNumbCurr, cols);
     QCOMPARE(win.bFileAnsi, ansi);
+    // A problem is told at the end of the reading and listed for File info.
+    QCOMPARE(win.sFileErro, problems);
+    QCOMPARE(boxes.size(), problems.isEmpty() ? 0 : 1);
+    if (!problems.isEmpty())
+        QVERIFY2(boxes.first().contains("File info"), qPrintable(boxes.first()));
+    QCOMPARE(win.iFileLeft, left);
+    QCOMPARE(win.sFileReadPath, win.sFilePath);
     // Start and end rows hold items without text, and plain text has no times.
     for (int c = 0; c < 7; ++c) {
         QCOMPARE(win.griTitl->item(0, c)->text(), QString());
@@ -230,13 +280,34 @@ void tstFileRead::progressBar() {
     QCOMPARE(seen.values.last(), 3000);
     QVERIFY(seen.values.size() <= 101);
     QVERIFY(win.widBack->findChildren<QProgressBar*>().isEmpty());
+    // The percentage of a file of 21.5 million lines: line × 100 is past 32 bits.
+    QCOMPARE(fFileReadPerc(10'750'000, 21'500'000), 50);
+    QCOMPARE(fFileReadPerc(21'500'000, 21'500'000), 100);
+}
+
+// A reading that stops leaves the bar at the line it reached, behind its end message.
+void tstFileRead::progressBarAtTheStop() {
+    winMain win;
+    win.pMenuTimr->stop();
+    win.show();
+    win.sFilePath = pelunTest::writeSrt("stop.srt", "1\n00:00:01,000 --> 00:00:02,000\nA\n\n\n"
+                                                    "2\n00:00:03,000 --> 00:00:04,000\nB\n");
+    win.bFileSrtx = true;
+    QList<int> shown;
+    pelunTest::whenModal([&](QWidget* box) {
+        for (const QProgressBar* bar : win.widBack->findChildren<QProgressBar*>())
+            shown << bar->value();
+        qobject_cast<messSkin*>(box)->fButY();
+    });
+    win.fFileReadSrtx();
+    QCOMPARE(shown, QList<int>{6}); // the title number after the two empty lines
+    QVERIFY(win.widBack->findChildren<QProgressBar*>().isEmpty());
 }
 
 void tstFileRead::secondFileReplacesFirst() {
     winMain win;
     win.show();
-    win.sFilePath = fixture("read_parts.txt");
-    win.fFileRead();
+    pelunTest::readFile(win, fixture("read_parts.txt"));
     QCOMPARE(win.iGridLast, 4);
     win.fGridNext();
     win.sFilePath = fixture("read_lf.txt");
@@ -312,10 +383,10 @@ void tstFileRead::focusStaysOffTheBackground() {
             return false;
         }
     } back;
-    pelunTest::readFile(win, fixture("read_parts.txt"));
+    pelunTest::readFile(win, fixture("read_lf.txt"));
     QCOMPARE(QApplication::focusWidget(), win.griTitl);
     win.widBack->installEventFilter(&back);
-    pelunTest::readFile(win, fixture("read_parts.txt"));
+    pelunTest::readFile(win, fixture("read_lf.txt"));
     win.widBack->removeEventFilter(&back);
     QCOMPARE(back.focus, 0);
     QCOMPARE(QApplication::focusWidget(), win.griTitl);

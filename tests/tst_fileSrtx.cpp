@@ -159,8 +159,16 @@ void tstFileSrtx::machine_data() {
         << QStringList{"1", tc1, "2", "3", tc2, "b"}
         << QStringList{"1|00:00:01,000|00:00:02,000|[2]|||", "3|00:00:03,000|00:00:04,000|[b]|||"}
         << false << 1;
-    QTest::newRow("after a fourth line a title still needs its blank line")
-        << QStringList{"1", tc1, "a", "b", "c", "d", "2", tc2}
+    QTest::newRow("missing blank line after a fourth line starts a title")
+        << QStringList{"1", tc1, "a", "b", "c", "d", "2", tc2, "e"}
+        << QStringList{"1|00:00:01,000|00:00:02,000|[a]|[b]|[c]|[d]",
+                       "2|00:00:03,000|00:00:04,000|[e]|||"}
+        << false << 4;
+    QTest::newRow("digits after a fourth line without a timecode stop")
+        << QStringList{"1", tc1, "a", "b", "c", "d", "2", "e"}
+        << QStringList{"1|00:00:01,000|00:00:02,000|[a]|[b]|[c]|[d]"} << true << 4;
+    QTest::newRow("digits after a fourth line at the end stop")
+        << QStringList{"1", tc1, "a", "b", "c", "d", "2"}
         << QStringList{"1|00:00:01,000|00:00:02,000|[a]|[b]|[c]|[d]"} << true << 4;
 }
 
@@ -183,6 +191,12 @@ void tstFileSrtx::hourSplit() {
     // checked as usual.
     QCOMPARE(readLines({"1", tc1, "a", "2", tc2, "b", "", ""}).calls,
              (QStringList{"N1:0", "H2:1", "T3:1", "M4:1", "N4:1", "H5:2", "T6:2"}));
+    // After a fourth text line the same; a held line that starts no title is the line
+    // that must be empty, and the reading stops there.
+    QCOMPARE(readLines({"1", tc1, "a", "b", "c", "d", "2", tc2}).calls,
+             (QStringList{"N1:0", "H2:1", "T3:1", "T4:1", "T5:1", "T6:1", "M7:1", "N7:1", "H8:2"}));
+    QCOMPARE(readLines({"1", tc1, "a", "b", "c", "d", "2", "x"}).calls,
+             (QStringList{"N1:0", "H2:1", "T3:1", "T4:1", "T5:1", "T6:1", "B7:1"}));
 
     QString in, outx;
     fSrtxHourSpli("00:00:01,000 --> 00:00:02,000 --> x", in, outx);
@@ -201,6 +215,7 @@ void tstFileSrtx::reader_data() {
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<QString>("problems");
     QTest::addColumn<bool>("message");
+    QTest::addColumn<int>("left"); // lines from the one the reading stopped at
 
     const QByteArray good = "1\n00:00:01,000 --> 00:00:02,000\nHello\n\n"
                             "2\n00:00:03,000 --> 00:00:04,500\nWorld\n<i>second\n";
@@ -208,33 +223,33 @@ void tstFileSrtx::reader_data() {
                                "00:00:03,000|00:00:04,500|World|<i>second</i>||"};
     const QString stop = QString::fromUtf8(" - STOPPED BEFORE END OF FILE");
 
-    QTest::newRow("well-formed, final blank line") << good + "\n" << goodRows << "" << false;
-    QTest::newRow("well-formed, no final blank line") << good << goodRows << "" << false;
+    QTest::newRow("well-formed, final blank line") << good + "\n" << goodRows << "" << false << 0;
+    QTest::newRow("well-formed, no final blank line") << good << goodRows << "" << false << 0;
     QTest::newRow("CRLF") << QByteArray(good + "\n").replace("\n", "\r\n") << goodRows << ""
-                          << false;
-    QTest::newRow("byte-order mark") << "\xEF\xBB\xBF" + good << goodRows << "" << false;
+                          << false << 0;
+    QTest::newRow("byte-order mark") << "\xEF\xBB\xBF" + good << goodRows << "" << false << 0;
     QTest::newRow("old Mac line ends")
-        << QByteArray(good + "\n").replace("\n", "\r") << goodRows << "" << false;
-    QTest::newRow("blank lines at the end") << good + "\n\n  \n\n" << goodRows << "" << false;
+        << QByteArray(good + "\n").replace("\n", "\r") << goodRows << "" << false << 0;
+    QTest::newRow("blank lines at the end") << good + "\n\n  \n\n" << goodRows << "" << false << 0;
     QTest::newRow("missing blank line")
         << QByteArray("1\n00:00:01,000 --> 00:00:02,000\nHello\n2\n00:00:03,000 --> "
                       "00:00:04,500\nWorld\n<i>second\n")
-        << goodRows << "|1 (file line 4) - Line break not found, empty line expected" << true;
+        << goodRows << "|1 (file line 4) - Line break not found, empty line expected" << true << 0;
     QTest::newRow("first title number not a number")
         << QByteArray("1a\n00:00:01,000 --> 00:00:02,000\nA\n")
         << QStringList{"00:00:01,000|00:00:02,000|A|||"}
-        << QString::fromUtf8("|1 (file line 1) - Title number · read: 0, expected: 1") << true;
+        << QString::fromUtf8("|1 (file line 1) - Title number · read: 0, expected: 1") << true << 0;
     QTest::newRow("after the largest title number")
         << QByteArray("2147483647\n00:00:01,000 --> 00:00:02,000\nA\n\n2147483648\n"
                       "00:00:03,000 --> 00:00:04,000\nB\n")
         << QStringList{"00:00:01,000|00:00:02,000|A|||", "00:00:03,000|00:00:04,000|B|||"}
         << QString::fromUtf8(
                "|2147483648 (file line 5) - Title number · read: 0, expected: 2147483648")
-        << true;
+        << true << 0;
     QTest::newRow("no time of day")
         << QByteArray("1\n00:00:01,000 --> 00:00:61,000\nA\n")
         << QStringList{"00:00:01,000|00:00:61,000|A|||"}
-        << QString::fromUtf8("|1 (file line 2) - Timecode · time out of range") << true;
+        << QString::fromUtf8("|1 (file line 2) - Timecode · time out of range") << true << 0;
     QTest::newRow("extra blank line")
         << QByteArray("1\n00:00:01,000 --> 00:00:02,000\nHello\n\n\n2\n"
                       "00:00:03,000 --> 00:00:04,500\nWorld\n")
@@ -242,23 +257,23 @@ void tstFileSrtx::reader_data() {
         << QString::fromUtf8("|1 (file line 5) - Title number · unexpected empty line|1 (file "
                              "line 5)") +
                stop
-        << true;
+        << true << 4;
     QTest::newRow("missing timecode line")
         << QByteArray("1\n00:00:01,000 --> 00:00:02,000\nHello\n\n2\nWorld\n\n3\n")
         << QStringList{"00:00:01,000|00:00:02,000|Hello|||", "|||||"}
         << QString::fromUtf8("|2 (file line 6) - Timecode · wrong length (should be 29 char.)"
                              "|2 (file line 6)") +
                stop
-        << true;
+        << true << 3;
     QTest::newRow("wrong title number")
         << QByteArray("1\n00:00:01,000 --> 00:00:02,000\nA\n\n3\n"
                       "00:00:03,000 --> 00:00:04,000\nB\n")
         << QStringList{"00:00:01,000|00:00:02,000|A|||", "00:00:03,000|00:00:04,000|B|||"}
-        << QString::fromUtf8("|2 (file line 5) - Title number · read: 3, expected: 2") << true;
+        << QString::fromUtf8("|2 (file line 5) - Title number · read: 3, expected: 2") << true << 0;
     QTest::newRow("time in not before time out")
         << QByteArray("1\n00:00:05,000 --> 00:00:05,000\nA\n")
         << QStringList{"00:00:05,000|00:00:05,000|A|||"}
-        << QString::fromUtf8("|1 (file line 2) - Timecode · time in >= time out") << true;
+        << QString::fromUtf8("|1 (file line 2) - Timecode · time in >= time out") << true << 0;
     QTest::newRow("fifth text line")
         << QByteArray("1\n00:00:01,000 --> 00:00:02,000\na\nb\nc\nd\ne\n\n2\n"
                       "00:00:03,000 --> 00:00:04,000\nx\n")
@@ -266,16 +281,50 @@ void tstFileSrtx::reader_data() {
         << QString::fromUtf8("|1 (file line 7) - Line break not found, empty line expected"
                              "|1 (file line 7)") +
                stop
-        << true;
+        << true << 5;
     QTest::newRow("line over 99 characters")
         << QByteArray("1\n00:00:01,000 --> 00:00:02,000\n" + QByteArray(100, 'i') + "\n")
         << QStringList{"00:00:01,000|00:00:02,000|" + QString(100, 'i') + "|||"}
-        << QString::fromUtf8("|1 (file line 3) - Text line · line length > 99 char.") << true;
+        << QString::fromUtf8("|1 (file line 3) - Text line · line length > 99 char.") << true << 0;
     QTest::newRow("non-printable character")
         << QByteArray("1\n00:00:01,000 --> 00:00:02,000\nabcde\x01fg\n")
         << QStringList{"00:00:01,000|00:00:02,000|abcde\x01fg|||"}
         << QString::fromUtf8("|1 (file line 3) - Text line · non-printable character (at 6)")
-        << true;
+        << true << 0;
+    QTest::newRow("CR CR LF") << QByteArray(good + "\n").replace("\n", "\r\r\n") << goodRows << ""
+                              << false << 0;
+    QTest::newRow("LF CR") << QByteArray(good + "\n").replace("\n", "\n\r") << goodRows << ""
+                           << false << 0;
+    QTest::newRow("missing blank line after four lines")
+        << QByteArray("1\n00:00:01,000 --> 00:00:02,000\na\nb\nc\nd\n2\n"
+                      "00:00:03,000 --> 00:00:04,000\ne\n")
+        << QStringList{"00:00:01,000|00:00:02,000|a|b|c|d", "00:00:03,000|00:00:04,000|e|||"}
+        << "|1 (file line 7) - Line break not found, empty line expected" << true << 0;
+    QTest::newRow("digits after four lines at the end of the file")
+        << QByteArray("1\n00:00:01,000 --> 00:00:02,000\na\nb\nc\nd\n2\n")
+        << QStringList{"00:00:01,000|00:00:02,000|a|b|c|d"}
+        << QString::fromUtf8("|1 (file line 7) - Line break not found, empty line expected"
+                             "|1 (file line 7)") +
+               stop
+        << true << 1;
+    QTest::newRow("utf8 with a stray windows-1252 byte")
+        << QByteArray("1\n00:00:01,000 --> 00:00:02,000\nCaf\xC3\xA9 cr\xC3\xA8me\n\n2\n"
+                      "00:00:03,000 --> 00:00:04,000\nIt\x92s \xC3\xA0 moi\n")
+        << QStringList{QString::fromUtf8("00:00:01,000|00:00:02,000|Café crème|||"),
+                       QString::fromUtf8("00:00:03,000|00:00:04,000|It’s à moi|||")}
+        << "|2 (file line 7) - Bytes not UTF-8, read as Windows-1252" << true << 0;
+    // Playback reads ASCII digits only.
+    QTest::newRow("timecode of other digits")
+        << QString::fromUtf8("1\n٠٠:٠٠:٠١,٠٠٠ --> ٠٠:٠٠:٠٢,٠٠٠\nA\n").toUtf8()
+        << QStringList{QString::fromUtf8("٠٠:٠٠:٠١,٠٠٠|٠٠:٠٠:٠٢,٠٠٠|A|||")}
+        << QString::fromUtf8("|1 (file line 2) - Timecode · wrong hours format") << true << 0;
+    QTest::newRow("emoji, marks and soft hyphens are text")
+        << QString::fromUtf8("1\n00:00:01,000 --> 00:00:02,000\n😀 \u200fשלום\u200e "
+                             "co\u00adop\u200bx\n")
+               .toUtf8()
+        << QStringList{QString::fromUtf8(
+               "00:00:01,000|00:00:02,000|😀 \u200fשלום\u200e co\u00adop\u200bx|||")}
+        << "" << false << 0;
 }
 
 void tstFileSrtx::reader() {
@@ -283,6 +332,7 @@ void tstFileSrtx::reader() {
     QFETCH(QStringList, rows);
     QFETCH(QString, problems);
     QFETCH(bool, message);
+    QFETCH(int, left);
 
     QFile out(QDir::currentPath() + "/titles.srt");
     QVERIFY(out.open(QIODevice::WriteOnly));
@@ -296,6 +346,7 @@ void tstFileSrtx::reader() {
 
     QCOMPARE(gridRows(w), rows);
     QCOMPARE(w.sFileErro, problems);
+    QCOMPARE(w.iFileLeft, left);
     QCOMPARE(boxes.size(), message ? 1 : 0);
     if (message) {
         QVERIFY2(boxes.first().contains("File info"), qPrintable(boxes.first()));

@@ -4,17 +4,26 @@
 #include "app/PELun_winMain.h"
 #include "files/PELun_fileWrit.h"
 #include "grid/PELun_diaGrid.h"
+#include "kit/PELun_diaButt.h"
 
+#include <QLineEdit>
 #include <QtTest>
 
 #include <csignal>
 #include <sys/resource.h>
 
 namespace {
+using pelunTest::answerBoxes;
 using pelunTest::fileBytes;
 using pelunTest::readFile;
 using pelunTest::work;
 using pelunTest::writeFile;
+
+// The save dialog's answer: savePath, or the proposed path when it is empty.
+QString savePath;
+QString saveTo(QWidget*, const QString&, const QString& proposed, const QString&) {
+    return savePath.isEmpty() ? proposed : savePath;
+}
 
 fileRowx titl(const QString& l1, const QString& l2 = {}, const QString& l3 = {},
               const QString& l4 = {}, const QString& in = {}, const QString& out = {}) {
@@ -252,8 +261,11 @@ void tstFileWrit::hourFaults() {
     QCOMPARE(fFileWritHourFaul(titles), fault);
 }
 
-// Every title file of the fixtures, read, saved in its own kind and read again, gives the
-// same titles: nothing the reader accepted is lost or moved by the writer.
+// Every title file of the fixtures, read, edited and saved over itself through the save
+// button, reads back with every title it held and the edit; or, when the grid lacks lines
+// of the file (a reading that stopped, parts dropped), that save is refused with the
+// number of those lines and the file stays as it was, while a save under another name
+// still works.
 void tstFileWrit::roundTrip_data() {
     QTest::addColumn<QString>("name");
     const QStringList kinds{"*.txt", "*.srt"}; // the title files, not the settings files
@@ -271,20 +283,62 @@ void tstFileWrit::roundTrip() {
                         .join('|');
         return rows;
     };
+    const QString suffix = QFileInfo(name).suffix();
+    const QString path = work("read." + suffix);
+    QFile::remove(path);
+    writeFile(path, fileBytes(QString(PELUN_FIXTURES_DIR) + "/" + name));
     winMain win;
     win.show();
-    readFile(win, QString(PELUN_FIXTURES_DIR) + "/" + name);
-    const QStringList first = titles(win);
+    readFile(win, path);
+    QStringList expect = titles(win);
+    if (expect.isEmpty()) QSKIP("no title to edit");
 
-    const QString copy = work("again." + QFileInfo(name).suffix());
-    win.bGridModi = true;
-    if (win.bFileSrtx)
-        win.fFileWritSrtx(copy);
-    else
-        win.fFileWrit(copy);
-    QVERIFY(!win.bGridModi);
-    readFile(win, copy);
-    QCOMPARE(titles(win), first);
+    // Line 1 of the first title edited through Ctrl+E.
+    win.griTitl->setCurrentCell(1, 3);
+    bool edited = false;
+    pelunTest::whenModal([&edited](QWidget* dial) {
+        auto* edit = dial->findChild<QLineEdit*>();
+        if (!edit) {
+            dial->close(); // not the edit dialog: the test fails below instead of hanging
+            return;
+        }
+        edit->selectAll();
+        QTest::keyClicks(edit, "Edited");
+        QTest::keyClick(edit, Qt::Key_Return);
+        edited = true;
+    });
+    QTest::keyClick(win.griTitl, Qt::Key_E, Qt::ControlModifier);
+    QVERIFY(edited);
+    QVERIFY(win.bGridModi);
+    QStringList first = expect.first().split('|');
+    first[2] = "Edited";
+    expect.first() = first.join('|');
+
+    const QByteArray before = fileBytes(path);
+    const int left = win.iFileLeft;
+    savePath.clear(); // the proposed path: the file that was read
+    win.pGridSavePath = &saveTo;
+    QStringList boxes =
+        answerBoxes([&win]() { QTest::mouseClick(win.butGridSave, Qt::LeftButton); });
+    if (left > 0) {
+        QCOMPARE(boxes.size(), 1);
+        const QString told = win.fL("msgGridSaveLeft").arg(left).section('|', 0, 0);
+        QVERIFY2(boxes.first().contains(told), qPrintable(boxes.first()));
+        QCOMPARE(fileBytes(path), before);
+        QVERIFY(win.bGridModi);
+
+        savePath = work("other." + suffix);
+        boxes = answerBoxes([&win]() { QTest::mouseClick(win.butGridSave, Qt::LeftButton); });
+        QCOMPARE(boxes, QStringList());
+        QVERIFY(!win.bGridModi);
+        QCOMPARE(fileBytes(path), before);
+        readFile(win, savePath);
+    } else {
+        QCOMPARE(boxes, QStringList());
+        QVERIFY(!win.bGridModi);
+        readFile(win, path);
+    }
+    QCOMPARE(titles(win), expect);
 }
 
 PELUN_TEST_MAIN(tstFileWrit)

@@ -5,12 +5,20 @@
 // are drawn. No case may crash, take over 5 s (a watchdog aborts the run, naming the
 // case) or grow the peak resident memory past 10 x its size plus a fixed allowance.
 //
+// Then cases built with knowledge of the formats, under the same watchdog and bound:
+// title files written field by field, one field broken at a time, in every line end,
+// whose rows must come out as the formats say; titles of hostile markup near the
+// renderer's bounds, each drawn; and every settings key with values that move frames,
+// after which every frame must lie on the desktop.
+//
 // PELUN_FUZZ_CASES sets the number of mutated cases per reader (default 2000);
 // PELUN_FUZZ_KEEP names a folder where every failing case is written, ready to be kept
 // as a fixture.
 #include "PELun_testMain.h"
 #include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
+#include "grid/PELun_diaGrid.h"
+#include "kit/PELun_menuSkin.h"
 #include "kit/PELun_messSkin.h"
 
 #include <QDialog>
@@ -18,15 +26,21 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <cctype>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <mutex>
 #include <random>
 #include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -39,13 +53,18 @@ constexpr int kCaseSizeMaxi = 64 * 1024;
 
 // ---- Memory: peak resident set since the last reset (Linux) ----
 
+// A field of /proc/self/status in bytes. Read twice a case, so read plainly: through
+// QFile and a split into lines it took 0.2 ms under the sanitizer.
 qint64 procStatus(const char* field) {
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLongLong() * 1024;
-    return -1;
+    char text[4096];
+    const int file = ::open("/proc/self/status", O_RDONLY);
+    if (file < 0) return -1;
+    const ssize_t size = ::read(file, text, sizeof text - 1);
+    ::close(file);
+    if (size <= 0) return -1;
+    text[size] = '\0';
+    const char* at = std::strstr(text, field);
+    return at ? std::atoll(at + std::strlen(field)) * 1024 : -1;
 }
 
 // Sets the peak back to the current resident set; false where the system cannot.
@@ -284,6 +303,308 @@ class watchdog {
     std::thread oThread;
 };
 
+// One printable character of each kind (letter, mark, digit, symbol...) of every script:
+// titles holding them make Qt look through the fallback fonts once for each. Where no
+// font supports a script, it loads every font of the machine in turn: tens of MB under
+// the sanitizer, more the more fonts a machine has.
+QByteArray everyScript() {
+    QString text;
+    QSet<qint64> seen;
+    for (char32_t c = 0x20; c <= 0x10FFFF; ++c) {
+        const qint64 kind = (qint64(c >> 8) * 256 + QChar::script(c)) * 64 + QChar::category(c);
+        if (!QChar::isPrint(c) || seen.contains(kind)) continue;
+        seen.insert(kind);
+        text += QString::fromUcs4(&c, 1);
+        if (seen.size() % 8 == 0) text += '\n';
+    }
+    return text.toUtf8();
+}
+
+// ---- Title files built field by field, with the rows their reading must give ----
+
+// Words of title lines, each its own normal form: letters of several scripts, emoji,
+// format characters (soft hyphen, zero-width space, right-to-left and left-to-right
+// marks), balanced tags, an entity and a number.
+const QStringList& words() {
+    static const QStringList list =
+        QStringLiteral(
+            "One apple café Привет שלום مرحبا 日本語 ܫܠܡܐ 🙂 👍🏽 "
+            "soft\u00ADhyphen "
+            "zero\u200Bwidth \u200Fright left\u200E <i>it</i> <b>bold</b> &amp; 42")
+            .split(' ');
+    return list;
+}
+
+// A title line of one to three words; with `text` set it never starts with a digit, so
+// that the SubRip reader cannot take it for the number of a title.
+QString textLine(mutator& rand, bool text = false) {
+    QStringList line;
+    for (int k = 1 + rand.next(3); k > 0; --k)
+        line << words().at(rand.next(int(words().size())));
+    if (text && line.first().at(0).isDigit()) line.prepend(QStringLiteral("apples"));
+    return line.join(' ');
+}
+
+QString timeText(int ms) {
+    return QString::asprintf("%02d:%02d:%02d,%03d", ms / 3600000, ms / 60000 % 60, ms / 1000 % 60,
+                             ms % 1000);
+}
+
+// The line ends a file may use: one of them throughout a file.
+const std::pair<const char*, const char*> kLineEnds[] = {
+    {"CR LF", "\r\n"}, {"LF CR", "\n\r"}, {"LF", "\n"}, {"lone CR", "\r"}, {"CR CR LF", "\r\r\n"}};
+
+// A title file and what its reading must give.
+struct titlCase {
+    QByteArray data;
+    QStringList rows; // each title row: time in, time out and lines 1 to 4, joined by "|"
+    int mess = 0;     // problems recorded: 0 none, 1 some, -1 either
+};
+
+// Joins file lines with one line end, now and then with blanks after a line (the reader
+// trims them) and a byte-order mark before the first.
+QByteArray fileText(mutator& rand, const QStringList& lines, const QByteArray& end, bool endLast) {
+    QByteArray data = rand.next(4) == 0 ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+    for (int k = 0; k < lines.size(); ++k) {
+        if (k > 0) data += end;
+        data += lines.at(k).toUtf8();
+        if (rand.next(8) == 0) data += " \t";
+    }
+    // A last empty line exists only with the line end after it.
+    if (endLast || (!lines.isEmpty() && lines.last().isEmpty())) data += end;
+    return data;
+}
+
+// One field of a SubRip file broken, or none.
+enum srtBrok {
+    BrokNone,      // a sound file
+    BrokNumbText,  // a title number starting with a letter: the reading stops
+    BrokNumbOff,   // a title number out of sequence: recorded
+    BrokNumbDigi,  // a title number in Arabic-Indic digits
+    BrokHourShort, // a timecode line of 28 characters: the reading stops
+    BrokHourDigi,  // a timecode digit that is not ASCII: recorded
+    BrokHourSepa,  // no " --> " in the timecode line: recorded, the line is the time in
+    BrokHourOrder, // time in after time out: recorded
+    BrokTextLong,  // a text line over 99 characters: recorded
+    BrokTextCtrl,  // a control character or unassigned code point in a text line
+    BrokTextBlan,  // a text line of white space only ends the title early
+    BrokTextFifth, // a fifth text line: the reading stops
+    BrokBlanMiss,  // no empty line after a title: recorded
+    BrokBlanTwice, // two empty lines after a title: the reading stops
+    BrokCutNumb,   // the file ends after a title number
+    BrokCutHour,   // the file ends after a timecode line
+    BrokCount
+};
+const char* const kBrokName[] = {"none",          "number text",  "number off", "number digits",
+                                 "hour short",    "hour digit",   "hour arrow", "hour order",
+                                 "text long",     "text control", "text blank", "text fifth",
+                                 "blank missing", "blank twice",  "cut number", "cut hour"};
+
+titlCase srtCase(mutator& rand, int brok, const QByteArray& end) {
+    struct titl {
+        QString numb, hour, in, out;
+        QStringList text;
+    };
+    const int n = 2 + rand.next(4);
+    QList<titl> file;
+    for (int i = 1; i <= n; ++i) {
+        const int in = i * 4000 + rand.next(1000), out = in + 1000 + rand.next(2000);
+        titl t{QString::number(i), QString(), timeText(in), timeText(out), {}};
+        t.hour = t.in + " --> " + t.out;
+        for (int k = rand.next(5); k > 0; --k)
+            t.text << textLine(rand);
+        file << t;
+    }
+    // The title with the broken field; the faults of the empty line need a title after it.
+    const int j = rand.next(brok == BrokBlanMiss || brok == BrokBlanTwice ? n - 1 : n);
+    QList<titl> seen = file; // the titles as the grid must hold them
+    titl& f = file[j];
+    titl& s = seen[j];
+    int kept = n, blan = 1, cut = 0;
+    titlCase c;
+    c.mess = 1;
+    switch (brok) {
+    case BrokNone:
+        c.mess = 0;
+        break;
+    case BrokNumbText:
+        f.numb.prepend('x');
+        kept = j;
+        break;
+    case BrokNumbOff:
+        f.numb = QString::number(j + 11);
+        break;
+    case BrokNumbDigi:
+        for (QChar& d : f.numb)
+            d = QChar(0x0660 + d.digitValue());
+        c.mess = -1;
+        break;
+    case BrokHourShort:
+        f.hour.chop(1);
+        s = titl();
+        kept = j + 1;
+        break;
+    case BrokHourDigi: {
+        static const int places[] = {0,  1,  3,  4,  6,  7,  9,  10, 11,
+                                     17, 18, 20, 21, 23, 24, 26, 27, 28};
+        static const char16_t zeros[] = {0x0660, 0x06F0, 0x0966, 0xFF10};
+        const int at = places[rand.next(18)];
+        f.hour[at] = QChar(zeros[rand.next(4)] + f.hour.at(at).digitValue());
+        s.in = f.hour.left(12);
+        s.out = f.hour.mid(17);
+        break;
+    }
+    case BrokHourSepa:
+        f.hour.replace(12, 5, QStringLiteral(" ==> "));
+        s.in = f.hour;
+        s.out.clear();
+        break;
+    case BrokHourOrder:
+        f.hour = f.out + " --> " + f.in;
+        std::swap(s.in, s.out);
+        break;
+    case BrokTextLong:
+    case BrokTextCtrl: {
+        static const char16_t odd[] = {0x01, 0x07, 0x0C, 0x1B, 0x7F, 0x85, 0x0378};
+        const QString line = brok == BrokTextLong
+                                 ? QStringList(20, QStringLiteral("apple")).join(' ')
+                                 : QStringLiteral("bell") + QChar(odd[rand.next(7)]) + "ring";
+        if (f.text.isEmpty()) f.text << QString();
+        f.text[0] = line;
+        s.text = f.text;
+        break;
+    }
+    case BrokTextBlan: {
+        static const char16_t blank[] = {0x00A0, 0x3000, 0x2003, 0x2028};
+        while (f.text.size() < 2)
+            f.text << textLine(rand);
+        for (int k = 2; k < f.text.size(); ++k) // read where a title number is due
+            f.text[k] = textLine(rand, true);
+        f.text[1] = QString(QChar(blank[rand.next(4)])) + "\t" + QChar(blank[rand.next(4)]);
+        s.text = f.text.mid(0, 1);
+        kept = j + 1;
+        c.mess = -1; // the stop comes only when a line follows
+        break;
+    }
+    case BrokTextFifth:
+        while (f.text.size() < 4)
+            f.text << textLine(rand);
+        s.text = f.text;
+        f.text << textLine(rand, true);
+        kept = j + 1;
+        break;
+    case BrokBlanMiss:
+        blan = 0;
+        break;
+    case BrokBlanTwice:
+        blan = 2;
+        kept = j + 1;
+        break;
+    case BrokCutNumb:
+    case BrokCutHour:
+        cut = brok == BrokCutNumb ? 1 : 2;
+        s.text.clear();
+        if (cut == 1) s.in = s.out = QString();
+        kept = j + 1;
+        c.mess = 0;
+        break;
+    }
+    QStringList lines;
+    for (int i = 0; i < n; ++i) {
+        const titl& t = file.at(i);
+        const QStringList all = QStringList{t.numb, t.hour} + t.text;
+        if (i == j && cut > 0) {
+            lines += all.mid(0, cut);
+            break;
+        }
+        lines += all;
+        for (int k = i == j ? blan : (i + 1 < n || rand.next(2) ? 1 : 0); k > 0; --k)
+            lines << QString();
+    }
+    if (cut == 0) // empty lines at the end are no fault
+        for (int k = rand.next(3); k > 0; --k)
+            lines << QString();
+    c.data = fileText(rand, lines, end, rand.next(2));
+    for (int i = 0; i < kept; ++i) {
+        const titl& t = seen.at(i);
+        QStringList row{t.in, t.out};
+        for (int k = 0; k < 4; ++k)
+            row << t.text.value(k);
+        c.rows << row.join('|');
+    }
+    return c;
+}
+
+// A plain-text file: one title a line, its lines parted by "\", blank lines empty titles.
+titlCase txtCase(mutator& rand, const QByteArray& end) {
+    titlCase c;
+    QStringList lines;
+    for (int n = 1 + rand.next(8); n > 0; --n) {
+        QStringList parts;
+        const int kind = rand.next(8);
+        if (kind == 0) { // an empty title, maybe of blanks
+            lines << QString(" \t").left(rand.next(3));
+        } else {
+            for (int k = kind == 1 ? 5 + rand.next(2) : 1 + rand.next(4); k > 0; --k)
+                parts << (rand.next(5) == 0 ? QString() : textLine(rand));
+            lines << parts.join(rand.next(2) ? QStringLiteral("\\") : QStringLiteral(" \\ "));
+        }
+        if (parts.size() > 4) c.mess = -1; // the parts after the fourth are not read
+        QStringList row{QString(), QString()};
+        for (int k = 0; k < 4; ++k)
+            row << parts.value(k);
+        c.rows << row.join('|');
+    }
+    c.data = fileText(rand, lines, end, rand.next(2));
+    return c;
+}
+
+// ---- Hostile markup near the renderer's bounds ----
+
+QString times(const QString& part, int n) {
+    return part.repeated(n);
+}
+
+// Fragments the mixed titles are made of.
+const QStringList& markupParts() {
+    static const QStringList list = {"<table><tr><td>",
+                                     "< table><tr><td>",
+                                     "<TABLE border=9><TR><TD>",
+                                     "</td></tr></table>",
+                                     "</b>",
+                                     "</a>",
+                                     "</table>",
+                                     "<b x\">",
+                                     "<i y='>",
+                                     "<td colspan=1000>",
+                                     "<tr>",
+                                     "<img src=\":/Imag/PELun_flag.png\">",
+                                     "<img src=\"/dev/zero\">",
+                                     "<img width=9999 height=9999 src=\":/Imag/PELun_flag.png\">",
+                                     "<font color=\"#E6194B\">",
+                                     "</font>",
+                                     "<span style=\"font-size:9999px\">",
+                                     "<p style=\"margin:9999px\">",
+                                     "<ul><li>",
+                                     "<ol start=2147483647><li>",
+                                     "<br>",
+                                     "<hr width=99999>",
+                                     "&lt;table&gt;",
+                                     "&#60;table>",
+                                     "<!--",
+                                     "-->",
+                                     "\u200F",
+                                     "\u200E",
+                                     "\u200B",
+                                     "\u00AD",
+                                     "🙂",
+                                     "\u202E",
+                                     "a\u0301\u0301\u0301",
+                                     "x",
+                                     "Word",
+                                     " "};
+    return list;
+}
 } // namespace
 
 class tstFuzz : public QObject {
@@ -302,6 +623,14 @@ class tstFuzz : public QObject {
         // The screen colour is checked but not painted: restyling the whole window for it
         // takes some 40 ms a case and reads nothing.
         pWin->bWindLogo = true;
+        // The fonts a case may need are loaded before the cases, so that the memory bound
+        // holds whatever fonts the machine has.
+        pelunTest::writeFile(pelunTest::work("scripts.txt"), everyScript());
+        pWarnPrev = qInstallMessageHandler(fWarnCoun);
+        pelunTest::readFile(*pWin, pelunTest::work("scripts.txt"));
+        for (int k = 0; k < pWin->iGridLast; ++k)
+            pWin->fButtNext();
+        qInstallMessageHandler(pWarnPrev);
         // Every box a reading shows is answered at once while a case runs.
         oAnsw.setInterval(0);
         connect(&oAnsw, &QTimer::timeout, this, []() {
@@ -317,8 +646,9 @@ class tstFuzz : public QObject {
     void cleanupTestCase() {
         delete pWin;
         std::printf("FUZZ: %d cases in %lld ms, slowest %lld ms, largest peak growth %lld kB "
-                    "(for %lld bytes), %d Qt warnings\n",
-                    iRun, oTotal.elapsed(), iSlow, iPeakMost / 1024, iPeakSize, iWarnNumb);
+                    "(%s, %lld bytes), %d Qt warnings\n",
+                    iRun, oTotal.elapsed(), iSlow, iPeakMost / 1024, sPeakName.constData(),
+                    iPeakSize, iWarnNumb);
     }
 
     void fuzz_data() {
@@ -358,8 +688,162 @@ class tstFuzz : public QObject {
         }
     }
 
+    // Each test and row starts from the built-in settings, whatever the one before read.
+    void init() {
+        pWin->iConfSour = 0;
+        pWin->fConfRead();
+    }
+
+    void subRip_data() { lineEnds(); }
+    void subRip() {
+        QFETCH(QByteArray, end);
+        for (int i = 0; i < 3 * BrokCount; ++i) {
+            mutator rand(0x5127u + 7919u * quint32(i) + 31u * quint32(end.size() + end.at(0)));
+            const int brok = i % BrokCount;
+            runTitl(ReadSrtx, srtCase(rand, brok, end),
+                    QByteArray("srt ") + QTest::currentDataTag() + " " + kBrokName[brok] + " #" +
+                        QByteArray::number(i));
+            if (QTest::currentTestFailed()) return;
+        }
+    }
+
+    void plainText_data() { lineEnds(); }
+    void plainText() {
+        QFETCH(QByteArray, end);
+        for (int i = 0; i < 20; ++i) {
+            mutator rand(0x7e47u + 7919u * quint32(i) + 31u * quint32(end.size() + end.at(0)));
+            runTitl(ReadText, txtCase(rand, end),
+                    QByteArray("txt ") + QTest::currentDataTag() + " #" + QByteArray::number(i));
+            if (QTest::currentTestFailed()) return;
+        }
+    }
+
+    // Titles of hostile markup, each shown on one line and then on two, drawn through the
+    // real drawing.
+    void display_data() {
+        QTest::addColumn<QString>("title");
+        const QString table = "<table><tr><td>", flag = "<img src=\":/Imag/PELun_flag.png\">";
+        auto row = [](const char* name, const QString& title) { QTest::newRow(name) << title; };
+        row("tables at the nesting bound", times(table, 5) + "x" + times("</td></tr></table>", 5));
+        row("tables past the nesting bound", times(table, 6) + "x");
+        row("closing tags first, then 20 tables", times("</b>", 60) + times(table, 20) + "x");
+        row("20 spaced tables", times("< table><tr><td>", 20) + "x");
+        row("20 tables spaced inside", times("< table border=\"1\" >< tr >< td >", 20) + "x");
+        row("stray closing tags in tables", times(table + "</a></td>", 20) + "x");
+        row("a quote in a tag", "<b x\">" + times(table, 20) + "x");
+        row("an apostrophe in a tag", "<b x='>" + times(table, 20) + "x");
+        row("upper-case tables", times("<TABLE><TR><TD>", 20) + "x");
+        row("escaped tables", times("&lt;table&gt;&#60;tr>", 60));
+        row("cells at the bound", "<table><tr>" + times("<td>x</td>", 100) + "</tr></table>");
+        row("cells past the bound", "<table><tr>" + times("<td>x</td>", 101) + "</tr></table>");
+        row("rows of cells", "<table>" + times("<tr><td>x</td></tr>", 60) + "</table>");
+        row("huge column span", "<table><tr><td colspan=2147483647>x</td></tr></table>");
+        row("huge row span", "<table><tr><td rowspan=2147483647>x</td></tr></table>");
+        row("images at the bound", times(flag, 32));
+        row("images past the bound", times(flag, 33));
+        row("images in nested tables", times(table, 5) + times(flag, 28));
+        row("image of a device", "<img src=\"/dev/zero\">x");
+        row("image of a file", "<img src=\"/etc/hostname\">x");
+        row("huge image", "<img width=2147483647 height=2147483647 src=\":/Imag/PELun_flag.png\">");
+        row("huge lengths", "<p style=\"margin-left:99999999px\">x<hr width=99999999>"
+                            "<span style=\"font-size:100000px\">y</span>");
+        row("huge table spacing", "<table cellpadding=100000 cellspacing=100000 border=100000>"
+                                  "<tr><td>x</td></tr></table>");
+        row("nested lists", times("<ul><li>", 50) + "x");
+        row("huge list start", "<ol start=2147483647><li>x<li>y</ol>");
+        row("style sheet of its own", "<style>p{font-size:100000px}</style>x");
+        row("font tag breaking out of the style",
+            "<font face=\"x}</style><table>\" size=100000>x</font>");
+        row("unclosed comment", "<!-- x");
+        row("a whole page", "<!DOCTYPE html><html><head><title>x</title></head><body>y");
+        row("white space kept", "<pre>" + QString(500, ' ') + "x</pre>");
+        row("deep spans", times("<span>", 400) + "x");
+        row("many line breaks", times("<br>", 400));
+        row("upper-case colours", times("<font color=\"#E6194B\">x</font>", 40));
+        row("at the length bound", "<b>" + QString(993, 'x') + "</b>");
+        row("past the length bound", "<b>" + QString(994, 'x') + "</b>");
+        row("long plain line", times("x ", 5000));
+        row("format characters", times("\u200Fa\u200Eb\u200Bc\u00ADd🙂👍🏽", 50));
+        row("direction overrides", times("\u202Eabc\u202Ddef\u2066ghi\u2069", 50));
+        row("stacked combining marks", "a" + QString(500, QChar(0x0301)));
+        QString mixed;
+        mutator rand(0xd15u);
+        for (int k = 0; k < 40; ++k)
+            mixed += markupParts().at(rand.next(int(markupParts().size())));
+        row("mixed fragments", mixed);
+    }
+    void display() {
+        QFETCH(QString, title);
+        const QByteArray data = (title + "\n" + title + "\\" + title + "\n").toUtf8();
+        runCase(ReadText, data, "display " + QByteArray(QTest::currentDataTag()), -1);
+    }
+
+    // Every key with values that move frames, then keys that place the frames together.
+    void settings() {
+        QStringList keys;
+        for (const QString& line :
+             QString::fromUtf8(pelunTest::fileBytes(":/Help/PELun_Default.cfg")).split('\n'))
+            if (line.contains('=')) keys << line.section('=', 0, 0).trimmed();
+        QVERIFY(keys.size() > 100);
+        // Every line end parts the lines of a settings file too: the keys after the first
+        // take effect.
+        for (const auto& [name, end] : kLineEnds) {
+            init();
+            const QByteArray data =
+                QByteArray("RowsSpac=7") + end + "Row2Hori=1" + end + "Row3Vert=-1" + end;
+            runCase(ReadConf, data, QByteArray("settings ") + name, 0, [&]() {
+                const winMain& w = *pWin;
+                QVERIFY2(w.iRowsSpacCurr == 7 && w.objRow2.hori == 1 && w.objRow3.vert == -1,
+                         QByteArray("settings ") + name + ": the lines after the first are lost");
+            });
+            if (QTest::currentTestFailed()) return;
+        }
+        // Edges and beyond of a 1920 x 1080 desktop, numbers past an int, and last a font
+        // name that would close the style sheet of a line's markup.
+        const QStringList values = {
+            "-1",  "0",           "1919",       "1080",
+            "1e9", "-2147483648", "2147483647", "x}</style>" + times("<table><tr><td>", 20)};
+        // Each key, and each set of keys, is read over the built-in settings.
+        for (const QString& key : keys) {
+            init();
+            for (const QString& value : values) {
+                const QByteArray line = (key + "=" + value).toUtf8();
+                runCase(ReadConf, line + "\n", "settings " + line, 0,
+                        [&]() { framesOnDesktop(line); });
+                if (QTest::currentTestFailed()) return;
+            }
+        }
+        QStringList frames;
+        const QRegularExpression frame(
+            "^(Grid|Menu|Rows|Row\\d)-|Heig$|Widt$|Spac$|Hone$|Numb$|MenuLink|FontSize");
+        for (const QString& key : keys)
+            if (frame.match(key).hasMatch()) frames << key;
+        for (int i = 0; i < 200; ++i) {
+            init();
+            mutator rand(0xf4a3u + 104729u * quint32(i));
+            QByteArray data;
+            for (int k = 2 + rand.next(4); k > 0; --k)
+                data += (frames.at(rand.next(int(frames.size()))) + "=" +
+                         values.at(rand.next(int(values.size()) - 1)) + "\n")
+                            .toUtf8();
+            const QByteArray name = "settings #" + QByteArray::number(i);
+            runCase(ReadConf, data, name, 0, [&]() { framesOnDesktop(name); });
+            if (QTest::currentTestFailed()) return;
+        }
+    }
+
   private:
-    void runCase(readKind kind, const QByteArray& data, const QByteArray& name) {
+    static void lineEnds() {
+        QTest::addColumn<QByteArray>("end");
+        for (const auto& [name, end] : kLineEnds)
+            QTest::newRow(name) << QByteArray(end);
+    }
+
+    // Reads `data` as a file of `kind` and shows `steps` steps of its titles (every title
+    // when negative), or draws the sample lines after a settings file; then `check` looks
+    // at what the reading left.
+    void runCase(readKind kind, const QByteArray& data, const QByteArray& name, int steps = 2,
+                 const std::function<void()>& check = {}) {
         if (!oTotal.isValid()) oTotal.start();
         ++iRun;
         const QString dir = QDir::currentPath();
@@ -390,7 +874,8 @@ class tstFuzz : public QObject {
                 w.fFileReadSrtx();
             else
                 w.fFileRead();
-            for (int k = 0; k < 2; ++k) // the first titles on the display
+            // Each title and the empty line after it: two steps a title.
+            for (int k = steps < 0 ? 2 * w.iGridLast : steps; k > 0; --k)
                 w.fButtNext();
         }
         qInstallMessageHandler(pWarnPrev);
@@ -404,12 +889,57 @@ class tstFuzz : public QObject {
             if (grow > iPeakMost) {
                 iPeakMost = grow;
                 iPeakSize = data.size();
+                sPeakName = name;
             }
             QVERIFY2(grow <= 10 * data.size() + kMemoAllow,
                      name + " grew the peak memory by " + QByteArray::number(grow / 1024) +
                          " kB for " + QByteArray::number(data.size()) + " bytes");
         }
-        unkeep(name, path);
+        if (check) check();
+        if (!QTest::currentTestFailed()) unkeep(name, path);
+    }
+
+    // The title rows of the grid: time in, time out and lines 1 to 4, joined by "|".
+    QStringList gridRows() const {
+        QStringList rows;
+        for (int r = 1; r < pWin->iGridLast; ++r) {
+            QStringList row;
+            for (int c = 1; c <= 6; ++c)
+                row << (pWin->griTitl->item(r, c) ? pWin->griTitl->item(r, c)->text() : "-");
+            rows << row.join('|');
+        }
+        return rows;
+    }
+
+    // Reads a title file built field by field and compares its rows and problems with
+    // what the format says.
+    void runTitl(readKind kind, const titlCase& c, const QByteArray& name) {
+        runCase(kind, c.data, name, 2, [&]() {
+            const QStringList rows = gridRows();
+            QVERIFY2(rows == c.rows, name + ":\n  rows " + rows.join(" / ").toUtf8() + "\n  want " +
+                                         c.rows.join(" / ").toUtf8());
+            if (c.mess >= 0)
+                QVERIFY2(pWin->sFileErro.isEmpty() == (c.mess == 0),
+                         name + ": problems \"" + pWin->sFileErro.toUtf8() + "\"");
+        });
+    }
+
+    // After a settings file the menu bar, with the height its next layout gives it, the
+    // grid frame and the display frame lie wholly on the desktop.
+    void framesOnDesktop(const QByteArray& name) const {
+        const winMain& w = *pWin;
+        const QRect desk(0, 0, w.iWindWidt, w.iWindHeig);
+        const QRect menu = w.fraMenu->geometry();
+        for (const auto& [what, geom] :
+             {std::pair("menu bar", menu), std::pair("grid frame", w.diaGrid->geometry()),
+              std::pair("display frame", w.fraRows->geometry())})
+            QVERIFY2(desk.contains(geom),
+                     name + ": " + what + " at " + QByteArray::number(geom.x()) + "," +
+                         QByteArray::number(geom.y()) + " " + QByteArray::number(geom.width()) +
+                         "x" + QByteArray::number(geom.height()));
+        QVERIFY2(menu.top() + w.fraMenu->iHeig <= desk.bottom() + 1,
+                 name + ": menu bar " + QByteArray::number(w.fraMenu->iHeig) + " high at y " +
+                     QByteArray::number(menu.top()));
     }
 
     // With PELUN_FUZZ_KEEP set, the case is written there before it runs, so that a
@@ -418,7 +948,7 @@ class tstFuzz : public QObject {
         const QString dir = qEnvironmentVariable("PELUN_FUZZ_KEEP");
         if (dir.isEmpty()) return QString();
         QString file = QString::fromUtf8(name).replace(QRegularExpression("[^A-Za-z0-9]+"), "_");
-        return dir + "/fuzz_" + file + path.right(4);
+        return dir + "/fuzz_" + file.left(100) + path.right(4);
     }
     static void keep(const QByteArray& data, const QByteArray& name, const QString& path) {
         const QString file = keepPath(name, path);
@@ -433,6 +963,7 @@ class tstFuzz : public QObject {
     QTimer oAnsw;
     watchdog oDog;
     QElapsedTimer oTotal;
+    QByteArray sPeakName;
     bool bPeak = false;
     int iCases = 0, iRun = 0;
     qint64 iSlow = 0, iPeakMost = 0, iPeakSize = 0;

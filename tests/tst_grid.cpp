@@ -10,7 +10,12 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QRadioButton>
 #include <QSet>
+#include <QStyleFactory>
+#include <QStyleOptionViewItem>
 #include <QtTest>
 
 namespace {
@@ -52,6 +57,20 @@ void readText(winMain& win, const QString& name, const QByteArray& text) {
     pelunTest::writeFile(pelunTest::work(name), text);
     pelunTest::readFile(win, pelunTest::work(name));
 }
+
+// Records the longest text that a cell of a view is drawn with.
+class itemText : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+    void drawControl(ControlElement elem, const QStyleOption* opti, QPainter* pain,
+                     const QWidget* widg) const override {
+        if (elem == CE_ItemViewItem)
+            if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(opti))
+                longest = std::max(longest, item->text.size());
+        QProxyStyle::drawControl(elem, opti, pain, widg);
+    }
+    mutable qsizetype longest = 0;
+};
 } // namespace
 
 class tstGrid : public QObject {
@@ -74,6 +93,11 @@ class tstGrid : public QObject {
     void secondLineOptions_data();
     void secondLineOptions();
     void markerAtTheEnd();
+    void rowsFitFont_data();
+    void rowsFitFont();
+    void currentRowReadable_data();
+    void currentRowReadable();
+    void hugeCellPaintsWhatShows();
 };
 
 void tstGrid::startsHiddenAndBound() {
@@ -414,6 +438,94 @@ void tstGrid::secondLineOptions() {
         win.griTitl->setCurrentCell(r, 1);
         QCOMPARE(lines(), shown.at(r - 1));
     }
+}
+
+namespace {
+// Pixels of an image brighter than `grey`: the light text on the dark grid or selection.
+int ink(const QImage& img, int grey = 128) {
+    int count = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            count += qGray(img.pixel(x, y)) > grey;
+    return count;
+}
+} // namespace
+
+// The rows are as tall as the grid font needs: a title with ascenders and descenders
+// leaves on the screen all the ink it leaves when drawn with room to spare.
+void tstGrid::rowsFitFont_data() {
+    QTest::addColumn<int>("size");
+    QTest::newRow("9 pt") << 9;
+    QTest::newRow("12 pt") << 12;
+    QTest::newRow("16 pt") << 16;
+}
+
+void tstGrid::rowsFitFont() {
+    QFETCH(int, size);
+    const QString text = QString::fromUtf8("ÄJgjpqy");
+    winMain win;
+    readText(win, "font.txt", text.toUtf8() + "\n");
+    QFont font = win.oGridFont;
+    font.setPointSize(size);
+    win.fGridFontGet(font);
+    const QFont cell = win.griTitl->item(1, 3)->font();
+    QCOMPARE(cell.pointSize(), size);
+    QVERIFY(win.griTitl->rowHeight(1) >= QFontMetrics(cell).height());
+    QCOMPARE(win.iGridRowsHeig, win.griTitl->rowHeight(1));
+
+    const QRect rect = win.griTitl->visualRect(win.griTitl->model()->index(1, 3));
+    const QImage shot = win.griTitl->viewport()->grab(rect).toImage();
+    QImage free(rect.width(), 4 * rect.height() + 40, QImage::Format_RGB32);
+    free.fill(QColor(win.sGridBack));
+    QPainter pain(&free);
+    pain.setFont(cell);
+    pain.setPen(QColor(win.sGridText));
+    pain.drawText(free.rect(), Qt::AlignCenter, text);
+    pain.end();
+    QVERIFY2(ink(shot) * 100 >= ink(free) * 97,
+             qPrintable(QString("%1 of %2").arg(ink(shot)).arg(ink(free))));
+}
+
+// The current row's text is light on the selection colour in the dark and the white set.
+void tstGrid::currentRowReadable_data() {
+    QTest::addColumn<bool>("white");
+    QTest::newRow("dark") << false;
+    QTest::newRow("white") << true;
+}
+
+void tstGrid::currentRowReadable() {
+    QFETCH(bool, white);
+    winMain win;
+    readText(win, "current.txt", "Readable\nOther\n");
+    win.fSettEnsu();
+    if (white) win.radGridWhit->click();
+    QCOMPARE(win.bGridDark, !white);
+    win.griTitl->setCurrentCell(1, 1);
+    const QRect rect = win.griTitl->visualRect(win.griTitl->model()->index(1, 3));
+    const QImage shot = win.griTitl->viewport()->grab(rect).toImage();
+    QCOMPARE(shot.pixelColor(shot.width() - 3, shot.height() / 2), QColor(win.sGridSele));
+    QVERIFY(ink(shot, 200) > 20);
+}
+
+// A cell of a million characters lays out no more than it can show, at every paint, and
+// keeps its whole text.
+void tstGrid::hugeCellPaintsWhatShows() {
+    auto* style = new itemText(QStyleFactory::create("Fusion"));
+    QApplication::setStyle(style); // the application owns it
+    {
+        winMain win;
+        win.pMenuTimr->stop();
+        const QByteArray huge = QByteArray("Lorem ipsum ").repeated(100000).trimmed();
+        readText(win, "huge.txt", "Short\n" + huge + "\nLast\n");
+        QCOMPARE(win.griTitl->item(2, 3)->text().size(), huge.size());
+        win.griTitl->setCurrentCell(2, 3);
+        style->longest = 0;
+        win.griTitl->viewport()->grab();
+        QVERIFY2(style->longest > 10 && style->longest < 20000,
+                 qPrintable(QString::number(style->longest)));
+        QCOMPARE(win.griTitl->item(2, 3)->text().size(), huge.size());
+    }
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
 }
 
 PELUN_TEST_MAIN(tstGrid)

@@ -18,7 +18,13 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
+
 namespace {
+using pelunTest::editCell;
 using pelunTest::fileBytes;
 using pelunTest::work;
 using pelunTest::writeFile;
@@ -39,6 +45,14 @@ void loadTxt(winMain& w) {
     w.bFileSrtx = false;
     w.fFileRead();
     QCOMPARE(w.iGridLast, 4);
+}
+
+// The SubRip fixture or the plain-text one.
+void load(winMain& w, bool srtx) {
+    if (srtx)
+        loadSrt(w);
+    else
+        loadTxt(w);
 }
 
 QString readBack(const QString& path) {
@@ -79,12 +93,25 @@ void answerBox(bool yes, QString* text = nullptr) {
     });
 }
 
-// Edits the cell through Ctrl+E in the table.
-void editCell(winMain& w, int row, int column, const QString& text) {
-    w.griTitl->setCurrentCell(row, column);
-    answerEdit(text);
-    QTest::keyClick(w.griTitl, Qt::Key_E, Qt::ControlModifier);
-}
+// Answers every message box while it lives and keeps its text: a box that comes where the
+// test expects none, or later than it expects one, cannot hang the test.
+class boxGuard {
+  public:
+    QStringList texts;
+    boxGuard() {
+        timer.setInterval(5);
+        QObject::connect(&timer, &QTimer::timeout, [this]() {
+            if (auto* box = qobject_cast<messSkin*>(QApplication::activeModalWidget())) {
+                texts << box->findChild<QLabel*>("labMessText")->text();
+                box->fButY();
+            }
+        });
+        timer.start();
+    }
+
+  private:
+    QTimer timer;
+};
 
 // The save question comes, and is answered No.
 void expectSaveQuestion(winMain& w) {
@@ -140,6 +167,8 @@ class tstGridEdit : public QObject {
     void refused();
     void checkedText_data();
     void checkedText();
+    void editReadsBack_data();
+    void editReadsBack();
     void flaggedThenEdited();
     void memoFull();
     void undoAfterMemoOverflow();
@@ -214,6 +243,16 @@ void tstGridEdit::editAndUndo() {
     win.fGridUndo(); // empty memo: nothing
     QCOMPARE(win.iMemoNumb, 0);
 
+    // In a plain-text file a step leaves the current cell in the hidden time-in column:
+    // Ctrl+E edits the title's first line.
+    loadTxt(win);
+    QTest::keyClick(&win, Qt::Key_Down);
+    QCOMPARE(win.griTitl->currentColumn(), 1);
+    answerEdit("Eins");
+    QTest::keyClick(win.griTitl, Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(cell(win, 1, 3), QString("Eins"));
+    loadSrt(win);
+
     // An edit while the display is empty between titles shows the title.
     win.griTitl->setCurrentCell(3, 3);
     win.objRow1.text.clear();
@@ -257,7 +296,7 @@ void tstGridEdit::refused_data() {
     QTest::newRow("end row") << 4 << 3 << false << false;
     QTest::newRow("mark column") << 1 << 0 << false << false;
     QTest::newRow("timer runs") << 1 << 3 << true << false;
-    QTest::newRow("hidden time column of plain text") << 1 << 1 << false << true;
+    QTest::newRow("line no title of plain text uses") << 1 << 6 << false << true;
 }
 
 void tstGridEdit::refused() {
@@ -267,10 +306,7 @@ void tstGridEdit::refused() {
     QFETCH(bool, text);
     winMain win;
     win.show();
-    if (text)
-        loadTxt(win);
-    else
-        loadSrt(win);
+    load(win, !text);
     if (timer) win.fGridEditDisa();
     win.griTitl->setCurrentCell(row, column);
     QString mess;
@@ -282,66 +318,144 @@ void tstGridEdit::refused() {
 }
 
 // What the saved file could not hold, or would not read back, is refused with a message;
-// the cell keeps its text.
+// the cell keeps its text and the field the typed one, for the operator to correct. A text
+// on several lines (pasted) is put on one, and an open style tag is closed.
 void tstGridEdit::checkedText_data() {
     QTest::addColumn<bool>("srtx");
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("stored");  // the field's text once taken in, or kept on refusal
     QTest::addColumn<QString>("refusal"); // a line of the message, empty when accepted
     const QString time = "A timecode must read hh:mm:ss,mmm";
-    QTest::newRow("time in, one hour digit") << true << 1 << "0:00:03,000" << time;
-    QTest::newRow("time out, 60 minutes") << true << 2 << "00:60:00,000" << time;
-    QTest::newRow("time in, 60 seconds") << true << 1 << "00:00:60,000" << time;
-    QTest::newRow("time out, dot for comma") << true << 2 << "00:00:03.000" << time;
-    QTest::newRow("time in, trailing blank") << true << 1 << "00:00:03,000 " << time;
-    QTest::newRow("time in, other digits")
-        << true << 1 << QString::fromUtf8("00:00:0٣,000") << time;
-    QTest::newRow("time out, largest") << true << 2 << "99:59:59,999"
-                                       << "";
-    QTest::newRow("time in, zero") << true << 1 << "00:00:00,000"
-                                   << "";
-    QTest::newRow("plain text, backslash") << false << 3 << "one\\two"
-                                           << "A plain-text title line";
-    QTest::newRow("plain text, line 2 backslash") << false << 4 << "\\"
-                                                  << "A plain-text title line";
-    QTest::newRow("SubRip line, backslash") << true << 4 << "a\\b"
-                                            << "";
+    const QString slash = "A plain-text title line";
+    const auto row = [](const char* name, bool srtx, int column, const QString& text,
+                        const QString& refusal, const QString& stored = QString()) {
+        QTest::newRow(name) << srtx << column << text << (stored.isNull() ? text : stored)
+                            << refusal;
+    };
+    row("time in, one hour digit", true, 1, "0:00:03,000", time);
+    row("time out, 60 minutes", true, 2, "00:60:00,000", time);
+    row("time in, 60 seconds", true, 1, "00:00:60,000", time);
+    row("time out, dot for comma", true, 2, "00:00:03.000", time);
+    row("time in, trailing blank", true, 1, "00:00:03,000 ", time);
+    row("time in, leading blank", true, 1, " 00:00:03,500", time);
+    row("time in, letter before", true, 1, "x00:00:03,500", time);
+    row("time in, other digits", true, 1, QString::fromUtf8("00:00:0٣,000"), time);
+    row("time in, hour 24", true, 1, "24:00:00,000", time);
+    row("time out, hour 99", true, 2, "99:59:59,999", time);
+    row("time in, line break inside", true, 1, "00:00:03\n,500", time, "00:00:03 ,500");
+    row("time out, last of a day", true, 2, "23:59:59,999", "");
+    row("time out, end marker", true, 2, "99:99:99,999", "");
+    row("time in, zero", true, 1, "00:00:00,000", "");
+    row("time in, pasted with its line end", true, 1, "00:00:03,500\n", "", "00:00:03,500");
+    row("plain text, backslash", false, 3, "one\\two", slash);
+    row("plain text, line 2 backslash", false, 4, "\\", slash);
+    row("SubRip line, backslash", true, 4, "a\\b", "");
+    row("plain text, pasted lines", false, 3, "\nOne\r\ntwo\rthree\n", "", "One two three");
+    row("SubRip line, tab and other controls", true, 3,
+        QString("a\tb") + QChar(1) + "c" + QChar(0x2028) + "d", "", "a b c d");
+    row("SubRip line, italic left open", true, 3, "<i>x", "", "<i>x</i>");
+    row("plain text, two tags left open", false, 4, "<b>a <i>b", "", "<b>a <i>b</i></b>");
+    row("SubRip line, tags closed and opened again", true, 3, "a</u> <u>b", "");
+    row("SubRip line, italic closed only", true, 3, "x</i>",
+        "The closing tag </i> has no opening tag <i>");
+    row("plain text, bold closed only", false, 3, "<i>x</b></i>",
+        "The closing tag </b> has no opening tag <b>");
 }
 
 void tstGridEdit::checkedText() {
     QFETCH(bool, srtx);
     QFETCH(int, column);
     QFETCH(QString, text);
+    QFETCH(QString, stored);
     QFETCH(QString, refusal);
     winMain win;
     win.show();
-    if (srtx)
-        loadSrt(win);
-    else
-        loadTxt(win);
+    load(win, srtx);
     const QString old = cell(win, 1, column);
-    QString mess = "<no box>";
+    QString field = "<no dialog>";
+    bool open = false;
     win.griTitl->setCurrentCell(1, column);
+    boxGuard boxes;
     pelunTest::whenModal([&](QWidget* w) {
         auto* edit = w->findChild<QLineEdit*>();
         QVERIFY(edit);
         edit->selectAll();
         edit->insert(text); // typed as a whole: keyClicks cannot type every character
-        if (!refusal.isEmpty()) answerBox(true, &mess);
+        field = edit->text();
         QTest::keyClick(edit, Qt::Key_Return);
+        open = w->isVisible();
+        if (open) {
+            field = edit->text();
+            QTest::keyClick(edit, Qt::Key_Escape);
+        }
     });
     QTest::keyClick(win.griTitl, Qt::Key_E, Qt::ControlModifier);
+    const QString mess = boxes.texts.join('\n');
     if (refusal.isEmpty()) {
-        QCOMPARE(mess, QString("<no box>"));
-        QCOMPARE(cell(win, 1, column), text);
+        QCOMPARE(mess, QString());
+        QVERIFY(!open);
+        QCOMPARE(cell(win, 1, column), stored);
         QCOMPARE(win.iMemoNumb, 1);
+        QCOMPARE(win.sMemoNewx[1], stored);
         return;
     }
     QVERIFY2(mess.contains(refusal), qPrintable(mess));
+    QVERIFY(open);
+    QCOMPARE(field, stored);
     QCOMPARE(cell(win, 1, column), old);
     QCOMPARE(cell(win, 1, 0), QString());
     QCOMPARE(win.iMemoNumb, 0);
     QVERIFY(!win.bGridModi);
+}
+
+// An edit reads back from the saved file as the grid shows it: a pasted line break splits
+// no title, a tag left open in one title is not carried on to the next, and a line of
+// blanks ends no title early.
+void tstGridEdit::editReadsBack_data() {
+    QTest::addColumn<bool>("srtx");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("first"); // the cell, then as read back
+    QTest::newRow("plain text, pasted lines") << false << 3 << "Uno\ndos"
+                                              << "Uno dos";
+    QTest::newRow("SubRip, pasted lines") << true << 3 << "Uno\r\n\r\ndos"
+                                          << "Uno dos";
+    QTest::newRow("plain text, italic left open") << false << 3 << "<i>Uno"
+                                                  << "<i>Uno</i>";
+    QTest::newRow("SubRip, underline left open") << true << 3 << "<u>Uno"
+                                                 << "<u>Uno</u>";
+    QTest::newRow("SubRip, line 2 of blanks") << true << 4 << QString::fromUtf8("  \u00a0 ") << "";
+}
+
+void tstGridEdit::editReadsBack() {
+    QFETCH(bool, srtx);
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    QFETCH(QString, first);
+    winMain win;
+    win.show();
+    load(win, srtx);
+    win.griTitl->setCurrentCell(1, column);
+    pelunTest::whenModal([&](QWidget* w) {
+        auto* edit = w->findChild<QLineEdit*>();
+        QVERIFY(edit);
+        edit->selectAll();
+        edit->insert(text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    QTest::keyClick(win.griTitl, Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(cell(win, 1, column).trimmed(), first);
+    win.pGridSavePath = &fakeSave;
+    savePath = work(srtx ? "back.srt" : "back.txt");
+    win.fGridSave();
+    QVERIFY(!win.bGridModi);
+    pelunTest::readFile(win, savePath);
+    QVERIFY2(win.sFileErro.isEmpty(), qPrintable(win.sFileErro));
+    QCOMPARE(win.iGridLast, 4);
+    QCOMPARE(cell(win, 1, column), first);
+    QCOMPARE(cell(win, 2, 3), QString("Two"));
+    QCOMPARE(cell(win, 3, 3), QString("Three"));
 }
 
 void tstGridEdit::flaggedThenEdited() {
@@ -408,6 +522,9 @@ void tstGridEdit::undoAfterMemoOverflow() {
     QCOMPARE(cell(win, 1, 3), QString("Uno"));
     QCOMPARE(cell(win, 1, 0), QString("E"));
     QVERIFY(win.bGridModi);
+    // Nothing left to undo, but still something to save.
+    QCOMPARE(iconName(win.butGridSave, "save"), QString("save_enab"));
+    QCOMPARE(iconName(win.butGridUndo, "undo"), QString("undo_disa"));
     expectSaveQuestion(win);
     // Also the records the full memo dropped are gone with a new reading.
     readAgainEditUndo(win);
@@ -524,6 +641,26 @@ void tstGridEdit::saveKindAndFailure() {
              qPrintable(mess));
     QVERIFY(win.bGridModi);
     QVERIFY(!QFile::exists(savePath));
+
+    // A write cut short, as on a full disk (here by a limit on the file size), names the
+    // system's reason too, and leaves the file it was to replace as it was.
+    win.fGridItemSetx(QString(20000, 'x'), 3, 3);
+    savePath = work("full.txt");
+    writeFile(savePath, "before\n");
+    rlimit was{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &was), 0);
+    rlimit small = was;
+    small.rlim_cur = 4096;
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    answerBox(true, &mess);
+    win.fGridSave();
+    setrlimit(RLIMIT_FSIZE, &was);
+    std::signal(SIGXFSZ, oldSignal);
+    QVERIFY2(mess.contains("full.txt") && mess.contains(QString::fromLocal8Bit(strerror(EFBIG))),
+             qPrintable(mess));
+    QVERIFY(win.bGridModi);
+    QCOMPARE(fileBytes(savePath), QByteArray("before\n"));
 }
 
 // A timecode line read without its separator is held whole in the time in. Corrected in
@@ -645,8 +782,11 @@ void tstGridEdit::undoAfterSave() {
     QVERIFY(!win.bGridModi);
     win.fGridUndo();
     QCOMPARE(cell(win, 1, 3), QString("One"));
-    // The grid no longer matches the saved copy: the save question comes again.
+    // The grid no longer matches the saved copy: the save question comes again, and the
+    // save button shows that there is something to save.
     QVERIFY(win.bGridModi);
+    QCOMPARE(iconName(win.butGridSave, "save"), QString("save_enab"));
+    QCOMPARE(iconName(win.butGridUndo, "undo"), QString("undo_disa"));
     expectSaveQuestion(win);
     readAgainEditUndo(win);
 }
@@ -658,7 +798,7 @@ void tstGridEdit::fontSizes_data() {
     QTest::newRow("7 pt") << 7 << 8 << 18;
     QTest::newRow("10 pt") << 10 << 10 << 19;
     QTest::newRow("11 pt") << 11 << 11 << 20;
-    QTest::newRow("22 pt") << 22 << 16 << 20;
+    QTest::newRow("22 pt: 16 pt, rows as tall as its lines") << 22 << 16 << 0;
 }
 
 void tstGridEdit::fontSizes() {
@@ -671,6 +811,11 @@ void tstGridEdit::fontSizes() {
     font.setPointSize(size);
     win.fGridFontGet(font); // without a file: size and row height only
     QCOMPARE(win.oGridFont.pointSize(), kept);
+    if (heig == 0) {
+        QVERIFY(win.iGridRowsHeig > 20);
+        QVERIFY(win.iGridRowsHeig >= QFontMetrics(win.oGridFont).height());
+        heig = win.iGridRowsHeig;
+    }
     QCOMPARE(win.iGridRowsHeig, heig);
 
     loadSrt(win);
@@ -717,7 +862,7 @@ void tstGridEdit::colourSets() {
         QVERIFY(win.radGridWhit->isChecked());
         QVERIFY(win.diaGrid->styleSheet().endsWith(
             "QTableWidget, QTableWidget * {background:#ffffff;color:#000000;"
-            "selection-background-color:#0055aa;selection-color:#000000;border:none;}"));
+            "selection-background-color:#0055aa;selection-color:#ffffff;border:none;}"));
         QCOMPARE(win.griTitl->item(2, 3)->background().color(), QColor("#ffffff"));
         QCOMPARE(win.griTitl->item(2, 3)->foreground().color(), QColor("#000000"));
     }

@@ -1,6 +1,7 @@
 // The grid table's own keys: find, find next, go to through their dialogs, and flags
 // from the keyboard and the mark column.
 #include "PELun_testMain.h"
+#include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_messSkin.h"
@@ -28,8 +29,8 @@ void loadSrt(winMain& w) {
 }
 
 // Types `text` into the open dialog's field and presses Return there.
-void typeInDialog(const QString& text) {
-    pelunTest::whenModal([text](QWidget* w) {
+void typeInDialog(winMain& win, const QString& text) {
+    pelunTest::whenModal(&win, [text](QWidget* w) {
         auto* edit = w->findChild<QLineEdit*>();
         QVERIFY(edit);
         QTest::keyClicks(edit, text);
@@ -38,8 +39,8 @@ void typeInDialog(const QString& text) {
 }
 
 // Answers the next message box with its yes button and keeps its text.
-void answerBox(QString* text) {
-    pelunTest::whenModal([text](QWidget* w) {
+void answerBox(winMain& win, QString* text) {
+    pelunTest::whenModal(&win, [text](QWidget* w) {
         auto* box = qobject_cast<messSkin*>(w);
         QVERIFY(box);
         QStringList lines;
@@ -48,6 +49,14 @@ void answerBox(QString* text) {
         *text = lines.join("|");
         box->fButY();
     });
+}
+
+// Presses `key` on the grid, a step that shows no message box: a search that ends in
+// "End of file reached." fails the test at once.
+void pressNoBox(winMain& w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    const QStringList boxes =
+        pelunTest::boxesShown([&]() { QTest::keyClick(w.griTitl, key, mods); });
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(';')));
 }
 
 QString markText(winMain& w, int row) {
@@ -77,22 +86,22 @@ void tstGridFind::findAndNext() {
     winMain win;
     win.show();
     loadSrt(win);
-    typeInDialog("apple");
-    QTest::keyClick(win.griTitl, Qt::Key_F, Qt::ControlModifier);
+    typeInDialog(win, "apple");
+    pressNoBox(win, Qt::Key_F, Qt::ControlModifier);
     QCOMPARE(win.griTitl->currentRow(), 1);
     QCOMPARE(win.griTitl->currentColumn(), 3);
     QCOMPARE(win.objRow1.text, QString("One apple"));
     QCOMPARE(win.griTitl->window()->focusWidget(), win.griTitl);
 
     // Line 1 and line 2 of title 1 both hold it: the next hit is title 2.
-    QTest::keyClick(win.griTitl, Qt::Key_F3);
+    pressNoBox(win, Qt::Key_F3);
     QCOMPARE(win.griTitl->currentRow(), 2);
     QCOMPARE(win.objRow1.text, QString("<i>Two</i> APPLES"));
 
     // No wrap: the end is reported, and again on the next F3.
     for (int k = 0; k < 2; ++k) {
         QString text;
-        answerBox(&text);
+        answerBox(win, &text);
         QTest::keyClick(win.griTitl, Qt::Key_F3);
         QVERIFY2(text.contains("End of file reached."), qPrintable(text));
         QCOMPARE(win.griTitl->currentRow(), 2);
@@ -102,12 +111,12 @@ void tstGridFind::findAndNext() {
     // F3 with a modifier does not search.
     win.griTitl->setCurrentCell(0, 1);
     win.griTitl->iGridFindNext = 0;
-    QTest::keyClick(win.griTitl, Qt::Key_F3, Qt::ShiftModifier);
+    pressNoBox(win, Qt::Key_F3, Qt::ShiftModifier);
     QCOMPARE(win.griTitl->currentRow(), 0);
 
     // A new find starts from the top again.
-    typeInDialog("apple");
-    QTest::keyClick(win.griTitl, Qt::Key_F, Qt::ControlModifier);
+    typeInDialog(win, "apple");
+    pressNoBox(win, Qt::Key_F, Qt::ControlModifier);
     QCOMPARE(win.griTitl->currentRow(), 1);
 }
 
@@ -130,8 +139,8 @@ void tstGridFind::findMatches() {
     win.show();
     loadSrt(win);
     win.griTitl->setCurrentCell(3, 1);
-    typeInDialog(text);
-    QTest::keyClick(win.griTitl, Qt::Key_F, Qt::ControlModifier);
+    typeInDialog(win, text);
+    pressNoBox(win, Qt::Key_F, Qt::ControlModifier);
     QCOMPARE(win.griTitl->currentRow(), row);
     QCOMPARE(win.griTitl->currentColumn(), column);
     QCOMPARE(win.griTitl->sGridFind, text);
@@ -144,16 +153,16 @@ void tstGridFind::findCancelledOrEmpty() {
     win.griTitl->sGridFind = "Three";
     win.griTitl->iGridFindNext = 2;
     // Confirmed empty, then Escape, then Cancel typed text: nothing changes.
-    typeInDialog("");
-    QTest::keyClick(win.griTitl, Qt::Key_F, Qt::ControlModifier);
-    pelunTest::whenModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
-    QTest::keyClick(win.griTitl, Qt::Key_F, Qt::ControlModifier);
-    pelunTest::whenModal([](QWidget* w) {
+    typeInDialog(win, "");
+    pressNoBox(win, Qt::Key_F, Qt::ControlModifier);
+    pelunTest::whenModal(&win, [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+    pressNoBox(win, Qt::Key_F, Qt::ControlModifier);
+    pelunTest::whenModal(&win, [](QWidget* w) {
         QTest::keyClicks(w->findChild<QLineEdit*>(), "apple");
         for (QPushButton* b : w->findChildren<QPushButton*>())
             if (b->text() == "Cancel") b->click();
     });
-    QTest::keyClick(win.griTitl, Qt::Key_F, Qt::ControlModifier);
+    pressNoBox(win, Qt::Key_F, Qt::ControlModifier);
     QCOMPARE(win.griTitl->sGridFind, QString("Three"));
     QCOMPARE(win.griTitl->iGridFindNext, 2);
     QCOMPARE(win.griTitl->currentRow(), 0);
@@ -179,7 +188,7 @@ void tstGridFind::gotoNumbers() {
     loadSrt(win);
     bool open = false;
     QString label;
-    pelunTest::whenModal([&](QWidget* w) {
+    pelunTest::whenModal(&win, [&](QWidget* w) {
         auto* edit = w->findChild<QLineEdit*>();
         for (QLabel* l : w->findChildren<QLabel*>())
             label = l->text();
@@ -223,12 +232,12 @@ void tstGridFind::buttonsWhileTimerRuns() {
     QCOMPARE(win.griTitl->currentRow(), 0);
 
     // The table's own key still works.
-    typeInDialog("Three");
-    QTest::keyClick(win.griTitl, Qt::Key_F, Qt::ControlModifier);
+    typeInDialog(win, "Three");
+    pressNoBox(win, Qt::Key_F, Qt::ControlModifier);
     QCOMPARE(win.griTitl->currentRow(), 3);
 
     win.bAutoRunn = false;
-    typeInDialog("2");
+    typeInDialog(win, "2");
     win.fGridGoto();
     QCOMPARE(win.griTitl->currentRow(), 2);
 }
@@ -264,10 +273,12 @@ void tstGridFind::flagKeys() {
     // Start and end rows, and an edited row, keep their marks.
     for (int row : {0, 4}) {
         win.griTitl->setCurrentCell(row, 1);
-        QTest::keyClick(win.griTitl, Qt::Key_Exclam);
-        QTest::keyClick(win.griTitl, Qt::Key_Slash, Qt::KeypadModifier);
-        QCOMPARE(markText(win, row), QString());
-        QVERIFY(!markIcon(win, row));
+        for (const auto& [key, mods] : {std::pair(Qt::Key_Exclam, Qt::NoModifier),
+                                        std::pair(Qt::Key_Slash, Qt::KeypadModifier)}) {
+            QTest::keyClick(win.griTitl, key, mods);
+            QCOMPARE(markText(win, row), QString());
+            QVERIFY(!markIcon(win, row));
+        }
     }
     win.griTitl->item(3, 0)->setText("E");
     win.griTitl->setCurrentCell(3, 1);

@@ -2,9 +2,15 @@
 #include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
 #include "kit/PELun_diaButt.h"
+#include "kit/PELun_diaSkin.h"
 #include "kit/PELun_menuSkin.h"
 
+#include <QAbstractSpinBox>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <memory>
 
 namespace {
 
@@ -191,6 +197,64 @@ class tstKeys : public QObject {
         QCOMPARE(watch.lKeys, (QList<int>{Qt::Key_Escape, Qt::Key_A}));
 
         win->removeEventFilter(&watch);
+    }
+
+    // With the settings window open, the keypad steps the show while a spin box holds the
+    // focus, unless the operator is typing in that spin box.
+    void keypadBesideSpinBox_data() {
+        QTest::addColumn<bool>("deci"); // the rotation's decimal spin box, else the spacing's
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("steps");
+        QTest::newRow("arrow clicked") << false << "arrow" << true;
+        QTest::newRow("decimal: arrow clicked") << true << "arrow" << true;
+        QTest::newRow("text clicked") << false << "text" << false;
+        QTest::newRow("decimal: text clicked") << true << "text" << false;
+        QTest::newRow("digit typed") << false << "arrow,digit" << false;
+        QTest::newRow("typed, then Enter") << false << "text,digit,enter" << true;
+        QTest::newRow("typed, then left and taken again")
+            << false << "text,digit,away,arrow" << true;
+    }
+    void keypadBesideSpinBox() {
+        QFETCH(bool, deci);
+        QFETCH(QString, how);
+        QFETCH(bool, steps);
+        std::unique_ptr<winMain> main(pelunTest::newMainWindow());
+        winMain& w = *main;
+        QVERIFY(pelunTest::showActive(w));
+        const QString path = pelunTest::work("keys.txt");
+        pelunTest::writeFile(path, "T1\nT2\n");
+        pelunTest::readFile(w, path);
+        QVERIFY(w.bManuMode);
+        QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(w.diaSett->isVisible());
+        QAbstractSpinBox* spin = deci ? static_cast<QAbstractSpinBox*>(w.dspRowsRota)
+                                      : static_cast<QAbstractSpinBox*>(w.spiRowsSpac);
+        QLineEdit* edit = spin->findChild<QLineEdit*>();
+        QVERIFY(edit);
+
+        for (const QString& act : how.split(',')) {
+            if (act == "arrow") {
+                // The upper arrow, at the right end of the box.
+                QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(spin->width() - 4, 4));
+            } else if (act == "text") {
+                QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(3, edit->height() / 2));
+            } else if (act == "digit") {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+            } else if (act == "enter") {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+            } else if (act == "away") {
+                w.butTextBack->setFocus();
+            }
+        }
+        QCOMPARE(QApplication::focusWidget(), spin);
+        QCOMPARE(w.objRow1.text, QString());
+        const QString before = spin->text();
+        QTest::keyClick(spin, Qt::Key_2, Qt::KeypadModifier);
+        // A step shows title 1 and gives the grid the focus; typing keeps it in the box.
+        QCOMPARE(w.objRow1.text, steps ? QString("T1") : QString());
+        QCOMPARE(QApplication::focusWidget() == spin, !steps);
+        if (steps) QCOMPARE(spin->text(), before);
+        if (!steps && !deci) QVERIFY(spin->text() != before && spin->text().contains('2'));
     }
 };
 

@@ -345,6 +345,13 @@ class tstKit : public QObject {
         QTest::newRow("double: comma re-sent")
             << true << int(Qt::Key_Comma) << 0 << "," << true << "1.0";
         QTest::newRow("double: 7 kept") << true << int(Qt::Key_7) << 0 << "7" << false << "7";
+        // Until the operator types in the box, the keypad's keys that run the show go on.
+        QTest::newRow("int: keypad 2 re-sent")
+            << false << int(Qt::Key_2) << int(Qt::KeypadModifier) << "2" << true << "1";
+        QTest::newRow("int: keypad - re-sent")
+            << false << int(Qt::Key_Minus) << int(Qt::KeypadModifier) << "-" << true << "1";
+        QTest::newRow("double: keypad Left re-sent")
+            << true << int(Qt::Key_Left) << int(Qt::KeypadModifier) << "" << true << "1.0";
     }
     void spinKeys() {
         QFETCH(bool, deci);

@@ -3,9 +3,11 @@
 #include "app/PELun_winMain.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaButt.h"
+#include "kit/PELun_diaSkin.h"
 
 #include <QBuffer>
 #include <QDirIterator>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -192,6 +194,55 @@ class tstLang : public QObject {
         QFile::remove("PELun_Lang.txt");
     }
 
+    // Every label, caption, frame title and tool tip shows a language text as written:
+    // an image in one reads no file, not even when it is drawn or its tip shows.
+    void languageTextsShowAsWritten() {
+        QStringList keys;
+        {
+            winMain probe;
+            keys = probe.lLangKeys;
+        }
+        QByteArray file = "[Bild]\n";
+        for (const QString& key : keys)
+            file += fEntr(key.toUtf8(), "<img src=\"/pelun-none/" + key.toUtf8() + ".png\">");
+        writeFile("PELun_Lang.txt", file);
+        writeFile(pelunTest::work("lang.txt"), "One\nTwo\n");
+        pelunTest::imageSeek seek;
+
+        winMain win;
+        win.pMenuTimr->stop();
+        win.fSettEnsu();
+        win.radLangOthe->setChecked(true);
+        win.fLAll();
+        QCOMPARE(win.iLang, 1);
+        win.show();
+        pelunTest::readFile(win, pelunTest::work("lang.txt"));
+        QTest::keyClick(win.widBack, Qt::Key_S, Qt::ControlModifier); // settings window
+        QTest::keyClick(win.widBack, Qt::Key_F1);                     // help
+        win.butFont->click();                                         // font picker
+        for (QWidget* tipped :
+             std::initializer_list<QWidget*>{win.labClok, win.labTime, win.butExit}) {
+            QHelpEvent tip(QEvent::ToolTip, QPoint(2, 2), tipped->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(tipped, &tip);
+        }
+        for (QWidget* top : QApplication::topLevelWidgets())
+            for (QLabel* label : top->findChildren<QLabel*>())
+                label->grab();
+        bool found = false;
+        pelunTest::whenModal([&found](QWidget* dial) {
+            for (QLabel* label : dial->findChildren<QLabel*>())
+                label->grab();
+            found = true;
+            dial->close();
+        });
+        QTest::keyClick(win.griTitl, Qt::Key_F, Qt::ControlModifier); // find
+        QVERIFY(found);
+        QCOMPARE(seek.asked, 0);
+        QCOMPARE(win.labShedHori->text(), QString("<img src=\"/pelun-none/labTextAliH.png\">"));
+        QCOMPARE(win.diaSett->labTitl->text(), QString("<img src=\"/pelun-none/diaSett.png\">"));
+        QFile::remove("PELun_Lang.txt");
+    }
+
     void builtInFileHasEveryKeyAsked() {
         QFile file(":/Help/PELun_Lang_En.txt");
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -210,9 +261,10 @@ class tstLang : public QObject {
         }
 
         winMain win;
-        // The 185 interface texts, the messages for failed saves and for refused edits.
-        QCOMPARE(win.lLangKeys.size(), 190);
-        QCOMPARE(QSet<QString>(win.lLangKeys.begin(), win.lLangKeys.end()).size(), 190);
+        // The 185 interface texts, the messages for failed and refused saves and for
+        // refused edits.
+        QCOMPARE(win.lLangKeys.size(), 192);
+        QCOMPARE(QSet<QString>(win.lLangKeys.begin(), win.lLangKeys.end()).size(), 192);
         QCOMPARE(win.fL("butProjDece"), QString("Decrease timer speed by 1%  [-] or [M]"));
         QCOMPARE(win.fL("FileProbOpenMess"),
                  QString("Are you sure you want|to close the current file?"));
@@ -235,6 +287,28 @@ class tstLang : public QObject {
         asked.removeDuplicates();
         for (const QString& key : asked)
             if (key != "Grid") QVERIFY2(win.lLangKeys.contains(key), qPrintable(key));
+    }
+
+    // The German file the tests switch to holds every key of the built-in file, in its
+    // order, each with a text that keeps the line breaks and the places to fill.
+    void otherLanguageFixtureIsComplete() {
+        QStringList keys[2], text[2];
+        QString name[2];
+        const QString path[2] = {":/Help/PELun_Lang_En.txt",
+                                 PELUN_FIXTURES_DIR "/lang/PELun_Lang_De.txt"};
+        for (int k = 0; k < 2; ++k) {
+            QFile file(path[k]);
+            QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(path[k]));
+            winMain::fLangFileParse(file, name[k], keys[k], text[k]);
+        }
+        QCOMPARE(name[1], QString("Deutsch"));
+        QCOMPARE(keys[1], keys[0]);
+        for (int i = 0; i < keys[0].size(); ++i) {
+            QVERIFY2(!text[1][i].isEmpty(), qPrintable(keys[0][i]));
+            for (const char* mark : {"|", "%1", "%2", "%3"})
+                QVERIFY2(text[1][i].count(mark) == text[0][i].count(mark),
+                         qPrintable(keys[0][i] + " " + mark));
+        }
     }
 };
 

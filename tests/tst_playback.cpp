@@ -44,6 +44,29 @@ int clockMs(const winMain& w) {
     return w.tAutoClok.msecsSinceStartOfDay();
 }
 
+// The marker band of each row: 'F' along its top edge, 'B' along its bottom edge, '-' none.
+QString bands(const winMain& w) {
+    QString seen;
+    for (int r = 0; r <= w.iGridLast; ++r) {
+        const QGradient* grad = w.griTitl->item(r, 3)->background().gradient();
+        QChar c = '-';
+        if (grad && grad->stops().first().second == QColor(w.sGridSele)) c = 'F';
+        if (grad && grad->stops().last().second == QColor(w.sGridSele)) c = 'B';
+        seen += c;
+    }
+    return seen;
+}
+
+// 'U' Up, '8' keypad 8, 'D' Down, '2' keypad 2.
+void keys(winMain& w, const QString& list) {
+    for (const QChar k : list) {
+        if (k == 'U') key(w, Qt::Key_Up);
+        if (k == '8') key(w, Qt::Key_8, Qt::KeypadModifier);
+        if (k == 'D') key(w, Qt::Key_Down);
+        if (k == '2') key(w, Qt::Key_2, Qt::KeypadModifier);
+    }
+}
+
 } // namespace
 
 class tstPlayback : public QObject {
@@ -65,6 +88,8 @@ class tstPlayback : public QObject {
     void clickWhileRunningRestarts();
     void twoHoursThroughTicks();
     void rowBroughtBack();
+    void stepsAfterTimer_data();
+    void stepsAfterTimer();
 };
 
 void tstPlayback::timeConv_data() {
@@ -440,6 +465,91 @@ void tstPlayback::twoHoursThroughTicks() {
     QCOMPARE(clockMs(w), 7560000); // 1.05 x two hours
     QCOMPARE(w.labTime->text(), QString("02:06:00"));
     QCOMPARE(w.objRow1.text, QString("Long"));
+}
+
+void tstPlayback::stepsAfterTimer_data() {
+    QTest::addColumn<QString>("during"); // keys at 3.5 s, while title 2 stands
+    QTest::addColumn<int>("pause");      // clock at which playback is paused
+    QTest::addColumn<QString>("after");  // keys once paused
+    QTest::addColumn<QString>("line");   // display line 1 then
+    QTest::addColumn<int>("row");        // current row
+    QTest::addColumn<int>("clock");      // playback clock in ms
+    QTest::addColumn<QString>("marks");  // marker bands of rows 0 (start) to 4 (end)
+    QTest::addColumn<QString>("then");   // titles shown when playback goes on
+
+    // Titles at 1-2 s, 3-4 s and 10-11 s; the timer cleared title 2 at 4.1 s.
+    QTest::newRow("nothing pressed") << "" << 5000 << ""
+                                     << "" << 2 << 5000 << "---F-"
+                                     << "Three";
+    QTest::newRow("previous shows the title cleared") << "" << 5000 << "8"
+                                                      << "Two" << 2 << 3000 << "-----"
+                                                      << "Two Three";
+    QTest::newRow("next shows the following title") << "" << 5000 << "2"
+                                                    << "Three" << 3 << 10000 << "-----"
+                                                    << "Three";
+    QTest::newRow("previous twice clears it going back") << "" << 5000 << "UU"
+                                                         << "" << 2 << 3000 << "-B---"
+                                                         << "Three";
+    QTest::newRow("previous three times shows title 1") << "" << 5000 << "UUU"
+                                                        << "One" << 1 << 1000 << "-----"
+                                                        << "One Two Three";
+    QTest::newRow("previous then next clears it again") << "" << 5000 << "UD"
+                                                        << "" << 2 << 3000 << "---F-"
+                                                        << "Three";
+    QTest::newRow("cleared by hand first, then by the timer") << "U" << 5000 << ""
+                                                              << "" << 2 << 5000 << "---F-"
+                                                              << "Three";
+    QTest::newRow("cleared by hand first, previous shows it") << "U" << 5000 << "U"
+                                                              << "Two" << 2 << 3000 << "-----"
+                                                              << "Two Three";
+    QTest::newRow("end of playback, previous twice shows the last title")
+        << "" << 11500 << "UU"
+        << "Three" << 3 << 10000 << "-----"
+        << "Three";
+}
+
+// After the timer has cleared a title, the steps go on from what the display shows, as
+// after a step by hand.
+void tstPlayback::stepsAfterTimer() {
+    QFETCH(QString, during);
+    QFETCH(int, pause);
+    QFETCH(QString, after);
+    QFETCH(QString, line);
+    QFETCH(int, row);
+    QFETCH(int, clock);
+    QFETCH(QString, marks);
+    QFETCH(QString, then);
+
+    winMain w;
+    loadSrt(w, "1\n00:00:01,000 --> 00:00:02,000\nOne\n\n"
+               "2\n00:00:03,000 --> 00:00:04,000\nTwo\n\n"
+               "3\n00:00:10,000 --> 00:00:11,000\nThree\n");
+    start(w);
+    while (clockMs(w) < 3500)
+        tick(w);
+    QCOMPARE(w.objRow1.text, QString("Two"));
+    keys(w, during);
+    while (clockMs(w) < pause && w.bAutoRunn)
+        tick(w);
+    if (w.bAutoRunn) key(w, Qt::Key_0, Qt::KeypadModifier);
+    QVERIFY(!w.bAutoRunn);
+    keys(w, after);
+    QCOMPARE(w.objRow1.text, line);
+    QCOMPARE(w.griTitl->currentRow(), row);
+    QCOMPARE(clockMs(w), clock);
+    QCOMPARE(w.labTime->text(), fAutoClokText(w.tAutoClok));
+    QCOMPARE(bands(w), marks);
+
+    // Playing on from there shows each title still due in its own window.
+    key(w, Qt::Key_Space);
+    w.pAutoTimr->stop();
+    QStringList seen;
+    while (w.bAutoRunn) {
+        tick(w);
+        if (!w.objRow1.text.isEmpty() && (seen.isEmpty() || seen.last() != w.objRow1.text))
+            seen << w.objRow1.text;
+    }
+    QCOMPARE(seen.join(' '), then);
 }
 
 PELUN_TEST_MAIN(tstPlayback)

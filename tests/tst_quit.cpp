@@ -34,8 +34,8 @@ QString modalName(QWidget* w) {
 }
 
 // Answers the next edit dialog with `text` in place of the field's text.
-void answerEdit(const QString& text) {
-    pelunTest::whenModal([text](QWidget* w) {
+void answerEdit(QObject* context, const QString& text) {
+    pelunTest::whenModal(context, [text](QWidget* w) {
         auto* edit = w->findChild<QLineEdit*>();
         QVERIFY(edit);
         edit->selectAll();
@@ -47,7 +47,7 @@ void answerEdit(const QString& text) {
 // Edits line 1 of the first title to "Uno" through Ctrl+E.
 void editFirstTitle(winMain& win) {
     win.griTitl->setCurrentCell(1, 3);
-    answerEdit("Uno");
+    answerEdit(&win, "Uno");
     QTest::keyClick(win.griTitl, Qt::Key_E, Qt::ControlModifier);
     QVERIFY(win.bGridModi);
 }
@@ -67,10 +67,10 @@ QString readAndEdit(winMain& win, const QString& name) {
 
 // Answers the next save question No, then runs `act` on the quit dialog that follows;
 // both are recorded in `seen`.
-void noThenQuitDialog(QStringList& seen, std::function<void()> act) {
-    pelunTest::whenModal([&seen, act](QWidget* box) {
+void noThenQuitDialog(QObject* context, QStringList& seen, std::function<void()> act) {
+    pelunTest::whenModal(context, [context, &seen, act](QWidget* box) {
         seen << modalName(box);
-        pelunTest::whenModal([&seen, act](QWidget* dial) {
+        pelunTest::whenModal(context, [&seen, act](QWidget* dial) {
             seen << modalName(dial);
             act();
         });
@@ -79,13 +79,20 @@ void noThenQuitDialog(QStringList& seen, std::function<void()> act) {
 }
 
 // Runs the program's event loop as main() does; a watchdog ends a loop that nothing ends.
+// Once it has fired the result is 99 whatever the program does next: ending the loops
+// also ends an unanswered dialog, which the program takes as an answer and quits with 0.
 int runEventLoop(std::function<void()> start) {
+    bool fired = false;
     QTimer watchdog;
     watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, []() { QCoreApplication::exit(99); });
+    QObject::connect(&watchdog, &QTimer::timeout, [&fired]() {
+        fired = true;
+        QCoreApplication::exit(99);
+    });
     watchdog.start(5000);
     QTimer::singleShot(0, start);
-    return QApplication::exec();
+    const int rc = QApplication::exec();
+    return fired ? 99 : rc;
 }
 } // namespace
 
@@ -99,7 +106,7 @@ class tstQuit : public QObject {
         QRect geom;
         bool presetN = false, fileOff = false, modal = false;
         QString title, colour;
-        pelunTest::whenModal([&](QWidget* w) {
+        pelunTest::whenModal(&win, [&](QWidget* w) {
             geom = w->geometry();
             modal = w == win.diaExit && win.diaExit->isModal();
             title = win.diaExit->labTitl->text();
@@ -128,7 +135,7 @@ class tstQuit : public QObject {
         win.sFilePath = pelunTest::work("film.srt");
         bool fileOn = false, secondPresetN = false;
         int openings = 0;
-        pelunTest::whenModal([&](QWidget* w) {
+        pelunTest::whenModal(&win, [&](QWidget* w) {
             ++openings;
             fileOn = win.radExitSavF->isEnabled();
             win.radExitSavG->setChecked(true);
@@ -140,7 +147,7 @@ class tstQuit : public QObject {
         QVERIFY(fileOn);
         QVERIFY(!win.bExitDial);
 
-        pelunTest::whenModal([&](QWidget* w) {
+        pelunTest::whenModal(&win, [&](QWidget* w) {
             ++openings;
             secondPresetN = win.radExitSavN->isChecked() && !win.radExitSavG->isChecked();
             QTest::keyClick(w, Qt::Key_Escape);
@@ -159,7 +166,7 @@ class tstQuit : public QObject {
         win.pMenuTimr->stop();
         win.show();
         bool closed = false, settingsShown = false;
-        pelunTest::whenModal([&](QWidget* w) {
+        pelunTest::whenModal(&win, [&](QWidget* w) {
             QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
             closed = !w->isVisible();
             settingsShown = win.bSettShow;
@@ -184,7 +191,7 @@ class tstQuit : public QObject {
         pelunTest::readFile(win, film);
         win.bGridModi = true;
         QStringList order;
-        pelunTest::whenModal([&](QWidget* first) {
+        pelunTest::whenModal(&win, [&](QWidget* first) {
             auto* mess = qobject_cast<messSkin*>(first);
             if (!mess) {
                 order << "quit dialog";
@@ -192,7 +199,7 @@ class tstQuit : public QObject {
                 return;
             }
             order << mess->findChild<QLabel*>("labMessText")->text();
-            pelunTest::whenModal([&](QWidget* second) {
+            pelunTest::whenModal(&win, [&](QWidget* second) {
                 if (second == win.diaExit) {
                     order << "quit dialog";
                     win.butExitCanc->click();
@@ -211,6 +218,52 @@ class tstQuit : public QObject {
         QCOMPARE(pelunTest::fileBytes(film), QByteArray("One\n"));
     }
 
+    // A file whose reading dropped text cannot be saved over on the way out: Yes, then the
+    // proposed path, is refused with the number of lines not read, and the program stays
+    // with its edits.
+    void savingOverAFileNotReadWholeKeepsTheProgram() {
+        const QString film = pelunTest::work("parts.txt");
+        const QByteArray held = "One\na\\b\\c\\d\\e\\f\nTwo\n";
+        pelunTest::writeFile(film, held);
+        winMain win;
+        win.pMenuTimr->stop();
+        win.show();
+        pelunTest::readFile(win, film);
+        editFirstTitle(win);
+        win.pGridSavePath = [](QWidget*, const QString&, const QString& proposed, const QString&) {
+            return proposed;
+        };
+        QStringList seen;
+        // A quit dialog opened by mistake after the refusal is cancelled, so that the test
+        // fails instead of hanging.
+        QTimer more;
+        QObject::connect(&more, &QTimer::timeout, [&]() {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal) return;
+            seen << modalName(modal);
+            if (modal == win.diaExit)
+                win.butExitCanc->click();
+            else
+                modal->close();
+        });
+        pelunTest::whenModal(&win, [&](QWidget* question) {
+            seen << modalName(question);
+            pelunTest::whenModal(&win, [&](QWidget* refusal) {
+                more.start(20);
+                auto* box = qobject_cast<messSkin*>(refusal);
+                if (!box) return; // the timer above sees to it
+                seen << box->findChild<QLabel*>("labMessText")->text().section('\n', 0, 0);
+                box->butY->click();
+            });
+            qobject_cast<messSkin*>(question)->butY->click();
+        });
+        QTest::keyClick(win.widBack, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(seen, (QStringList{"Save changes?", "Lines of this file not read in full: 1."}));
+        QVERIFY(!win.bExitDial);
+        QVERIFY(win.bGridModi);
+        QCOMPARE(pelunTest::fileBytes(film), held);
+    }
+
     void keysDuringTheSaveQuestionDoNotStackADialog() {
         winMain win;
         win.pMenuTimr->stop();
@@ -219,7 +272,7 @@ class tstQuit : public QObject {
         // While the save question runs the flag is set but no dialog exists yet: a Ctrl+Q
         // reaching the key map then neither cancels nothing nor opens a second dialog.
         QStringList seen;
-        pelunTest::whenModal([&](QWidget* box) {
+        pelunTest::whenModal(&win, [&](QWidget* box) {
             seen << modalName(box);
             // Boxes and dialogs opened here by mistake are closed again, so that the test
             // fails instead of hanging.
@@ -231,7 +284,7 @@ class tstQuit : public QObject {
             stacked.start(200);
             win.fWindExitDial();
             seen << (win.bExitDial && !win.diaExit ? "guarded" : "stacked");
-            pelunTest::whenModal([&](QWidget* dial) {
+            pelunTest::whenModal(&win, [&](QWidget* dial) {
                 seen << modalName(dial);
                 QTest::keyClick(dial, Qt::Key_Escape);
             });
@@ -241,7 +294,7 @@ class tstQuit : public QObject {
         QCOMPARE(seen, (QStringList{"Save changes?", "guarded", "diaExitSkin"}));
         // Once the dialog has ended, the flag no longer blocks the next Ctrl+Q.
         QVERIFY(!win.bExitDial);
-        noThenQuitDialog(seen, [&win]() { win.butExitCanc->click(); });
+        noThenQuitDialog(&win, seen, [&win]() { win.butExitCanc->click(); });
         QTest::keyClick(win.widBack, Qt::Key_Q, Qt::ControlModifier);
         QCOMPARE(seen, (QStringList{"Save changes?", "guarded", "diaExitSkin", "Save changes?",
                                     "diaExitSkin"}));
@@ -254,7 +307,7 @@ class tstQuit : public QObject {
         win.show();
         bool confirmed = false;
         const int rc = runEventLoop([&]() {
-            pelunTest::whenModal([&](QWidget*) {
+            pelunTest::whenModal(&win, [&](QWidget*) {
                 confirmed = true;
                 win.butExitExit->click();
             });
@@ -273,9 +326,9 @@ class tstQuit : public QObject {
         bool writtenBeforeAnswer = false;
         const QString general = QDir::homePath() + "/.pelun/pelun.cfg";
         const int rc = runEventLoop([&]() {
-            pelunTest::whenModal([&](QWidget*) {
+            pelunTest::whenModal(&win, [&](QWidget*) {
                 win.radExitSavG->setChecked(true);
-                pelunTest::whenModal([&](QWidget* box) {
+                pelunTest::whenModal(&win, [&](QWidget* box) {
                     auto* mess = qobject_cast<messSkin*>(box);
                     if (!mess) return;
                     notice = mess->findChildren<QLabel*>().last()->text();
@@ -307,7 +360,7 @@ class tstQuit : public QObject {
         };
 
         QStringList seen;
-        noThenQuitDialog(seen, [&win]() { win.butExitCanc->click(); });
+        noThenQuitDialog(&win, seen, [&win]() { win.butExitCanc->click(); });
         QVERIFY(!closeRequest());
         QCOMPARE(seen, (QStringList{"Save changes?", "diaExitSkin"}));
         QVERIFY(win.isVisible());
@@ -316,7 +369,7 @@ class tstQuit : public QObject {
 
         seen.clear();
         const int rc = runEventLoop([&]() {
-            noThenQuitDialog(seen, [&win]() { win.butExitExit->click(); });
+            noThenQuitDialog(&win, seen, [&win]() { win.butExitExit->click(); });
             closeRequest();
         });
         QCOMPARE(rc, 0);
@@ -331,7 +384,7 @@ class tstQuit : public QObject {
         win.pMenuTimr->stop();
         win.show();
         int openings = 0;
-        pelunTest::whenModal([&](QWidget* w) {
+        pelunTest::whenModal(&win, [&](QWidget* w) {
             ++openings;
             QCloseEvent close;
             QApplication::sendEvent(w->windowHandle(), &close);
@@ -339,7 +392,7 @@ class tstQuit : public QObject {
         });
         QTest::keyClick(win.widBack, Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!win.bExitDial);
-        pelunTest::whenModal([&](QWidget* w) {
+        pelunTest::whenModal(&win, [&](QWidget* w) {
             ++openings;
             QTest::keyClick(w, Qt::Key_Escape);
         });
@@ -364,18 +417,18 @@ class tstQuit : public QObject {
         QStringList seen;
         bool keptOpen = false;
         const int rc = runEventLoop([&]() {
-            pelunTest::whenModal([&](QWidget* dial) {
-                answerEdit("Uno");
+            pelunTest::whenModal(&win, [&](QWidget* dial) {
+                answerEdit(&win, "Uno");
                 QTest::keyClick(dial, Qt::Key_E, Qt::ControlModifier);
                 QVERIFY(win.bGridModi);
 
-                pelunTest::whenModal([&](QWidget* box) {
+                pelunTest::whenModal(&win, [&](QWidget* box) {
                     seen << modalName(box);
                     // The dialog is still there for the next Confirm, unless the program
                     // ended.
-                    pelunTest::whenModal([&](QWidget* again) {
+                    pelunTest::whenModal(&win, [&](QWidget* again) {
                         keptOpen = again == win.diaExit && win.bExitDial;
-                        pelunTest::whenModal([&](QWidget* box) {
+                        pelunTest::whenModal(&win, [&](QWidget* box) {
                             seen << modalName(box);
                             qobject_cast<messSkin*>(box)->butN->click();
                         });
@@ -403,13 +456,13 @@ class tstQuit : public QObject {
         QString told;
         bool keptOpen = false;
         const int rc = runEventLoop([&]() {
-            pelunTest::whenModal([&](QWidget*) {
+            pelunTest::whenModal(&win, [&](QWidget*) {
                 win.radExitSavG->setChecked(true);
-                pelunTest::whenModal([&](QWidget* box) {
+                pelunTest::whenModal(&win, [&](QWidget* box) {
                     told = box->findChild<QLabel*>("labMessText")->text();
                     // The dialog is still there for another choice, unless the program
                     // ended.
-                    pelunTest::whenModal([&](QWidget* again) {
+                    pelunTest::whenModal(&win, [&](QWidget* again) {
                         keptOpen = again == win.diaExit && win.bExitDial;
                         win.radExitSavN->setChecked(true);
                         win.butExitExit->click();
@@ -443,9 +496,9 @@ class tstQuit : public QObject {
         win.dJumpBase = 0.7;
         QStringList notices;
         const int rc = runEventLoop([&]() {
-            pelunTest::whenModal([&](QWidget*) {
+            pelunTest::whenModal(&win, [&](QWidget*) {
                 win.radExitSavF->click();
-                pelunTest::whenModal([&](QWidget* box) {
+                pelunTest::whenModal(&win, [&](QWidget* box) {
                     if (auto* mess = qobject_cast<messSkin*>(box)) {
                         notices << mess->findChild<QLabel*>("labMessText")->text();
                         mess->butY->click();
@@ -481,10 +534,10 @@ class tstQuit : public QObject {
         }
         QStringList notices;
         const int rc = runEventLoop([&]() {
-            pelunTest::whenModal([&](QWidget* box) {
+            pelunTest::whenModal(&one, [&](QWidget* box) {
                 notices << "one";
                 one.fWindExit(); // no second notice
-                pelunTest::whenModal([&](QWidget* boxTwo) {
+                pelunTest::whenModal(&two, [&](QWidget* boxTwo) {
                     notices << "two";
                     qobject_cast<messSkin*>(boxTwo)->butY->click();
                 });

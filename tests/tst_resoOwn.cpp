@@ -8,6 +8,7 @@
 #include "kit/PELun_messSkin.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -80,6 +81,36 @@ class tstResoOwn : public QObject {
         const int face = fCount(shot, QColor("#33ff33"));
         QVERIFY2(face > 0 && face < shot.width() * shot.height() - 100,
                  qPrintable(QString::number(face)));
+    }
+
+    // An image without a size is not looked for either, also while the pointer moves
+    // over the box's text (a label lays out its own rich text on a hover).
+    void messageBoxHover() {
+        pelunTest::imageSeek seek;
+        winMain win;
+        win.pMenuTimr->stop();
+        const QString text = "<b>Read</b> <img src=\"/pelun-none/red.png\"> now";
+        bool hovered = false;
+        pelunTest::whenModal([&](QWidget* w) {
+            auto* box = qobject_cast<messSkin*>(w);
+            if (!box) return w->close();
+            auto* label = box->findChild<QLabel*>("labMessText");
+            for (const QPoint& at : {QPoint(2, 2), label->rect().center(),
+                                     QPoint(label->width() - 3, label->height() - 3)}) {
+                QTest::mouseMove(label, at);
+                QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(label->mapToGlobal(at)),
+                                 Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(label, &move);
+            }
+            label->grab();
+            hovered = true;
+            box->butY->click();
+            return true;
+        });
+        messSkin box;
+        QVERIFY(box.fMess(win.widBack, win.fraMenu, text, "OK", ""));
+        QVERIFY(hovered);
+        QCOMPARE(seek.asked, 0);
     }
 
     // Another language's help page shows its own text and the program's images, never

@@ -7,6 +7,7 @@
 #include "display/PELun_rowsDraw.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaButt.h"
+#include "kit/PELun_kitDocu.h"
 #include "kit/PELun_menuSkin.h"
 
 #include <QFrame>
@@ -16,7 +17,12 @@
 #include <QSet>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
+#include <functional>
 
 using namespace confTest;
 
@@ -234,21 +240,41 @@ class tstRowsGuard : public QObject {
         QTest::newRow("16 nested, closed, then more")
             << QString("<i>").repeated(16) + "x" + QString("</i>").repeated(16) + "<b>y</b>"
             << true;
-        QTest::newRow("17 open elements") << QString("<span>").repeated(17) + "x" << false;
+        QTest::newRow("17 nested spans, which Qt lays out flat")
+            << QString("<span>").repeated(17) + "x" << true;
         QTest::newRow("5000 nested lists") << QString("<ul><li>").repeated(5000) + "x" << false;
         QTest::newRow("20 nested tables") << QString("<table><tr><td>").repeated(20) + "x" << false;
-        QTest::newRow("numbers adding up to 9999, colours no number")
-            << "<table cellpadding=9000><tr><td colspan=999><font color=\"#999999\">x</font>"
-               "</td></tr></table>"
+        QTest::newRow("60 closing tags, then 20 nested tables")
+            << QString("</b>").repeated(60) + QString("<table><tr><td>").repeated(20) + "x"
+            << false;
+        QTest::newRow("lengths within the bound, colours no number")
+            << "<table cellpadding=9000><tr><td><font color=\"#999999\">x</font></td></tr></table>"
             << true;
-        QTest::newRow("numbers adding up to 10000")
-            << "<table cellpadding=9000><tr><td colspan=1000>x</td></tr></table>" << false;
+        QTest::newRow("lengths past the bound")
+            << "<table cellpadding=9000 cellspacing=1000><tr><td>x</td></tr></table>" << false;
+        QTest::newRow("upper-case colour codes")
+            << "<font color=\"#E6194B\">Yes</font>, <font color=\"#E6194B\">sir</font>, "
+               "<font color=\"#3CB44B\">at 9999</font>"
+            << true;
         QTest::newRow("padding of 100000000")
             << "<table cellpadding=100000000><tr><td>x</td></tr></table>" << false;
         QTest::newRow("number behind a quoted >")
             << "<table><tr><td title=\">\" colspan=50000>x</td></tr></table>" << false;
-        QTest::newRow("number in a style block")
-            << "<style>p{margin-top:99999px}</style>x" << false;
+        QTest::newRow("style block that reaches no paragraph")
+            << "<style>p{margin-top:99999px}</style>x" << true;
+        QTest::newRow("style of a paragraph") << "<p style=\"margin-top:99999px\">x" << false;
+        QTest::newRow("a 4 x 4 table")
+            << "<table>" + QString("<tr>" + QString("<td>x</td>").repeated(4)).repeated(4) +
+                   "</table>"
+            << true;
+        QTest::newRow("a 10 x 10 table")
+            << "<table>" + QString("<tr>" + QString("<td>x").repeated(10)).repeated(10) << false;
+        QTest::newRow("column span of 999 in character references")
+            << "<table><tr><td colspan=&#57;&#57;&#x39;>x</td></tr></table>" << false;
+        QTest::newRow("column span of 999, quoted and spaced")
+            << "<table><tr><td COLSPAN = \" +999\">x</td></tr></table>" << false;
+        QTest::newRow("32 images") << QString("<img src=\":/x\">").repeated(32) << true;
+        QTest::newRow("33 images") << QString("<img src=\":/x\">").repeated(33) << false;
         QTest::newRow("longest") << QString(iRowsTextMost, 'a') << true;
         QTest::newRow("one character longer") << QString(iRowsTextMost + 1, 'a') << false;
         QTest::newRow("1 MB of words") << QString("lorem ipsum ").repeated(90000) << false;
@@ -273,6 +299,114 @@ class tstRowsGuard : public QObject {
         QCOMPARE(fRowsTextPlai("a<b>c</b> & <img src=x>d<never closed"), QString("ac &amp; d"));
         QCOMPARE(fRowsTextPlai(QString(1000000, 'x')), QString(iRowsTextMost, 'x'));
         QCOMPARE(fRowsTextPlai(QString("<i>").repeated(5000) + "y"), QString("y"));
+    }
+
+    // The nesting bound follows the tables Qt's reader builds, however the tags are
+    // written: the line keeps its markup exactly when Qt nests no more tables than the
+    // bound.
+    void boundFollowsQt_data() {
+        QTest::addColumn<QString>("text");
+        const QString cell = "<table><tr><td>";
+        QTest::newRow("5 nested tables") << cell.repeated(5) + "x";
+        QTest::newRow("6 nested tables") << cell.repeated(6) + "x";
+        QTest::newRow("20 tables, a blank after <")
+            << QString("< table>< tr>< td>").repeated(20) + "x";
+        QTest::newRow("6 tables in capitals") << QString("<TABLE><TR><TD>").repeated(6) + "x";
+        QTest::newRow("stray closing tags inside 6 tables")
+            << QString("<table><tr><td></a></b></i>").repeated(6) + "x";
+        QTest::newRow("60 closing tags, then 6 tables")
+            << QString("</b>").repeated(60) + cell.repeated(6) + "x";
+        QTest::newRow("a quote inside a tag, then 6 tables") << "<b x\">" + cell.repeated(6) + "x";
+        QTest::newRow("6 tables named by character references")
+            << QString("<t&#97;ble><t&#x72;><td>").repeated(6) + "x";
+        QTest::newRow("8 tables, each closed before the next")
+            << QString("<table><tr><td>x</td></tr></table>").repeated(8);
+        QTest::newRow("5 tables closed by tags that close nothing")
+            << cell.repeated(3) + "</td></tr></table>" + QString("</ul></li>").repeated(9) +
+                   cell.repeated(3) + "x";
+    }
+    void boundFollowsQt() {
+        QFETCH(QString, text);
+        QTextDocument built;
+        built.setHtml(text);
+        std::function<int(QTextFrame*)> nest = [&nest](QTextFrame* frame) {
+            int most = 0;
+            for (QTextFrame* child : frame->childFrames())
+                most = std::max(most, nest(child) + (qobject_cast<QTextTable*>(child) ? 1 : 0));
+            return most;
+        };
+        const int tables = nest(built.rootFrame());
+        QVERIFY(tables >= 1);
+        winMain::objRows row;
+        fStyle(row, text);
+        const QString html = fRowsTextHtml(row);
+        const bool asIs = html.endsWith(text + "</p>");
+        QVERIFY(asIs || html.endsWith(fRowsTextPlai(text) + "</p>"));
+        QVERIFY2(asIs == (tables <= iRowsNestMost),
+                 qPrintable(QString("%1 tables, %2").arg(tables).arg(asIs ? "as is" : "plain")));
+    }
+
+    // Built-in images are read once: a line of 5 nested tables and 28 images, drawn
+    // twice, reads each of its 4 images at most once, and the next title none.
+    void imagesReadOnce() {
+        const QStringList names = {"PELun_logo", "PELun_cent", "PELun_flag", "PELun_jump"};
+        QString images;
+        for (int k = 0; k < 28; ++k)
+            images += "<img src=\":/Imag/" + names.at(k % 4) + ".png\">";
+        const QString text = QString("<table><tr><td>").repeated(5) + images;
+        winMain win;
+        fStyle(win.objRow1, text);
+        QVERIFY(fRowsTextHtml(win.objRow1).endsWith(text + "</p>"));
+        const int before = fResoImagRead();
+        const QImage image = fLine(win, 1200, 300);
+        QVERIFY(fResoImagRead() - before <= 4);
+        // The logo is drawn, in colours that are neither the background nor the text.
+        int drawn = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y).saturation() > 80 &&
+                    image.pixelColor(x, y) != QColor("#ff0000"))
+                    ++drawn;
+        QVERIFY2(drawn > 500, qPrintable(QString::number(drawn)));
+        const int read = fResoImagRead();
+        fStyle(win.objRow1, "<b>Next</b> " + images.left(images.size() / 2));
+        fLine(win, 1200, 300);
+        QCOMPARE(fResoImagRead(), read);
+    }
+
+    // A font name from a settings file is a name in the line's style, whatever it holds:
+    // the title keeps its own text and markup, and the name ends nothing.
+    void fontNameStaysAName_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("used"); // the family the document asks for
+        QTest::newRow("plain name") << "DejaVu Sans"
+                                    << "DejaVu Sans";
+        QTest::newRow("end of the style, then 20 tables")
+            << "x}</style>" + QString("<table><tr><td>").repeated(20) + "y"
+            << "x}</style>" + QString("<table><tr><td>").repeated(20) + "y";
+        QTest::newRow("quotes and a semicolon") << "A \"B\" 'C';color:red"
+                                                << "A \"B\" 'C';color:red";
+        QTest::newRow("entities") << "M&amp;S &lt;b&gt;"
+                                  << "M&amp;S &lt;b&gt;";
+        QTest::newRow("backslash and line break") << "Back\\slash\nx"
+                                                  << "Backslashx";
+    }
+    void fontNameStaysAName() {
+        QFETCH(QString, name);
+        QFETCH(QString, used);
+        winMain::objRows row;
+        fStyle(row, "<i>Title</i> & end");
+        row.font.setFamily(name);
+        QCOMPARE(row.font.family(), name);
+        QTextDocument built;
+        built.setHtml(fRowsTextHtml(row));
+        QCOMPARE(built.toPlainText(), QString("Title & end"));
+        QCOMPARE(built.rootFrame()->childFrames().size(), 0);
+        QTextCursor cursor(&built);
+        cursor.setPosition(2);
+        QVERIFY(cursor.charFormat().fontItalic());
+        QCOMPARE(cursor.charFormat().fontFamilies().toStringList(), QStringList(used));
+        QCOMPARE(cursor.charFormat().foreground().color(), QColor("#ff0000"));
     }
 
     // Huge and deeply nested titles show on their label at once: the picture is the

@@ -100,7 +100,8 @@ class tstRowsStyl : public QObject {
             (kind < 3 ? row.vert : row.hori) = value == 0 ? 1 : -value;
         }
         const QRect fram = win->fraRows->geometry();
-        (win->*wraps[kind][sele])();
+        const Wrap wrap = wraps[kind][sele];
+        (win->*wrap)();
         QCOMPARE(win->iRowsSele, sele);
         for (int line = 0; line <= 4; ++line) {
             const winMain::objRows& row = win->fRowsObje(line);

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QtTest>
@@ -494,6 +495,84 @@ class tstSettings : public QObject {
                  QString("background-color:transparent;color:#ffffff;border:none;"));
     }
 
+    // A load reads the title file again. After "Save as" under another name it reads the
+    // copy, the newest text of the titles, while the caption, the settings and the log stay
+    // with the file first read. The titles that leave the grid are logged first, and the
+    // log of the quit keeps those lines.
+    void loadReadsTheTitlesLastSaved() {
+        const QString film = pelunTest::work("film.txt");
+        pelunTest::writeFile(film, "One\nTwo\n");
+        pelunTest::readFile(*win, film);
+        win->griTitl->setCurrentCell(2, 3);
+        QTest::keyClick(win->griTitl, Qt::Key_Exclam);
+        pelunTest::editCell(*win, 1, 3, "Uno");
+        win->pGridSavePath = [](QWidget*, const QString&, const QString&, const QString&) {
+            return pelunTest::work("copy.txt");
+        };
+        QTest::mouseClick(win->butGridSave, Qt::LeftButton);
+        QCOMPARE(pelunTest::fileBytes(pelunTest::work("copy.txt")), QByteArray("Uno\nTwo\n"));
+
+        const QByteArray logged = "[Edit] Row 1 Col 1 : [One]? [Uno]\n"
+                                  "[Flag] Row 2 Col 1 : Text [Two...]\n";
+        for (int load = 0; load < 2; ++load) {
+            fCtrlS(win->griTitl);
+            QVERIFY(win->bSettShow);
+            win->tabSett->setCurrentWidget(win->tabSett3);
+            confTest::ModalGuard guard;
+            QTest::mouseClick(win->butSettLoaB, Qt::LeftButton);
+            QCOMPARE(guard.texts, QStringList{win->fL("msgSettBaseMess")});
+            QCOMPARE(win->griTitl->item(1, 3)->text(), QString("Uno"));
+            QCOMPARE(win->griTitl->item(2, 3)->text(), QString("Two"));
+            QVERIFY(!win->bGridModi);
+            QCOMPARE(win->sFilePath, film);
+            QVERIFY(win->diaGrid->labTitl->text().startsWith("film.txt  "));
+            QCOMPARE(pelunTest::fileBytes(pelunTest::work("film.txt")), QByteArray("One\nTwo\n"));
+            QCOMPARE(pelunTest::fileBytes(pelunTest::work("film.log")), logged);
+        }
+        win->griTitl->setCurrentCell(1, 3);
+        QTest::keyClick(win->griTitl, Qt::Key_Exclam);
+        win->fFileLogx(); // as the quit confirmation does
+        QCOMPARE(pelunTest::fileBytes(pelunTest::work("film.log")),
+                 logged + "[Flag] Row 1 Col 1 : Text [Uno...]\n");
+    }
+
+    // The saved copy read again still lacks what the first reading left out of the loaded
+    // file: saving over that file stays refused.
+    void loadOfTheCopyKeepsTheFileReadInPartSafe() {
+        const QString film = pelunTest::work("part.txt");
+        const QByteArray held = "One\na\\b\\c\\d\\e\nThree\n";
+        pelunTest::writeFile(film, held);
+        QFile::remove(pelunTest::work("part copy.txt"));
+        pelunTest::readFile(*win, film);
+        QCOMPARE(win->iFileLeft, 1);
+        static QString savePath;
+        win->pGridSavePath = [](QWidget*, const QString&, const QString&, const QString&) {
+            return savePath;
+        };
+        pelunTest::editCell(*win, 1, 3, "Uno");
+        savePath = pelunTest::work("part copy.txt");
+        QTest::mouseClick(win->butGridSave, Qt::LeftButton);
+        QVERIFY(!win->bGridModi);
+
+        fCtrlS(win->griTitl);
+        win->tabSett->setCurrentWidget(win->tabSett3);
+        {
+            confTest::ModalGuard guard;
+            QTest::mouseClick(win->butSettLoaB, Qt::LeftButton);
+        }
+        QCOMPARE(win->griTitl->item(1, 3)->text(), QString("Uno"));
+        pelunTest::editCell(*win, 3, 3, "Tres");
+        savePath = film; // the proposed path: the loaded file
+        confTest::ModalGuard guard;
+        QTest::mouseClick(win->butGridSave, Qt::LeftButton);
+        QCOMPARE(guard.texts.size(), 1);
+        QVERIFY2(
+            guard.texts.first().startsWith(win->fL("msgGridSaveLeft").arg(1).section('|', 0, 0)),
+            qPrintable(guard.texts.first()));
+        QVERIFY(win->bGridModi);
+        QCOMPARE(pelunTest::fileBytes(film), held);
+    }
+
     void jumpStepOnlyForSubRip() {
         win->bSettEnab = true;
         win->fSettShow();
@@ -696,6 +775,73 @@ class tstSettings : public QObject {
         QCOMPARE(late.before, early.before);
         QCOMPARE(late.tree, early.tree);
         QFile::remove("PELun_Lang.txt");
+    }
+
+    // The other language chosen in the general settings, a title file read, and only then
+    // the window opened for the first time: every page speaks the other language. Each
+    // text of the other file is its key after a "~"; the widgets that keep the texts they
+    // were made with, as a relabelling leaves them, are passed over.
+    void firstOpeningAfterTitleFileInOtherLanguage() {
+        QFile builtIn(":/Help/PELun_Lang_En.txt");
+        QVERIFY(builtIn.open(QIODevice::ReadOnly | QIODevice::Text));
+        QByteArray other = "[Other]\n";
+        QSet<QString> english;
+        builtIn.readLine();
+        while (!builtIn.atEnd()) {
+            const QString line = QString::fromUtf8(builtIn.readLine()).trimmed();
+            const QString key = line.left(19).trimmed();
+            english << line.mid(20).trimmed();
+            other += (key.leftJustified(20) + "~" + key + "\n").toUtf8();
+        }
+        confTest::writeFile("PELun_Lang.txt", other);
+        pelunTest::writeFile(confTest::general(), "Lang=1\n");
+        pelunTest::writeFile(pelunTest::work("late.txt"), "One\\Two\nThree\n");
+
+        delete win;
+        win = new winMain;
+        win->pMenuTimr->stop();
+        win->show();
+        win->fWindLogoHide(); // the third clock tick: the general settings are read
+        QCOMPARE(win->iLang, 1);
+        pelunTest::whenModal([this](QWidget*) { win->butConfOkok->click(); });
+        win->fFileDialRepo(pelunTest::work("late.txt"));
+        QVERIFY(win->bFileLoad);
+        QVERIFY(!win->diaSett);
+        fCtrlS(win);
+        QVERIFY(win->diaSett && win->diaSett->isVisible());
+
+        QCOMPARE(win->diaSett->labTitl->text(), QString("~diaSett"));
+        QVERIFY(win->radLangOthe->isChecked());
+        QCOMPARE(win->radLangOthe->text(), QString("Other"));
+        const QSet<QWidget*> kept = {
+            win->labShedOutl,     win->butGridFont,     win->radLangEngl,     win->radLangOthe,
+            win->butShedHoriLef1, win->butShedHoriLef2, win->butShedHoriLef3, win->butShedHoriLef4,
+            win->butShedHoriCen1, win->butShedHoriCen2, win->butShedHoriCen3, win->butShedHoriCen4,
+            win->butShedHoriRig1, win->butShedHoriRig2, win->butShedHoriRig3, win->butShedHoriRig4,
+            win->butShedVertTop1, win->butShedVertTop2, win->butShedVertTop3, win->butShedVertTop4,
+            win->butShedVertCen1, win->butShedVertCen2, win->butShedVertCen3, win->butShedVertCen4,
+            win->butShedVertBot1, win->butShedVertBot2, win->butShedVertBot3, win->butShedVertBot4};
+        for (int tab = 0; tab < 4; ++tab) {
+            QCOMPARE(win->tabSett->tabText(tab), "~tabSett" + QString::number(tab));
+            win->tabSett->setCurrentIndex(tab);
+            QWidget* page = win->tabSett->currentWidget();
+            QStringList englishSeen;
+            int otherSeen = 0;
+            for (QWidget* widg : page->findChildren<QWidget*>()) {
+                if (!widg->isVisibleTo(page) || kept.contains(widg)) continue;
+                QStringList texts{widg->toolTip()};
+                if (auto* labe = qobject_cast<QLabel*>(widg)) texts << labe->text();
+                if (auto* butt = qobject_cast<QAbstractButton*>(widg)) texts << butt->text();
+                for (const QString& text : texts) {
+                    if (text.trimmed().startsWith('~')) ++otherSeen;
+                    if (!text.trimmed().isEmpty() && english.contains(text.trimmed()))
+                        englishSeen << text;
+                }
+            }
+            QVERIFY2(englishSeen.isEmpty(),
+                     qPrintable(QString("page %1: %2").arg(tab).arg(englishSeen.join(", "))));
+            QVERIFY(otherSeen > 0);
+        }
     }
 
     void statisticsToggle() {

@@ -1,5 +1,6 @@
 #include "PELun_testMain.h"
 #include "app/PELun_winMain.h"
+#include "display/PELun_autoClok.h"
 #include "files/PELun_srtxChck.h"
 
 namespace {
@@ -13,7 +14,7 @@ class tstSrtxChck : public QObject {
     Q_OBJECT
   private slots:
     void lineTests_data() {
-        QTest::addColumn<QString>("kind"); // numb, hour, text, blan, miss
+        QTest::addColumn<QString>("kind"); // numb, hour, text, blan, miss, byte
         QTest::addColumn<int>("fileLine");
         QTest::addColumn<QString>("line");
         QTest::addColumn<int>("numb");    // previous title (numb) or this title's number
@@ -124,6 +125,13 @@ class tstSrtxChck : public QObject {
         QTest::newRow("hour title 1 starts the times again")
             << "hour" << 2 << "00:00:01,000 --> 00:00:02,000" << 1 << 999999 << 1 << "" << false
             << 2000;
+        // Playback reads ASCII digits only.
+        QTest::newRow("hour other digits")
+            << "hour" << 2 << QString::fromUtf8("٠٠:٠٠:٠١,٠٠٠ --> ٠٠:٠٠:٠٢,٠٠٠") << 4 << 0 << 1
+            << "|4" + H + "wrong hours format" << true << 0;
+        QTest::newRow("hour full-width minutes")
+            << "hour" << 2 << QString::fromUtf8("00:０1:01,000 --> 00:00:02,000") << 4 << 0 << 1
+            << "|4" + H + "wrong minutes format" << true << 0;
         QTest::newRow("hour end-row time is valid")
             << "hour" << 2 << "00:00:01,000 --> 99:99:99,999" << 5 << 0 << 1 << "" << false
             << 999999999;
@@ -150,6 +158,15 @@ class tstSrtxChck : public QObject {
         QTest::newRow("text printable beyond ASCII passes")
             << "text" << 7 << QString::fromUtf8("Café\u00a0ü € “Ωμέγα” 日本") << 2 << 0 << 1 << ""
             << false << 0;
+        // Format characters, private use and characters beyond 16 bits are text.
+        QTest::newRow("text emoji, marks, soft hyphen, zero-width space pass")
+            << "text" << 7
+            << QString::fromUtf8(
+                   "😀👍🏽 \u200f\u200e\u202bab\u202c co\u00adop\u200bx\ufeff\ue000")
+            << 2 << 0 << 1 << "" << false << 0;
+        QTest::newRow("text unassigned beyond 16 bits")
+            << "text" << 7 << QString("ab😀") + QString::fromUcs4(U"\U0002FFFF") << 2 << 0 << 1
+            << "|2 (file line 7) - Text line" + D + "non-printable character (at 5)" << true << 0;
         QTest::newRow("text markup counts, passes")
             << "text" << 7 << "<i>Fine & well</i>" << 2 << 0 << 1 << "" << false << 0;
 
@@ -160,6 +177,10 @@ class tstSrtxChck : public QObject {
             << "|3 (file line 11) - Line break not found, empty line expected|3 (file line 11) - " +
                    STOP
             << false << 0;
+        // Bytes of a UTF-8 file that are no UTF-8, read as Windows-1252.
+        QTest::newRow("byte") << "byte" << 9 << "" << 3 << 0 << 1
+                              << "|3 (file line 9) - Bytes not UTF-8, read as Windows-1252" << true
+                              << 0;
         // A title that starts without the empty line before it: recorded, reading goes on.
         QTest::newRow("miss") << "miss" << 11 << "" << 3 << 0 << 1
                               << "|3 (file line 11) - Line break not found, empty line expected"
@@ -186,12 +207,48 @@ class tstSrtxChck : public QObject {
             find = fSrtxText(fileLine, line, numb);
         else if (kind == "miss")
             find = fSrtxMiss(fileLine, numb);
+        else if (kind == "byte")
+            find = fSrtxByte(fileLine, numb);
         else
             find = fSrtxBlan(fileLine, line, numb);
         QCOMPARE(find.mess, mess);
         QCOMPARE(find.result, result);
         QCOMPARE(find.prob, prob);
         if (kind == "hour") QCOMPARE(prev, prevAfter);
+    }
+
+    // A timecode line that the reader lets pass without a problem is played at the times
+    // it reads: both times of day, the first before the second. Playback reads ASCII
+    // digits only, so a line of other digits is a problem of the file.
+    void readerAgreesWithPlayback_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("plain") << "00:00:01,000 --> 00:00:02,500" << true;
+        QTest::newRow("last of the day") << "23:59:58,000 --> 23:59:59,999" << true;
+        QTest::newRow("other digits")
+            << QString::fromUtf8("٠٠:٠٠:٠١,٠٠٠ --> ٠٠:٠٠:٠٢,٠٠٠") << false;
+        QTest::newRow("full-width digits")
+            << QString::fromUtf8("００:００:０１,０００ --> ００:００:０２,０００") << false;
+        QTest::newRow("other digits in the seconds")
+            << QString::fromUtf8("00:00:0١,000 --> 00:00:02,000") << false;
+        QTest::newRow("hours 24") << "24:00:00,000 --> 24:00:01,000" << false;
+        QTest::newRow("equal times") << "00:00:05,000 --> 00:00:05,000" << false;
+    }
+    void readerAgreesWithPlayback() {
+        QFETCH(QString, line);
+        QFETCH(bool, passes);
+        int prev = 0;
+        QCOMPARE(fSrtxHour(2, line, 1, prev).mess.isEmpty(), passes);
+        if (!passes) return;
+        const auto msec = [](int value) { // HHMMSSmmm
+            return (value / 10000000 * 3600 + value / 100000 % 100 * 60 + value / 1000 % 100) *
+                       1000 +
+                   value % 1000;
+        };
+        const QTime in = fAutoTimeConvText(line.left(12)), out = fAutoTimeConvText(line.mid(17));
+        QVERIFY(in.isValid() && out.isValid());
+        QCOMPARE(in.msecsSinceStartOfDay(), msec(fSrtxTimeValu(line, 0)));
+        QCOMPARE(out.msecsSinceStartOfDay(), msec(fSrtxTimeValu(line, 17)));
     }
 
     // Through the application: messages go to the problem list in order, a non-stopping

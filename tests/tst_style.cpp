@@ -1,12 +1,17 @@
 #include "PELun_testMain.h"
+#include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
 
 #include <QDirIterator>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QImage>
 #include <QPixmap>
 #include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QTreeView>
 
 namespace {
 const QString sRepo = QStringLiteral(PELUN_FIXTURES_DIR "/../..");
@@ -42,10 +47,12 @@ QString fSheet(const QString& F, const QString& G) {
       << "QTabWidget::tab-bar {background-color:#151515;color:#ffffff;}"
       << "QTabWidget::tab {border:1px solid #ffffff;border-bottom-color:#151515;margin:5px;"
          "width:70px;height:20px;}"
-      << "QTabBar::tab:selected {background-color:#0055aa;color:#000000;width:70px;height:20px;"
-         "margin-bottom:1px;margin-right:6px;border:1px solid #555555;border-radius:3px;}"
-      << "QTabBar::tab:!selected {background-color:#151515;color:#ffffff;width:70px;height:20px;"
-         "margin-bottom:1px;margin-right:6px;border:1px solid #555555;border-radius:3px;}"
+      << "QTabBar::tab:selected {background-color:#0055aa;color:#ffffff;min-width:70px;"
+         "height:20px;margin-bottom:1px;margin-right:6px;border:1px solid #555555;"
+         "border-radius:3px;}"
+      << "QTabBar::tab:!selected {background-color:#151515;color:#ffffff;min-width:70px;"
+         "height:20px;margin-bottom:1px;margin-right:6px;border:1px solid #555555;"
+         "border-radius:3px;}"
       << "QTabBar::tab:hover {border-color:#0055aa;}"
       << "QTableCornerButton::section {background:#151515;border:none;border-right:1px solid "
          "#0055aa;}"
@@ -175,6 +182,93 @@ class tstStyle : public QObject {
         win.sGridBack = "#222222";
         win.fWindStyle();
         QCOMPARE(fPixe(grid->horizontalHeader(), 20, 6), QColor("#222222"));
+    }
+
+    // The save dialog's column headers read against the dark sheet, and its columns hold
+    // their texts whole, the size of a small file among them ("130 bytes").
+    void saveDialogReadable() {
+        winMain win;
+        QVERIFY(pelunTest::showActive(win));
+        const QString path = pelunTest::work("save.txt");
+        pelunTest::writeFile(path, QByteArray(129, 'x') + "\n");
+        pelunTest::readFile(win, path);
+        win.bGridModi = true; // an edit waits to be saved
+        QStringList faults;
+        bool seen = false;
+        pelunTest::whenModal([&](QWidget* modal) {
+            seen = true;
+            auto* dial = qobject_cast<QFileDialog*>(modal);
+            auto* view = dial ? dial->findChild<QTreeView*>() : nullptr;
+            if (!view) {
+                faults << "no save dialog with a detail view";
+                static_cast<QDialog*>(modal)->reject();
+                return;
+            }
+            QHeaderView* head = view->header();
+            // The columns' texts, once the folder has been read in.
+            const auto cut = [view, head]() {
+                QStringList found;
+                const QModelIndex root = view->rootIndex();
+                const int rows = view->model()->rowCount(root);
+                if (rows == 0) found << "no files listed";
+                for (int r = 0; r < rows; ++r)
+                    for (int c = 0; c < head->count(); ++c) {
+                        const QModelIndex cell = view->model()->index(r, c, root);
+                        const int need = view->sizeHintForIndex(cell).width();
+                        if (!head->isSectionHidden(c) && need > head->sectionSize(c))
+                            found << QString("\"%1\" needs %2 px, has %3")
+                                         .arg(cell.data().toString())
+                                         .arg(need)
+                                         .arg(head->sectionSize(c));
+                    }
+                return found;
+            };
+            if (!QTest::qWaitFor([&cut]() { return cut().isEmpty(); }, 5000)) faults << cut();
+
+            // Each header's caption stands out from its ground.
+            const QImage shot = head->grab().toImage();
+            for (int c = 0; c < head->count(); ++c) {
+                const int left = head->sectionViewportPosition(c);
+                const int widt = head->sectionSize(c);
+                if (left + widt - 4 >= shot.width()) continue; // scrolled out of view
+                const int back = qGray(shot.pixel(left + widt - 4, shot.height() / 2));
+                int most = 0;
+                for (int y = 0; y < shot.height(); ++y)
+                    for (int x = left; x < left + widt - 4 && x < shot.width(); ++x)
+                        most = qMax(most, qAbs(qGray(shot.pixel(x, y)) - back));
+                if (most < 100)
+                    faults << QString("header \"%1\" does not stand out")
+                                  .arg(view->model()->headerData(c, Qt::Horizontal).toString());
+            }
+            dial->reject();
+        });
+        win.fGridSave();
+        QVERIFY(seen);
+        QVERIFY2(faults.isEmpty(), qPrintable("\n" + faults.join("\n")));
+        QVERIFY(win.bGridModi);
+    }
+
+    // Each tab of the settings window reads against its ground, the selected one on its
+    // blue as well.
+    void tabsReadable() {
+        winMain win;
+        QVERIFY(pelunTest::showActive(win));
+        win.fSettEnsu();
+        QTabBar* bar = win.tabSett->tabBar();
+        for (int sele = 0; sele < bar->count(); ++sele) {
+            win.tabSett->setCurrentIndex(sele);
+            const QImage shot = bar->grab().toImage();
+            for (int t = 0; t < bar->count(); ++t) {
+                const QRect tab = bar->tabRect(t).adjusted(3, 3, -3, -3);
+                const int back = qGray(shot.pixel(tab.left(), tab.center().y()));
+                int most = 0;
+                for (int y = tab.top(); y <= tab.bottom(); ++y)
+                    for (int x = tab.left(); x <= tab.right(); ++x)
+                        most = qMax(most, qAbs(qGray(shot.pixel(x, y)) - back));
+                QVERIFY2(most >= 100, qPrintable(QString("tab \"%1\" with \"%2\" selected")
+                                                     .arg(bar->tabText(t), bar->tabText(sele))));
+            }
+        }
     }
 
     void screenBackground() {

@@ -9,6 +9,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace {
 QString fCapt(int x, int y, int w, int h) {
@@ -152,6 +154,31 @@ class tstTestCard : public QObject {
         // While off, moves leave the captions alone.
         win->fRowsLocD();
         QCOMPARE(win->butTestRows->text(), QString("x:2 y:2\nw:1918 h:120"));
+    }
+
+    // Every caption shows its longest line whole, also for four-digit sizes; a short one
+    // keeps the button's 60 pixels.
+    void captionsWhole() {
+        win->fraRows->iLeft = 1;
+        win->fraRows->iTopy = 1;
+        win->fraRows->iWidt = 1918;
+        win->fraRows->iHeig = 120;
+        win->fRowsFram();
+        win->fTestTogg();
+        QVERIFY(win->bTestCard);
+        for (QPushButton* butt : {win->butTestRows, win->butTestMenu, win->butTestGrid}) {
+            QStyleOptionButton opti;
+            opti.initFrom(butt);
+            opti.text = butt->text();
+            const QRect room =
+                butt->style()->subElementRect(QStyle::SE_PushButtonContents, &opti, butt);
+            for (const QString& line : butt->text().split('\n'))
+                QVERIFY2(butt->fontMetrics().horizontalAdvance(line) <= room.width(),
+                         qPrintable(line));
+            QVERIFY(butt->width() >= 60);
+            QCOMPARE(butt->pos(), QPoint(0, 0));
+        }
+        win->fTestTogg();
     }
 
     // The caption buttons lie on top of their frames.

@@ -1,6 +1,9 @@
 #include "PELun_testMain.h"
 #include "PELun_testUtil.h"
+#include "app/PELun_fontWeig.h"
 #include "app/PELun_winMain.h"
+#include "display/PELun_rowsDraw.h"
+#include "files/PELun_textMeas.h"
 #include "grid/PELun_diaGrid.h"
 
 #include <QFontMetrics>
@@ -31,7 +34,7 @@ class tstTextMaxi : public QObject {
     // The statistics of cells (row, column, text as stored, text as read), every line
     // shaped in full; returns them and leaves them in the window.
     static QList<int> fFullStat(winMain& win, const QList<QStringList>& lines) {
-        const QFontMetrics grid(win.oGridFont), rows(win.oRowsFont);
+        const QFontMetrics grid(win.oGridFont), rows(fRowsTextFont(win.oRowsFont));
         win.fFileTextMaxi(-1, 0, 0, 0, 0, 0);
         for (const QStringList& l : lines) {
             if (l.at(2).isEmpty() && l.at(3).isEmpty()) continue;
@@ -81,18 +84,34 @@ class tstTextMaxi : public QObject {
         many << many.at(50) << many.at(7); // ties late in the file
         QTest::newRow("many lines, nine widest") << many;
         // Lines a pixel or two apart, where any bound that falls short shows.
-        QStringList close;
-        const QString letters = "iljtfrmwWMAVTo .,aeyk";
-        quint32 seed = 7;
-        for (int k = 0; k < 300; ++k) {
-            QString line;
-            for (int c = 0; c < 30 + k % 5; ++c) {
-                seed = seed * 1103515245u + 12345u;
-                line += letters.at(int((seed >> 16) % letters.size()));
+        const auto apart = [](const QString& letters) {
+            QStringList close;
+            quint32 seed = 7;
+            for (int k = 0; k < 300; ++k) {
+                QString line;
+                for (int c = 0; c < 30 + k % 5; ++c) {
+                    seed = seed * 1103515245u + 12345u;
+                    line += letters.at(int((seed >> 16) % letters.size()));
+                }
+                close << line.trimmed() + "\\" + line.trimmed().left(20);
             }
-            close << line.trimmed() + "\\" + line.trimmed().left(20);
-        }
-        QTest::newRow("lines a pixel apart") << close;
+            return close;
+        };
+        QTest::newRow("lines a pixel apart") << apart("iljtfrmwWMAVTo .,aeyk");
+        QTest::newRow("Cyrillic, Greek, Armenian")
+            << apart("абвгдеёжзийклмнопрстуфхцчшщъыьэюяГДЖЛТУЯ αβγδεζηθλμξπσςφψωάέήίόΓΔΛΤΥ "
+                     "աբգդեզէըթժիլխծկհձղճմյնշոչպջռսվտրցւփքօֆԱԲԳ ,.!?\"-");
+        QTest::newRow("Hebrew with points, right to left")
+            << apart("אבגדהוזחטיכלמנסעפצקרשתךםןףץ ְִֵַָֹּ ,.!?-\"()123");
+        QTest::newRow("Arabic joining, marks, lam-alef")
+            << apart("ابتثجحخدذرزسشصضطظعغفقكلمنهويةءأإآلالاى َُِّْ ،؟.!٠١٢٣() ");
+        // Spaces beside kana take the fallback font's own space.
+        QTest::newRow("Chinese and Japanese with spaces") << apart(
+            "日本語字幕東京大阪漢字中文电影你好吗かなひらがなカタカナですはいいえ、。！？「」 ");
+        QTest::newRow("combining marks")
+            << apart("aeiouAEIOUnyc\u0301\u0300\u0308\u0327\u0303\u0323ǅǈǋƒɐș ţ .,");
+        QTest::newRow("right to left amid Latin, digits and marks")
+            << apart("אבגדהוש ابتثلمن Hello world AVTo 0123 ()[].,!?\u200F\u200E\u064E\u05B8");
         QTest::newRow("too wide, and one too long to shape whole")
             << QStringList{QString(300, 'W'), "short", QString("many words ").repeated(600),
                            QString(5000, 'x') + "\\" + QString(" ab ").repeated(1500)};
@@ -128,6 +147,55 @@ class tstTextMaxi : public QObject {
         QCOMPARE(cheapCell, fCellStat(win));
     }
 
+    // The cheap bound holds for every script it covers and stays close to the width, in
+    // the title font as drawn and in the grid font; texts whose shaping reaches further
+    // are left to the exact measure (-1).
+    void boundHolds_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("bounded");
+        const auto row = [](const char* name, const QString& text, bool bounded) {
+            QTest::newRow(name) << text << bounded;
+        };
+        row("Latin", "The quick brown fox, AVAVA To Wa.", true);
+        // A ligature changes how its last letter kerns with the next one.
+        row("ligatures before kerned pairs", QString("ff.").repeated(12), true);
+        row("Cyrillic", "Съешь же ещё этих мягких французских булок, да выпей чаю.", true);
+        row("Greek", "Ξεσκεπάζω την ψυχοφθόρα βδελυγμία.", true);
+        row("Hebrew with points", "שָׁלוֹם עֲלֵיכֶם, מָה שְׁלוֹמְךָ?", true);
+        row("Arabic joining, marks, lam-alef", "مَرْحَبًا بِالْعَالَمِ، لا أَعْرِفُ؟", true);
+        row("Chinese and Japanese", "日本語の字幕です。你好吗？", true);
+        // A space beside kana is drawn in the font that draws the kana.
+        row("spaces beside kana", QString("か ").repeated(12), true);
+        // After another script the punctuation runs with it, apart from the Latin letter.
+        row("kerning across a change of script", QString("Я.-Y ").repeated(12), true);
+        row("right to left amid Latin and digits",
+            "‏שלום Hello 123 (עולם) مرحبا AVA.", true);
+        row("combining marks", "e\u0301te\u0301 A\u0301V c\u0327a\u0308", true);
+        row("tab", "a\tb", false);
+        row("Devanagari clusters", "नमस्ते दुनिया", false);
+        row("embedding", "\u202Bשלום\u202C", false);
+        row("tatweel", "مـــرحبا", false);
+        row("direction mark between joining letters", QString("ه\u061Cل ").repeated(12), false);
+        row("beyond the Basic Multilingual Plane", "smile 😀", false);
+    }
+    void boundHolds() {
+        QFETCH(QString, text);
+        QFETCH(bool, bounded);
+        const QString family = QApplication::font().family();
+        for (const QFont& font : {fRowsTextFont(QFont(family, 22)), QFont(family, 9)}) {
+            textMeas meas(font);
+            const int exact = meas.fExac(text);
+            const int upper = meas.fUppe(text);
+            const QString seen = QString("exact %1, bound %2").arg(exact).arg(upper);
+            if (!bounded) {
+                QVERIFY2(upper == -1, qPrintable(seen));
+                continue;
+            }
+            QVERIFY2(upper >= exact, qPrintable(seen));
+            QVERIFY2(upper <= exact * 1.1 + 4, qPrintable(seen));
+        }
+    }
+
     // The measurers outlive a reading: a title font changed since the last reading must
     // not be measured with the widths of the old one.
     void newTitleFontNextReading() {
@@ -149,6 +217,51 @@ class tstTextMaxi : public QObject {
             QCOMPARE(readErro, win.sFileErro); // the lines too wide in this font
             QVERIFY(!readErro.isEmpty());
         }
+    }
+
+    // A line measures as wide as the display draws it. The drawn advance is read off
+    // real drawings: set right instead of left on the same label, the ink moves by the
+    // label's width less the advance.
+    void measuredAsDrawn_data() {
+        QTest::addColumn<QFont>("font");
+        QTest::addColumn<QString>("text");
+        const QString family = QApplication::font().family();
+        QFont bold("DejaVu Serif", 30);
+        bold.setBold(true);
+        QFont italic(family, 14);
+        italic.setItalic(true);
+        QFont under("DejaVu Sans", 40);
+        under.setUnderline(true);
+        QFont light(family, 22);
+        fFontWeigSet(light, 25);
+        QTest::newRow("built-in font") << QFont(family, 22) << "Hello there, how are you today?";
+        QTest::newRow("bold serif, kerned") << bold << "AVAVA To WAVE";
+        QTest::newRow("italic, Cyrillic") << italic << "Hi Привет";
+        QTest::newRow("underlined, Greek") << under << "Γειά σου";
+        QTest::newRow("right to left") << QFont(family, 22) << "שלום مرحبا";
+        // The display's markup knows bold or not: a light weight draws regular.
+        QTest::newRow("light weight") << light << "Light weight, drawn regular";
+    }
+    void measuredAsDrawn() {
+        QFETCH(QFont, font);
+        QFETCH(QString, text);
+        textMeas meas(fRowsTextFont(font));
+        const int measured = meas.fExac(text);
+        winMain::objRows row;
+        row.font = font;
+        row.text = text;
+        row.backColo = Qt::black;
+        row.textColo = Qt::white;
+        rowsDraw draw;
+        const int widt = 1200, heig = 3 * font.pointSize();
+        row.hori = -1;
+        const QRect left = pelunTest::fInk(draw.fDraw(row, widt, heig).toImage(), Qt::black);
+        row.hori = 1;
+        const QRect right = pelunTest::fInk(draw.fDraw(row, widt, heig).toImage(), Qt::black);
+        QVERIFY(!left.isNull() && !right.isNull());
+        const int drawn = widt - (right.left() - left.left());
+        QVERIFY2(qAbs(measured - drawn) <= 1,
+                 qPrintable(QString("measured %1, drawn %2").arg(measured).arg(drawn)));
     }
 
     void table_data() {

@@ -39,8 +39,10 @@ class tstTextNorm : public QObject {
             << QStringList{"<b class=x>a"} << QStringList{"<b class=x>a"} << "";
         QTest::newRow("brackets and doubled angles")
             << QStringList{"( a ) [ b ] { c } <<word>>"} << QStringList{"(a) [b] {c} <word>"} << "";
-        QTest::newRow("spaces: one pass each")
-            << QStringList{"a  b   c    d"} << QStringList{"a b  c  d"} << "";
+        // Read back after a save, a line stays as it is.
+        QTest::newRow("spaces: a run becomes one blank, once and for all")
+            << QStringList{"a  b   c    d", "a b c d", " (   x   ) "}
+            << QStringList{"a b c d", "a b c d", "(x)"} << "";
         QTest::newRow("three angles become two")
             << QStringList{"<<<x>>>"} << QStringList{"<<x>>"} << "";
         QTest::newRow("tab inside becomes a space, outer white space trimmed")

@@ -1,6 +1,7 @@
 // Every label and button text of the settings window, the dialogs and the pickers is
-// shown whole with the default font: each text's width, measured with its widget's own
-// font, fits the room its widget gives it, and no parent cuts that room off.
+// shown whole with the default font, in English and in the longer German of the other
+// language file: each text's width, measured with its widget's own font, fits the room
+// its widget gives it, no parent cuts that room off, and no text runs into another.
 #include "PELun_testMain.h"
 #include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
@@ -10,13 +11,16 @@
 #include "kit/PELun_diaSkin.h"
 #include "kit/PELun_menuSkin.h"
 
+#include <QAbstractItemDelegate>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QToolButton>
 
 #include <functional>
@@ -93,15 +97,29 @@ bool textRoom(QWidget* widg, QString& text, QRect& room, QRect& used) {
     return false;
 }
 
-// The texts below `root` that are not shown whole, one line each.
+// The texts below `root` that are not shown whole, or run into each other, one line each.
 QStringList cutTexts(QWidget* root) {
     QStringList cut;
+    // The place each text takes in its parent, to find texts that run into each other.
+    QList<std::pair<QWidget*, QRect>> placed;
     for (QWidget* widg : root->findChildren<QWidget*>()) {
         if (!widg->isVisibleTo(root)) continue;
         widg->ensurePolished();
         QString text;
         QRect room, used;
         if (!textRoom(widg, text, room, used)) continue;
+        // One line of text high, in the middle of the room it is given; two texts side
+        // by side keep a few pixels between them.
+        const int line = widg->fontMetrics().height();
+        const QRect here(widg->pos() + QPoint(used.x(), used.center().y() - line / 2),
+                         QSize(used.width(), line));
+        for (const auto& [other, there] : placed)
+            if (other->parentWidget() == widg->parentWidget() &&
+                here.adjusted(-2, 0, 2, 0).intersects(there))
+                cut << QString("\"%1\" (%2) runs into \"%3\" (%4)")
+                           .arg(text, where(widg), other->property("text").toString(),
+                                where(other));
+        placed.append({widg, here});
         if (used.width() > room.width()) {
             cut << QString("\"%1\" (%2): needs %3 px, has %4")
                        .arg(text, where(widg))
@@ -118,6 +136,30 @@ QStringList cutTexts(QWidget* root) {
             }
             if (pare == root) break;
         }
+    }
+    // Table cells, which the operator may scroll to: each column is as wide as the
+    // toolkit's measure of every text in it. The title grid shares its width out instead.
+    for (QTableWidget* tabl : root->findChildren<QTableWidget*>()) {
+        if (!tabl->isVisibleTo(root) || qobject_cast<diaGridC*>(tabl)) continue;
+        QStyleOptionViewItem opti;
+        opti.initFrom(tabl);
+        opti.font = tabl->font();
+        opti.fontMetrics = tabl->fontMetrics();
+        const int icon = tabl->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, tabl);
+        opti.decorationSize = QSize(icon, icon);
+        opti.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        for (int r = 0; r < tabl->rowCount(); ++r)
+            for (int c = 0; c < tabl->columnCount(); ++c) {
+                const QTableWidgetItem* item = tabl->item(r, c);
+                if (!item || item->text().isEmpty()) continue;
+                const QModelIndex cell = tabl->model()->index(r, c);
+                const int need = tabl->itemDelegate()->sizeHint(opti, cell).width();
+                if (need > tabl->columnWidth(c))
+                    cut << QString("cell \"%1\": needs %2 px, has %3")
+                               .arg(item->text())
+                               .arg(need)
+                               .arg(tabl->columnWidth(c));
+            }
     }
     for (QTabBar* tabs : root->findChildren<QTabBar*>()) {
         if (!tabs->isVisibleTo(root)) continue;
@@ -147,37 +189,88 @@ QStringList cutInModal(const std::function<void()>& open) {
     return *cut;
 }
 
+// Title 2 carries the longest problem message the reader gives.
 const QByteArray srt = "1\n00:00:01,000 --> 00:00:02,000\nHello\nthere\n\n"
-                       "2\n00:00:03,000 --> 00:00:04,000\nWorld\n\n";
+                       "2\n00:00:03,000 ==> 00:00:04,000\nWorld\n\n";
+
+// The windows the texts are looked at in: English throughout; switched to German after
+// every window had been shown in English; switched to German before any was made.
+enum lang { english, switched, germanFirst, langs };
+const char* const langName[langs] = {"English", "German after a switch", "German from the start"};
 
 } // namespace
 
 class tstTexts : public QObject {
     Q_OBJECT
 
-    winMain* win = nullptr;
+    winMain* wins[langs] = {};
     using look = std::function<QStringList(winMain&)>;
+
+    // A window with the title file read, so that every window can open.
+    winMain* newWindow(bool german) {
+        winMain* w = pelunTest::newMainWindow();
+        if (german) {
+            w->iLang = 1;
+            w->fLAll();
+        }
+        [&]() { QVERIFY(pelunTest::showActive(*w)); }();
+        pelunTest::readFile(*w, pelunTest::work("texts.srt"));
+        w->fSettAdapt(); // the jump-step controls show for a SubRip file
+        return w;
+    }
 
   private slots:
     void initTestCase() {
-        win = pelunTest::newMainWindow();
-        QVERIFY(pelunTest::showActive(*win));
+        QFile::remove("PELun_Lang.txt");
+        QVERIFY(QFile::copy(PELUN_FIXTURES_DIR "/lang/PELun_Lang_De.txt", "PELun_Lang.txt"));
         pelunTest::writeFile(pelunTest::work("texts.srt"), srt);
-        pelunTest::readFile(*win, pelunTest::work("texts.srt"));
-        win->fSettAdapt(); // the jump-step controls show for a SubRip file
-        QVERIFY(win->bGridShow);
+        wins[english] = newWindow(false);
+        wins[germanFirst] = newWindow(true);
+        QVERIFY(wins[germanFirst]->fL("tabSett3") != wins[english]->fL("tabSett3"));
+
+        // Every tab shown in English first, then the operator's switch.
+        winMain* w = wins[switched] = newWindow(false);
+        w->fSettShow();
+        for (int tab = 0; tab < 4; ++tab)
+            w->tabSett->setCurrentIndex(tab);
+        w->radLangOthe->click();
+        QCOMPARE(w->iLang, 1);
+        w->fSettShow();
+        for (winMain* each : wins)
+            QVERIFY(each->bGridShow);
     }
-    void cleanupTestCase() { delete win; }
+    void cleanupTestCase() {
+        for (winMain* w : wins)
+            delete w;
+        QFile::remove("PELun_Lang.txt");
+    }
 
     void shownWhole_data() {
+        QTest::addColumn<int>("lang");
         QTest::addColumn<look>("open");
+        for (int lang = 0; lang < langs; ++lang)
+            shownWholeRows(lang);
+    }
+    void shownWhole() {
+        QFETCH(int, lang);
+        QFETCH(look, open);
+        const QStringList cut = open(*wins[lang]);
+        QVERIFY2(cut.isEmpty(), qPrintable("\n" + cut.join("\n")));
+    }
+
+  private:
+    void shownWholeRows(int lang) {
+        const auto row = [lang](const char* name) -> QTestData& {
+            return QTest::addRow("%s: %s", langName[lang], name) << lang;
+        };
         for (int tab = 0; tab < 4; ++tab)
-            QTest::addRow("settings window, tab %d", tab) << look([tab](winMain& w) {
-                if (!w.diaSett || w.diaSett->isHidden()) w.fSettShow();
-                w.tabSett->setCurrentIndex(tab);
-                return cutTexts(w.diaSett);
-            });
-        QTest::newRow("settings window, layout statistics") << look([](winMain& w) {
+            QTest::addRow("%s: settings window, tab %d", langName[lang], tab)
+                << lang << look([tab](winMain& w) {
+                       if (!w.diaSett || w.diaSett->isHidden()) w.fSettShow();
+                       w.tabSett->setCurrentIndex(tab);
+                       return cutTexts(w.diaSett);
+                   });
+        row("settings window, layout statistics") << look([](winMain& w) {
             if (!w.diaSett || w.diaSett->isHidden()) w.fSettShow();
             w.tabSett->setCurrentIndex(1);
             if (!w.radShedStat->isChecked()) w.radShedStat->click();
@@ -185,43 +278,43 @@ class tstTexts : public QObject {
             w.radShedStat->click();
             return cut;
         });
-        QTest::newRow("quit dialog")
-            << look([](winMain& w) { return cutInModal([&w]() { w.fWindExitDial(); }); });
-        QTest::newRow("settings question")
-            << look([](winMain& w) { return cutInModal([&w]() { w.fConfDial(); }); });
-        QTest::newRow("message box")
-            << look([](winMain& w) { return cutInModal([&w]() { w.fClearGrid(); }); });
-        QTest::newRow("find dialog")
-            << look([](winMain& w) { return cutInModal([&w]() { w.griTitl->fGridFind(); }); });
-        QTest::newRow("go-to dialog")
-            << look([](winMain& w) { return cutInModal([&w]() { w.griTitl->fGridGoto(); }); });
-        QTest::newRow("edit dialog")
-            << look([](winMain& w) { return cutInModal([&w]() { w.fGridEdit(1, 3); }); });
-        QTest::newRow("file information") << look([](winMain& w) {
+        row("quit dialog") << look(
+            [](winMain& w) { return cutInModal([&w]() { w.fWindExitDial(); }); });
+        row("settings question") << look(
+            [](winMain& w) { return cutInModal([&w]() { w.fConfDial(); }); });
+        row("message box") << look(
+            [](winMain& w) { return cutInModal([&w]() { w.fClearGrid(); }); });
+        row("find dialog") << look(
+            [](winMain& w) { return cutInModal([&w]() { w.griTitl->fGridFind(); }); });
+        row("go-to dialog") << look(
+            [](winMain& w) { return cutInModal([&w]() { w.griTitl->fGridGoto(); }); });
+        row("edit dialog") << look(
+            [](winMain& w) { return cutInModal([&w]() { w.fGridEdit(1, 3); }); });
+        row("file information") << look([](winMain& w) {
             w.fFileInfoDial();
             const QStringList cut = cutTexts(w.diaInfo);
             w.fFileInfoDial();
             return cut;
         });
-        QTest::newRow("help window") << look([](winMain& w) {
+        row("help window") << look([](winMain& w) {
             w.fHelpDial();
             const QStringList cut = cutTexts(w.diaHelp);
             w.fHelpDial();
             return cut;
         });
-        QTest::newRow("colour picker") << look([](winMain& w) {
+        row("colour picker") << look([](winMain& w) {
             w.fRowsColo();
             const QStringList cut = cutTexts(w.diaTextColo);
             w.fRowsColo();
             return cut;
         });
-        QTest::newRow("font picker") << look([](winMain& w) {
+        row("font picker") << look([](winMain& w) {
             w.fRowsFont();
             const QStringList cut = cutTexts(w.diaFont);
             w.fRowsFont();
             return cut;
         });
-        QTest::newRow("file picker") << look([](winMain& w) {
+        row("file picker") << look([](winMain& w) {
             // The picker the file button opens; a loaded file asks first.
             pelunTest::answerBoxes([&w]() { w.fFileDial(); });
             if (!w.diaFile) return QStringList("no file picker");
@@ -229,11 +322,8 @@ class tstTexts : public QObject {
             w.fFileDial();
             return cut;
         });
-    }
-    void shownWhole() {
-        QFETCH(look, open);
-        const QStringList cut = open(*win);
-        QVERIFY2(cut.isEmpty(), qPrintable("\n" + cut.join("\n")));
+        row("menu bar") << look([](winMain& w) { return cutTexts(w.fraMenu); });
+        row("grid frame") << look([](winMain& w) { return cutTexts(w.diaGrid); });
     }
 };
 

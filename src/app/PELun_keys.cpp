@@ -226,6 +226,12 @@ bool winMain::fKeyRun(keyComm comm) {
 }
 
 void winMain::keyPressEvent(QKeyEvent* event) {
+    // The settings question of an Open passes keys on, while the grid still holds the old
+    // titles and the path already names the new file: no command may act on either.
+    if (diaConf) {
+        event->accept();
+        return;
+    }
     if (fKeyRun(fKeyComm(event->key(), event->modifiers(), bAutoMode, bGridShow))) {
         event->accept();
         return;

@@ -4,6 +4,8 @@
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaButt.h"
 #include "kit/PELun_diaSkin.h"
+#include "kit/PELun_kitDocu.h"
+#include "kit/PELun_kitText.h"
 #include "kit/PELun_menuSkin.h"
 #include "kit/PELun_messSkin.h"
 
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTabWidget>
 
 namespace {
@@ -158,8 +161,29 @@ void winMain::fLangRela() {
         if (widg) widg->setText(fL(key));
 
     // The clocks keep showing the time; their key gives the tool tip.
-    if (labClok) labClok->setToolTip(fL("labClok"));
-    if (labTime) labTime->setToolTip(fL("labTime"));
+    if (labClok) labClok->setToolTip(fTipsPlai(fL("labClok")));
+    if (labTime) labTime->setToolTip(fTipsPlai(fL("labTime")));
+
+    // Sizes that follow the text follow the new one; a group box grows with its controls.
+    QSet<QWidget*> grps;
+    const auto fit = [&grps](QWidget* widg) {
+        if (!widg) return;
+        fTextFit(widg);
+        if (auto* grp = qobject_cast<grpSkin*>(widg->parentWidget())) grps.insert(grp);
+    };
+    for (const auto& [key, widg] : butt)
+        fit(widg);
+    for (const auto& [key, widg] : labe)
+        fit(widg);
+    for (QWidget* grp : grps)
+        fTextGrow(grp, fTextRoom(grp, 3), Qt::AlignLeft);
+    // The captions over the groups of the Display and General pages, in their bands
+    // above and below the separator.
+    if (tabSett0) {
+        fTextFlow(tabSett0, 10, 110);
+        fTextFlow(tabSett0, 120, 215);
+    }
+    if (tabSett2) fTextFlow(tabSett2, 10, 110);
 
     if (diaSett && diaSett->labTitl) diaSett->labTitl->setText(fL("diaSett"));
     if (tabSett)

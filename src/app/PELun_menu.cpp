@@ -1,7 +1,9 @@
 // The menu bar: creation, the layout of its three modes and the one-second clock.
 #include "app/PELun_winMain.h"
+#include "config/PELun_confForm.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaButt.h"
+#include "kit/PELun_kitDocu.h"
 #include "kit/PELun_kitIcon.h"
 #include "kit/PELun_menuSkin.h"
 
@@ -27,7 +29,7 @@ void winMain::fMenuCrea() {
                             repe);
     };
     auto label = [this](const QString& text, const QString& styl, int widt, int heig) {
-        auto* labl = new QLabel(text, fraMenu);
+        auto* labl = fLabePlai(text, fraMenu);
         labl->setAlignment(Qt::AlignCenter);
         labl->setStyleSheet(styl);
         labl->resize(widt, heig);
@@ -44,7 +46,7 @@ void winMain::fMenuCrea() {
     connect(butSett, &QToolButton::clicked, this, &winMain::fSettShow);
 
     labClok = label("00:00:00", sStylClok, 54, 20);
-    labClok->setToolTip(fL("labClok"));
+    labClok->setToolTip(fTipsPlai(fL("labClok")));
     labClok->show();
 
     pMenuTimr = new QTimer(this);
@@ -54,7 +56,7 @@ void winMain::fMenuCrea() {
     butRoll = tool("PELun_roll_open.png", "L", "butRoll", false);
     connect(butRoll, &QToolButton::clicked, this, &winMain::fRowsShowSlot);
     labTime = label("00:00:00", sStylTime, 70, 20);
-    labTime->setToolTip(fL("labTime"));
+    labTime->setToolTip(fTipsPlai(fL("labTime")));
     butProjUpup = tool("PELun_upup.png", "L", "butProjUpup", true);
     connect(butProjUpup, &QToolButton::clicked, this, &winMain::fButtPrev);
     butProjDown = tool("PELun_down.png", "L", "butProjDown", true);
@@ -156,11 +158,11 @@ void winMain::fMenuAdapt(int mode) {
 
     fraMenu->iWidt = x + 10;
     fraMenu->resize(fraMenu->iWidt, fraMenu->iHeig);
-    // This file's own settings keep the bar's left edge; otherwise it is centred.
-    if (iConfSour <= 1) {
-        fraMenu->iLeft = (iWindWidt - fraMenu->iWidt) / 2;
-        fraMenu->move(fraMenu->iLeft, fraMenu->iTopy);
-    }
+    // This file's own settings keep the bar's left edge, as far as the wider bar of a mode
+    // still fits on the desktop; otherwise it is centred.
+    fraMenu->iLeft = iConfSour <= 1 ? (iWindWidt - fraMenu->iWidt) / 2
+                                    : fConfPlac(fraMenu->iLeft, fraMenu->iWidt, iWindWidt);
+    fraMenu->move(fraMenu->iLeft, fraMenu->iTopy);
 
     if (mode != 0) fRowsStat();
 }

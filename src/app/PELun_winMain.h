@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
+#include <QHash>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -15,6 +16,7 @@
 #include <QTime>
 #include <QVector>
 #include <QWidget>
+#include <functional>
 
 #include "files/PELun_fileWrit.h" // fileMemo
 #include "kit/PELun_kitLazy.h"
@@ -147,12 +149,30 @@ class winMain : public QWidget {
 
     // ---- Title file and its reading ----
     QString sFilePath;
+    // Where "Save as" last wrote the titles of this file, empty before: a re-reading takes
+    // that newer text, while settings and log stay with sFilePath.
+    QString sFileSave;
+    // iGridChan when the Open command's question was answered: edits made while the file
+    // picker is open are asked about when it returns.
+    int iFileChan = 0;
+    // Per log path, the lines written for grids of that file that have since been replaced:
+    // a later log of the same file in this run keeps them.
+    struct flogKeep {
+        QStringList erro; // error lines, without their line ends
+        QString acts;     // flag and edit lines
+    };
+    QHash<QString, flogKeep> lFlogKeep;
     bool bFileAnsi = true;
     int iFileCols = 4;
     QString sFileErro;
     // The system's reason why the last title-file or settings write failed.
     QString sFileWritErro;
     bool bFileProb = false;
+    // The file the grid was read from, and how many of its lines the grid does not hold
+    // whole (after a stop of the reading, or with parts dropped): saving over that file
+    // would lose them. A saved copy read again whole keeps those of the file it came from.
+    QString sFileReadPath;
+    int iFileLeft = 0;
     QString sTimeLast;
     int iMaxiChar[9] = {}, iMaxiCols[9] = {}, iMaxiGrid[9] = {}, iMaxiDisp[9] = {},
         iMaxiTitl[9] = {}, iMaxiRows[9] = {};
@@ -435,7 +455,9 @@ class winMain : public QWidget {
     // leaves the old file in place and the title file marked as edited.
     void fFileWrit(const QString& path);
     void fFileWritSrtx(const QString& path);
-    void fFileLogx();
+    // Writes the log of the loaded file. With `gone`, its grid is about to be replaced and
+    // its lines are kept for later logs of the same file in this run.
+    void fFileLogx(bool gone = false);
     // Carried style tags of the normaliser; the reading frame clears them.
     void fFileLineFormClear();
     int fFileSrtxVeriNumb(int fileLine, const QString& line, int prev);
@@ -450,8 +472,8 @@ class winMain : public QWidget {
     int iPrev = 0;
     void fFileRead();
     // The reading frame both readers run in (files/PELun_fileRead.h).
-    bool fFileReadFram(bool srtx, const std::function<bool(const QString&, int)>& line,
-                       const std::function<int()>& last);
+    bool fFileReadFram(bool srtx, const std::function<bool(const QString&, int, bool)>& line,
+                       const std::function<int(int)>& last);
     void fFileTextMeas(const QString& stored, const QString& raw, int row, int place, int column);
     QString fFileLineForm(const QString& line);
     QString fGridTextClean(const QString& line) const;
@@ -462,6 +484,9 @@ class winMain : public QWidget {
     void fGridMarkRows(int row);
     void fGridEdit(int row, int column);
     void fGridEditMemo(int row, int column, const QString& oldx);
+    // The field's text as the column stores it: on one line, and in a title line with the
+    // style tags it opens closed.
+    static QString fGridEditText(int column, const QString& text);
     // True when the text may go into the column; else tells the operator why not.
     bool fGridEditVali(int column, const QString& text);
     // The save dialog and the writer of the loaded file's kind, without the guards of
@@ -486,6 +511,8 @@ class winMain : public QWidget {
     void fGridRows(int row);
     void fGridButtCrea();
     void fGridInitRows();
+    // The row height that shows a whole line of the grid font.
+    int fGridRowsNeed() const;
     // Gives the grid frame its sheet, which holds the table's (sStylGrid).
     void fGridSheet();
     void fGridTitle();
@@ -497,14 +524,19 @@ class winMain : public QWidget {
     void fGridTabl();
     // ==== section config ====
     void fFileConf();
+    // Hands each key and value of the settings file at `path` to `take`, in file order;
+    // false when the file cannot be opened.
+    bool fConfEach(const QString& path,
+                   const std::function<void(const QString&, const QString&)>& take);
     bool fConfRead();
     QString fConfPath() const;
     void fConfConf(const QString& key, const QString& valu);
     void fConfRowx(objRows& row, int numb, const QString& name, const QString& valu);
     void fConfSprd();
     bool fConfWrit();
-    QString fConfWritText();
-    QString fConfWritRowx(int numb);
+    // `kept`: values by key that the blocks of lines the title file does not use keep.
+    QString fConfWritText(const QHash<QString, QString>& kept = {});
+    QString fConfWritRowx(int numb, const QHash<QString, QString>& kept = {});
     QString fConfWritLine(const QString& keyv, const QString& comm);
     void fConfDial();
     void fSettBase();

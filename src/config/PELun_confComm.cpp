@@ -1,6 +1,7 @@
 // The Save / Load commands of the settings window and the reset to base before a load.
 #include "app/PELun_fontWeig.h"
 #include "app/PELun_winMain.h"
+#include "files/PELun_fileWrit.h"
 #include "kit/PELun_diaPane.h"
 #include "kit/PELun_menuSkin.h"
 #include "kit/PELun_messSkin.h"
@@ -35,15 +36,31 @@ void winMain::fSettLoad(int sour, const QString& mess) {
     // The title file is read again below: unsaved edits get the save question first, and
     // edits wanted saved but not saved stop the load before anything changes.
     if (!fGridModi()) return;
+    // The titles leave the grid: their flags and edits go into the log of their file.
+    fFileLogx(true);
     fSettBase();
     iConfSour = sour;
     fConfRead();
     // Before any title file has been chosen there is nothing to read again.
     if (sFilePath.size() < 5) return;
+    // A copy saved under another name holds newer titles than the file first read: the grid
+    // never goes back to an older text. Settings, log and caption stay with the loaded file.
+    const QString load = sFilePath;
+    const QString readPath = sFileReadPath;
+    const int readLeft = iFileLeft;
+    if (!sFileSave.isEmpty()) sFilePath = sFileSave;
     if (bFileSrtx)
         fFileReadSrtx();
     else
         fFileRead();
+    sFilePath = load;
+    // A copy read whole still lacks what an earlier reading left out of the file it came
+    // from: saving over that file stays refused.
+    if (iFileLeft == 0 && readLeft > 0 && !fFilePathSame(readPath, sFileReadPath)) {
+        sFileReadPath = readPath;
+        iFileLeft = readLeft;
+    }
+    if (bGridShow) fGridTitle();
 }
 
 void winMain::fSettBase() {

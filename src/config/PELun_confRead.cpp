@@ -3,12 +3,13 @@
 // back to defaults, unknown keys are ignored, a file that cannot be opened changes
 // nothing. A settings file may come from anywhere (one beside a title file is offered
 // first), so every number is brought into the range of its control before it is used:
-// a value outside the range of a display quantity takes its default, a size the
-// nearer bound, and a place the nearest one that keeps its frame on the desktop. A
-// number key whose value is no number is passed over, as a missing line is.
+// a value outside the range of a display quantity takes its default, an alignment its
+// sign, a size the nearer bound, and a place the nearest one that keeps its frame on the
+// desktop. A value that is no number reads as 0 and meets the same checks.
 #include "app/PELun_fontWeig.h"
 #include "app/PELun_winMain.h"
 #include "config/PELun_confForm.h"
+#include "files/PELun_fileRead.h"
 #include "files/PELun_fileWrit.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaButt.h"
@@ -27,6 +28,34 @@ namespace {
 QColor fConfColoMake(const QString& name) {
     return QColor::isValidColorName(name) ? QColor(name) : QColor();
 }
+
+// The height the menu bar takes up: its own, or the one its next layout gives it.
+int fConfMenuHeig(const menuSkin& menu) {
+    return qMax(menu.height(), menu.iHeig);
+}
+
+// A grid frame bound to the menu bar takes the bar along, centred on it and above or
+// below it by where the frame stands. So the frame keeps the bar's room on both sides,
+// as its drags do, and the bar is no higher than half the height the frame leaves:
+// wherever the bar then goes it lies on the desktop. A free frame only stays on it.
+void fConfGridRoom(diaGridSkin& grid, menuSkin& menu, int deskWidt, int deskHeig) {
+    grid.resize(grid.iWidt, grid.iHeig); // the size its limits allow
+    int room = 0;
+    if (grid.bLink) {
+        const int maxi = qMax(1, (deskHeig - grid.height()) / 2);
+        menu.iHeig = qMin(menu.iHeig, maxi);
+        if (menu.height() > maxi) menu.resize(menu.width(), maxi);
+        room = fConfMenuHeig(menu);
+    }
+    grid.iTopy = fConfClam(grid.iTopy, room, deskHeig - grid.height() - room);
+    int mini = 0, maxi = deskWidt - grid.width();
+    if (grid.bLink) {
+        const int offs = (grid.iWidt - menu.width()) / 2; // the bar's left from the frame's
+        mini = qMax(mini, -offs);
+        maxi = qMin(maxi, deskWidt - menu.width() - offs);
+    }
+    grid.iLeft = fConfClam(grid.iLeft, mini, maxi);
+}
 } // namespace
 
 QString winMain::fConfPath() const {
@@ -39,18 +68,27 @@ QString winMain::fConfPath() const {
     return QStringLiteral(":/Help/PELun_Default.cfg");
 }
 
-bool winMain::fConfRead() {
-    const QString path = fConfPath();
+bool winMain::fConfEach(const QString& path,
+                        const std::function<void(const QString&, const QString&)>& take) {
     if (path.isEmpty()) return false;
     hConf.setFileName(path);
-    if (!hConf.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
-    while (!hConf.atEnd()) {
-        const QString line = fFileLineForm(QString::fromUtf8(hConf.readLine()));
+    if (!hConf.open(QIODevice::ReadOnly)) return false;
+    // Line ends as in a title file: a file of lone CRs has lines too.
+    const QStringList lines = fFileLines(QString::fromUtf8(hConf.readAll()));
+    hConf.close();
+    for (const QString& read : lines) {
+        const QString line = fFileLineForm(read);
         QString key, valu;
         if (line.isEmpty() || !fConfSplit(line, key, valu)) continue;
-        fConfConf(key, valu);
+        take(key, valu);
     }
-    hConf.close();
+    return true;
+}
+
+bool winMain::fConfRead() {
+    if (!fConfEach(fConfPath(),
+                   [this](const QString& key, const QString& valu) { fConfConf(key, valu); }))
+        return false;
     fConfSprd();
     return true;
 }
@@ -65,14 +103,7 @@ void winMain::fConfConf(const QString& key, const QString& valu) {
         return;
     }
 
-    static const QStringList numbKeys = {
-        "Lang",   "Grid-H",   "Grid-W",   "Grid-X",   "Grid-Y", "GridFontSize", "Menu-H", "Menu-X",
-        "Menu-Y", "RowsNumb", "RowsSpac", "RowsHone", "Rows-H", "Rows-W",       "Rows-X", "Rows-Y"};
-    int valI = 0;
-    const bool numb = fConfIntRead(valu, valI);
-    if (numbKeys.contains(key) && !numb) return;
-    double valD = 0.0;
-    if (key == QLatin1String("JumpBase") && !fConfDoubRead(valu, valD)) return;
+    const int valI = fConfInt(valu);
     if (key == QLatin1String("Lang")) {
         iLang = valI == 0 || valI == 1 ? valI : 0;
         // Only the radio moves; the interface is switched after the whole file.
@@ -115,7 +146,7 @@ void winMain::fConfConf(const QString& key, const QString& valu) {
             fMenuAdapt(0);
         else if (bFileLoad && iConfSour == 1)
             fMenuAdapt(bFileSrtx ? 2 : 1);
-        else if (fraMenu && numb)
+        else if (fraMenu)
             fraMenu->iWidt = fConfClam(valI, 1, iWindWidt);
     } else if (key == QLatin1String("Menu-X")) {
         if (fraMenu)
@@ -149,7 +180,7 @@ void winMain::fConfConf(const QString& key, const QString& valu) {
         if (chkSecoItal) chkSecoItal->setChecked(bTextSecoItal);
     } else if (key == QLatin1String("JumpBase")) {
         // The step its spin box shows, so that the jump is the one the operator sees.
-        dJumpBase = fConfJumpRang(valD);
+        dJumpBase = fConfJumpRang(fConfDoub(valu));
         if (dspJumpBase) dspJumpBase->setValue(dJumpBase);
     } else if (key == QLatin1String("WindBack")) {
         sWindBack = fConfColo(valu, QStringLiteral("#000000"));
@@ -162,13 +193,7 @@ void winMain::fConfConf(const QString& key, const QString& valu) {
 }
 
 void winMain::fConfRowx(objRows& row, int numb, const QString& name, const QString& valu) {
-    static const QStringList numbName = {"Spac", "Heig", "Widt", "FontSize", "FontWeig",
-                                         "-X",   "-Y",   "Hori", "Vert",     "Outl"};
-    int valI = 0;
-    double valD = 0.0;
-    if (numbName.contains(name) ? !fConfIntRead(valu, valI)
-                                : name == QLatin1String("Rota") && !fConfDoubRead(valu, valD))
-        return;
+    const int valI = fConfInt(valu);
     if (name == QLatin1String("Show")) {
         row.show = fConfBool(valu);
         QRadioButton* const radi[] = {nullptr, radShedSho1, radShedSho2, radShedSho3, radShedSho4};
@@ -202,11 +227,12 @@ void winMain::fConfRowx(objRows& row, int numb, const QString& name, const QStri
     } else if (name == QLatin1String("-Y")) {
         row.topy = fConfPlac(valI, row.heig, iWindHeig);
     } else if (name == QLatin1String("Rota")) {
-        row.rota = fConfRang(valD, dRowsRotaMini, dRowsRotaMaxi, dRowsRotaDefa);
+        row.rota = fConfRang(fConfDoub(valu), dRowsRotaMini, dRowsRotaMaxi, dRowsRotaDefa);
     } else if (name == QLatin1String("Hori")) {
-        row.hori = fConfRang(valI, kConfAligMini, kConfAligMaxi, 0);
+        // By its sign: a stored 2 still means right, -3 bottom.
+        row.hori = fConfClam(valI, kConfAligMini, kConfAligMaxi);
     } else if (name == QLatin1String("Vert")) {
-        row.vert = fConfRang(valI, kConfAligMini, kConfAligMaxi, 0);
+        row.vert = fConfClam(valI, kConfAligMini, kConfAligMaxi);
     } else if (name == QLatin1String("Outl")) {
         row.outl = fConfRang(valI, iRowsOutlMini, iRowsOutlMaxi, iRowsOutlDefa);
     }
@@ -221,6 +247,14 @@ void winMain::fConfSprd() {
     // The lines a file turns off leave the display; the layout follows.
     fRowsNumbAdap(true);
     if (fraMenu) fraMenu->move(fraMenu->iLeft, fraMenu->iTopy);
-    if (diaGrid)
+    if (diaGrid) {
+        if (fraMenu) fConfGridRoom(*diaGrid, *fraMenu, iWindWidt, iWindHeig);
         diaGrid->setGeometry(diaGrid->iLeft, diaGrid->iTopy, diaGrid->iWidt, diaGrid->iHeig);
+    }
+    // Whatever the file held, and in whatever order, the bar lies wholly on the desktop.
+    if (fraMenu) {
+        fraMenu->iLeft = fConfPlac(fraMenu->x(), fraMenu->width(), iWindWidt);
+        fraMenu->iTopy = fConfPlac(fraMenu->y(), fConfMenuHeig(*fraMenu), iWindHeig);
+        fraMenu->move(fraMenu->iLeft, fraMenu->iTopy);
+    }
 }

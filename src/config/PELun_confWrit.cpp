@@ -18,10 +18,13 @@ QString winMain::fConfWritLine(const QString& keyv, const QString& comm) {
 }
 
 // The 17 lines of one display-line record; `numb` goes into the keys and the first comment.
-static QString fConfWritBloc(winMain& win, int numb, const winMain::objRows& row) {
+// A key that `kept` holds keeps that value in place of the record's.
+static QString fConfWritBloc(winMain& win, int numb, const winMain::objRows& row,
+                             const QHash<QString, QString>& kept = {}) {
     const QString pref = QStringLiteral("Row") + QString::number(numb);
     auto line = [&](const QString& name, const QString& valu, const QString& comm) {
-        return win.fConfWritLine(pref + name + '=' + valu, comm);
+        const QString key = pref + name;
+        return win.fConfWritLine(key + '=' + kept.value(key, valu), comm);
     };
     QString text;
     text +=
@@ -45,14 +48,17 @@ static QString fConfWritBloc(winMain& win, int numb, const winMain::objRows& row
     return text;
 }
 
-QString winMain::fConfWritRowx(int numb) {
+QString winMain::fConfWritRowx(int numb, const QHash<QString, QString>& kept) {
     const objRows* const rows[] = {&objRow0, &objRow1, &objRow2, &objRow3, &objRow4};
     if (numb < 1 || numb > 4) return QString();
-    // Lines the title file does not use carry the all-lines values.
-    return fConfWritBloc(*this, numb, iFileCols < numb ? objRow0 : *rows[numb]);
+    // Lines the title file does not use keep what the file being written holds for them,
+    // and carry the all-lines values where it holds nothing: their records were turned
+    // off by the title file and no longer hold the operator's settings.
+    if (iFileCols < numb) return fConfWritBloc(*this, numb, objRow0, kept);
+    return fConfWritBloc(*this, numb, *rows[numb]);
 }
 
-QString winMain::fConfWritText() {
+QString winMain::fConfWritText(const QHash<QString, QString>& kept) {
     auto line = [this](const QString& key, const QString& valu, const QString& comm) {
         return fConfWritLine(key + '=' + valu, comm);
     };
@@ -89,7 +95,7 @@ QString winMain::fConfWritText() {
     text += line("Menu-Y", fNumb(menuTopy), "menu top");
     text += fConfWritBloc(*this, 0, objRow0);
     for (int numb = 1; numb <= 4; ++numb)
-        text += fConfWritRowx(numb);
+        text += fConfWritRowx(numb, kept);
     text += line("RowsHone", fNumb(iRowsHoneCurr), "height of one line");
     text += line("RowsNumb", fNumb(iRowsNumbCurr), "number of lines (min=1,max=4)");
     text += line("RowsSpac", fNumb(iRowsSpacCurr), "space between lines");
@@ -113,9 +119,14 @@ bool winMain::fConfWrit() {
     exis = true;
     fSettAdapt();
 
+    // The blocks of the lines the title file does not use keep what this file holds.
+    QHash<QString, QString> kept;
+    if (iFileCols < 4)
+        fConfEach(path, [&kept](const QString& key, const QString& valu) { kept[key] = valu; });
+
     // Written whole or not at all, so a failed write never leaves a half-written or
     // emptied settings file behind.
-    const bool done = fFileSaveText(path, fConfWritText(), &sFileWritErro);
+    const bool done = fFileSaveText(path, fConfWritText(kept), &sFileWritErro);
     if (!done) {
         exis = QFile::exists(path);
         fSettAdapt();

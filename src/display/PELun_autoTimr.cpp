@@ -172,6 +172,9 @@ void winMain::fAutoGridShow() {
         iAutoRows = iGridLast;
         griTitl->setCurrentCell(iGridLast, 1);
         fRowsClear();
+        // As a step onto the end row: the next steps go on from there.
+        bEmptLine = false;
+        bStepForw = true;
         bAutoRunn = false;
         fAutoPaus();
         return;
@@ -181,6 +184,10 @@ void winMain::fAutoGridShow() {
         fGridNext();
         fRowsClear();
         ++iAutoRows;
+        // The timer's clearing counts as a step forward onto the empty line, so that
+        // Previous shows the title just cleared and Next the one after it.
+        bEmptLine = true;
+        bStepForw = true;
         return;
     }
     tAutoShow = fAutoTimeConv(fAutoCell(griTitl, iAutoRows, 1));
@@ -193,6 +200,11 @@ void winMain::fAutoGridShow() {
                            griTitl->horizontalScrollBar()->value() == iAutoScroH && item &&
                            griTitl->viewport()->rect().contains(griTitl->visualItemRect(item));
         if (!still) {
+            if (griTitl->currentRow() != iAutoRows) {
+                // A title shown by the timer stands as one shown by a step.
+                bEmptLine = false;
+                bStepForw = true;
+            }
             griTitl->setCurrentCell(iAutoRows, 1);
             if (item) griTitl->scrollToItem(item, QAbstractItemView::PositionAtCenter);
             iAutoScroV = griTitl->verticalScrollBar()->value();
@@ -213,6 +225,8 @@ void winMain::fAutoJumpBack() {
         if (griTitl->currentRow() == a) {
             // Its title was cleared at its time out while the row stayed current.
             fGridRows(a);
+            bEmptLine = false;
+            bStepForw = true;
         }
     }
 }

@@ -4,6 +4,11 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QPen>
+#include <QTextBlock>
+#include <QTextFrame>
+#include <QTextList>
+#include <QTextTable>
 #include <QToolButton>
 
 #include <algorithm>
@@ -14,89 +19,204 @@
 
 namespace {
 
-// Elements that hold no content and so open no level.
-bool fRowsTagVoid(QStringView name) {
-    static const char* const names[] = {"br",  "hr",   "img",  "meta", "link", "input",
-                                        "col", "area", "base", "wbr",  "param"};
-    for (const char* one : names)
-        if (name.compare(QLatin1String(one), Qt::CaseInsensitive) == 0) return true;
-    return false;
+// The text with its numeric character references ("&#100;", "&#x64;") read as
+// characters: Qt's reader reads them inside tag names and values too.
+QString fRowsTextRefs(const QString& text) {
+    if (!text.contains(QLatin1String("&#"))) return text;
+    QString read;
+    read.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == '&' && i + 1 < text.size() && text.at(i + 1) == '#') {
+            qsizetype k = i + 2;
+            const bool hex = k < text.size() && (text.at(k) == 'x' || text.at(k) == 'X');
+            if (hex) ++k;
+            const qsizetype first = k;
+            uint code = 0;
+            for (; k < text.size(); ++k) {
+                const char16_t c = text.at(k).unicode();
+                int digit = -1;
+                if (c >= '0' && c <= '9')
+                    digit = c - '0';
+                else if (hex && c >= 'a' && c <= 'f')
+                    digit = c - 'a' + 10;
+                else if (hex && c >= 'A' && c <= 'F')
+                    digit = c - 'A' + 10;
+                if (digit < 0) break;
+                code = std::min<uint>(code * (hex ? 16 : 10) + uint(digit), 0x110000);
+            }
+            if (k > first) {
+                // Only what decodes to ASCII can make a tag name, a number or a sign.
+                read += code < 0x80 ? QChar(char16_t(code)) : QChar(QChar::ReplacementCharacter);
+                if (k < text.size() && text.at(k) == ';') ++k;
+                i = k - 1;
+                continue;
+            }
+        }
+        read += text.at(i);
+    }
+    return read;
 }
 
-// Adds the numbers in `part` to `sum`; false once the sum passes its bound. A colour's
-// hexadecimal digits after "#" are no number.
-bool fRowsNumbAdd(QStringView part, int& sum) {
-    auto hex = [](char16_t c) {
-        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-    };
-    int numb = 0;
-    for (qsizetype i = 0; i < part.size(); ++i) {
-        const char16_t c = part.at(i).unicode();
-        if (c == '#') {
-            while (i + 1 < part.size() && hex(part.at(i + 1).unicode()))
-                ++i;
-        } else if (c >= '0' && c <= '9') {
-            numb = numb * 10 + (c - '0');
-            if (sum + numb > iRowsNumbMost) return false;
-            continue;
-        }
-        sum += numb;
-        numb = 0;
-    }
-    sum += numb;
-    return true;
+// Skips blanks from `from`; returns the first other place.
+qsizetype fRowsTextSkip(const QString& text, qsizetype from) {
+    while (from < text.size() && text.at(from).isSpace())
+        ++from;
+    return from;
 }
 
-// The end of the tag that opens at `from` ("<"): its ">" outside quotes, or the text's
-// end.
-qsizetype fRowsTagEnd(const QString& text, qsizetype from) {
-    QChar quote;
-    for (qsizetype i = from + 1; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (!quote.isNull()) {
-            if (c == quote) quote = QChar();
-        } else if (c == '"' || c == '\'') {
-            quote = c;
-        } else if (c == '>') {
-            return i;
+// The line's style prefix, up to and with the paragraph's opening tag.
+QString fRowsTextHead(const winMain::objRows& row);
+
+// Puts the line's HTML into `docu`, its text as stored or, past a bound, its plain words,
+// and returns it.
+QString fRowsHtmlSet(QTextDocument& docu, const winMain::objRows& row) {
+    const QString head = fRowsTextHead(row);
+    if (fRowsTextTame(row.text)) {
+        const QString html = head + row.text + QStringLiteral("</p>");
+        docu.setHtml(html);
+        if (fRowsDocuTame(docu)) return html;
+    }
+    const QString html = head + fRowsTextPlai(row.text) + QStringLiteral("</p>");
+    docu.setHtml(html);
+    return html;
+}
+
+// What a document holds that its layout grows with.
+struct docuSize {
+    int nest = 0;     // tables inside one another
+    qint64 cells = 0; // table cells
+    int imag = 0;     // images
+    double numb = 0;  // lengths in its formats
+};
+
+// Adds the lengths that a format holds: every number of pixels or per cent but the font
+// size, which the line's own font sets, and the indent levels.
+void fRowsNumbAdd(const QTextFormat& form, double& sum) {
+    const QMap<int, QVariant> props = form.properties();
+    for (auto it = props.cbegin(); it != props.cend(); ++it) {
+        const QVariant& valu = it.value();
+        const int type = valu.userType();
+        if (type == QMetaType::Double || type == QMetaType::Float) {
+            if (it.key() != QTextFormat::FontPointSize) sum += std::abs(valu.toDouble());
+        } else if (type == QMetaType::Int) {
+            if (it.key() == QTextFormat::BlockIndent || it.key() == QTextFormat::ListIndent)
+                sum += std::abs(valu.toInt());
+        } else if (type == qMetaTypeId<QTextLength>()) {
+            sum += std::abs(valu.value<QTextLength>().rawValue());
+        } else if (type == QMetaType::QVariantList) {
+            for (const QVariant& one : valu.toList())
+                if (one.userType() == qMetaTypeId<QTextLength>())
+                    sum += std::abs(one.value<QTextLength>().rawValue());
+        } else if (type == QMetaType::QPen) {
+            sum += std::abs(valu.value<QPen>().widthF());
         }
     }
-    return text.size();
+}
+
+void fRowsFramWalk(QTextFrame* fram, int nest, docuSize& size) {
+    size.nest = std::max(size.nest, nest);
+    fRowsNumbAdd(fram->frameFormat(), size.numb);
+    if (auto* tabl = qobject_cast<QTextTable*>(fram)) {
+        size.cells += qint64(tabl->rows()) * tabl->columns();
+        if (size.cells > iRowsCellMost) return;
+        for (int r = 0; r < tabl->rows(); ++r)
+            for (int c = 0; c < tabl->columns(); ++c)
+                fRowsNumbAdd(tabl->cellAt(r, c).format(), size.numb);
+    }
+    // Images stand in frames of their own, which nest nothing.
+    for (QTextFrame* chil : fram->childFrames())
+        fRowsFramWalk(chil, nest + (qobject_cast<QTextTable*>(chil) ? 1 : 0), size);
+}
+
+// The font family as a value of the style block: as it is when it holds letters, digits,
+// blanks, hyphens and underscores alone, else quoted, so that no name from a settings
+// file can end the rule or the block.
+QString fRowsTextFami(const QString& fami) {
+    const bool safe = std::all_of(fami.cbegin(), fami.cend(), [](QChar c) {
+        return c.isLetterOrNumber() || c == ' ' || c == '-' || c == '_';
+    });
+    if (safe) return fami;
+    QString css = QStringLiteral("\"");
+    for (const QChar c : fami) {
+        if (c == '"')
+            css += QStringLiteral("\\\"");
+        else if (c == '&')
+            css += QStringLiteral("&amp;");
+        else if (c == '<')
+            css += QStringLiteral("&lt;");
+        else if (c == '>')
+            css += QStringLiteral("&gt;");
+        else if (c != '\\' && c.category() != QChar::Other_Control)
+            css += c; // no font name holds a backslash or a control character
+    }
+    return css + '"';
+}
+
+QString fRowsTextHead(const winMain::objRows& row) {
+    QString html = QStringLiteral("<body><style>body{border:none;background-color:transparent;}"
+                                  "p{border:none;");
+    html += QStringLiteral("color:%1;").arg(row.textColo.name());
+    html += QStringLiteral("font-family:%1;").arg(fRowsTextFami(row.font.family()));
+    html += QStringLiteral("font-size:%1px;").arg(row.font.pointSize());
+    if (row.font.bold()) html += QStringLiteral("font-weight:bold;");
+    if (row.font.italic()) html += QStringLiteral("font-style:italic;");
+    if (row.font.underline()) html += QStringLiteral("text-decoration:underline;");
+    html += QStringLiteral("}</style>");
+    if (row.hori < 0)
+        html += QStringLiteral("<p align=left>");
+    else if (row.hori == 0)
+        html += QStringLiteral("<p align=center>");
+    else
+        html += QStringLiteral("<p align=right>");
+    return html;
 }
 
 } // namespace
 
 bool fRowsTextTame(const QString& text) {
     if (text.size() > iRowsTextMost) return false;
-    int nest = 0;
-    int sum = 0;
-    qsizetype i = 0;
-    while ((i = text.indexOf('<', i)) >= 0) {
-        const QChar next = i + 1 < text.size() ? text.at(i + 1) : QChar();
-        if (next != '/' && !next.isLetter()) {
-            ++i; // no tag: a comment or a lone "<"
-            continue;
+    const QString read = fRowsTextRefs(text);
+    // A table has a row for each row tag and one more, and no more columns than its cell
+    // tags and spans add up to.
+    qint64 rows = 1;
+    qint64 cells = 0;
+    for (qsizetype i = 0; (i = read.indexOf('<', i)) >= 0;) {
+        i = fRowsTextSkip(read, i + 1);
+        const QStringView name = QStringView(read).mid(i, 2);
+        if (name.compare(QLatin1String("tr"), Qt::CaseInsensitive) == 0)
+            ++rows;
+        else if (name.compare(QLatin1String("td"), Qt::CaseInsensitive) == 0 ||
+                 name.compare(QLatin1String("th"), Qt::CaseInsensitive) == 0)
+            ++cells;
+    }
+    for (qsizetype i = 0; (i = read.indexOf(QLatin1String("span"), i, Qt::CaseInsensitive)) >= 0;) {
+        i = fRowsTextSkip(read, i + 4);
+        if (i >= read.size() || read.at(i) != '=') continue;
+        i = fRowsTextSkip(read, i + 1);
+        if (i < read.size() && (read.at(i) == '"' || read.at(i) == '\''))
+            i = fRowsTextSkip(read, i + 1);
+        if (i < read.size() && (read.at(i) == '+' || read.at(i) == '-')) ++i;
+        qint64 span = 0;
+        for (; i < read.size() && read.at(i) >= '0' && read.at(i) <= '9'; ++i)
+            span = std::min<qint64>(span * 10 + (read.at(i).unicode() - '0'), iRowsCellMost + 1);
+        cells += span;
+    }
+    return rows * cells <= iRowsCellMost;
+}
+
+bool fRowsDocuTame(const QTextDocument& docu) {
+    docuSize size;
+    fRowsFramWalk(docu.rootFrame(), 0, size);
+    if (size.nest > iRowsNestMost || size.cells > iRowsCellMost) return false;
+    for (QTextBlock block = docu.begin(); block.isValid(); block = block.next()) {
+        fRowsNumbAdd(block.blockFormat(), size.numb);
+        if (const QTextList* list = block.textList()) fRowsNumbAdd(list->format(), size.numb);
+        for (auto part = block.begin(); !part.atEnd(); ++part) {
+            const QTextCharFormat form = part.fragment().charFormat();
+            if (form.isImageFormat()) size.imag += part.fragment().length();
+            fRowsNumbAdd(form, size.numb);
         }
-        qsizetype end = fRowsTagEnd(text, i);
-        const QStringView tag = QStringView(text).mid(i + 1, end - i - 1);
-        if (next == '/') {
-            if (nest > 0) --nest;
-        } else {
-            qsizetype size = 0;
-            while (size < tag.size() && tag.at(size).isLetterOrNumber())
-                ++size;
-            const QStringView name = tag.left(size);
-            if (!tag.endsWith('/') && !fRowsTagVoid(name) && ++nest > iRowsNestMost) return false;
-            if (!fRowsNumbAdd(tag, sum)) return false;
-            if (name.compare(QLatin1String("style"), Qt::CaseInsensitive) == 0) {
-                // The rules of a style block count as the tag's own.
-                qsizetype close = text.indexOf(QLatin1String("</style"), end, Qt::CaseInsensitive);
-                if (close < 0) close = text.size();
-                if (!fRowsNumbAdd(QStringView(text).mid(end, close - end), sum)) return false;
-                end = close - 1;
-            }
-        }
-        i = end + 1;
+        if (size.imag > iRowsImagMost || !(size.numb <= iRowsNumbMost)) return false;
     }
     return true;
 }
@@ -118,24 +238,8 @@ QString fRowsTextPlai(const QString& text) {
 }
 
 QString fRowsTextHtml(const winMain::objRows& row) {
-    QString html = QStringLiteral("<body><style>body{border:none;background-color:transparent;}"
-                                  "p{border:none;");
-    html += QStringLiteral("color:%1;").arg(row.textColo.name());
-    html += QStringLiteral("font-family:%1;").arg(row.font.family());
-    html += QStringLiteral("font-size:%1px;").arg(row.font.pointSize());
-    if (row.font.bold()) html += QStringLiteral("font-weight:bold;");
-    if (row.font.italic()) html += QStringLiteral("font-style:italic;");
-    if (row.font.underline()) html += QStringLiteral("text-decoration:underline;");
-    html += QStringLiteral("}</style>");
-    if (row.hori < 0)
-        html += QStringLiteral("<p align=left>");
-    else if (row.hori == 0)
-        html += QStringLiteral("<p align=center>");
-    else
-        html += QStringLiteral("<p align=right>");
-    html += fRowsTextTame(row.text) ? row.text : fRowsTextPlai(row.text);
-    html += QStringLiteral("</p>");
-    return html;
+    ownTextDocu docu;
+    return fRowsHtmlSet(docu, row);
 }
 
 rowsDraw::rowsDraw(QObject* parent, rowsDraw* shar) : QObject(parent), oDocu(this), pShar(shar) {}
@@ -322,10 +426,11 @@ QPixmap rowsDraw::fDraw(const winMain::objRows& row, int widt, int heig) {
         oLast = QPixmap();
         return oLast;
     }
-    const QString html = fRowsTextHtml(row);
+    // The input as stored decides whether the last picture still holds.
+    const QString head = fRowsTextHead(row);
     const int outl = std::max(row.outl, 0);
-    if (!oLast.isNull() && html == sLastHtml && widt == iLastWidt && heig == iLastHeig &&
-        row.vert == iLastVert && outl == iLastOutl && row.rota == dLastRota &&
+    if (!oLast.isNull() && head == sLastHead && row.text == sLastText && widt == iLastWidt &&
+        heig == iLastHeig && row.vert == iLastVert && outl == iLastOutl && row.rota == dLastRota &&
         row.backColo == cLastBack && (outl == 0 || row.outlColo == cLastOutl))
         return oLast;
 
@@ -341,18 +446,26 @@ QPixmap rowsDraw::fDraw(const winMain::objRows& row, int widt, int heig) {
                                                 : QImage::Format_ARGB32_Premultiplied);
         imag.fill(row.backColo);
         oDocu.setTextWidth(widt);
-        oDocu.setHtml(html);
+        fRowsHtmlSet(oDocu, row);
         dDocuHeig = oDocu.size().height();
 
         QTransform tran;
+        qreal topy = 0;
         if (row.vert == 0)
-            tran.translate(0, heig / 2 - dDocuHeig / 2);
+            topy = heig / 2 - dDocuHeig / 2;
         else if (row.vert < 0)
-            tran.translate(0, heig - dDocuHeig);
+            topy = heig - dDocuHeig;
+        tran.translate(0, topy);
         if (row.rota != 0.0) {
-            tran.translate(widt / 2, heig / 2);
+            // The text turns about its own middle, so that it stays where its alignment
+            // put it: turned about the label's middle, a left- or right-aligned line on a
+            // wide label would leave the label.
+            const qreal wide = std::min<qreal>(oDocu.idealWidth(), widt);
+            const qreal left = row.hori < 0 ? 0 : row.hori == 0 ? (widt - wide) / 2 : widt - wide;
+            const QPointF midd(left + wide / 2, dDocuHeig / 2);
+            tran.translate(midd.x(), midd.y());
             tran.rotate(row.rota);
-            tran.translate(-(widt / 2), -(heig / 2));
+            tran.translate(-midd.x(), -midd.y());
         }
         // The document is cut at the label's own edges, taken into the document's
         // coordinates: a shifted or turned text shows the part that lies on the label.
@@ -389,7 +502,8 @@ QPixmap rowsDraw::fDraw(const winMain::objRows& row, int widt, int heig) {
         oLast = QPixmap::fromImage(std::move(imag));
     }
 
-    sLastHtml = html;
+    sLastHead = head;
+    sLastText = row.text;
     iLastWidt = widt;
     iLastHeig = heig;
     iLastVert = row.vert;

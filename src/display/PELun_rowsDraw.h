@@ -16,16 +16,24 @@
 // A text past the bounds below is put in as its plain words instead.
 QString fRowsTextHtml(const winMain::objRows& row);
 
-// Bounds on the markup that a line is rendered with as it stands. The rich-text layout
-// grows with the square of the nesting, doubles with every table inside a table, grows
-// with numbers such as paddings and column spans and with an unbroken word, and a title
-// is outside input: past a bound the line shows its plain words.
+// Bounds on the markup that a line is rendered with as it stands. A title is outside
+// input: Qt's rich-text layout doubles its work with every table inside a table and grows
+// with the cells of the tables, the images and the lengths the formats hold, and its
+// reader makes a cell for every column a span names. Past a bound the line shows its
+// plain words.
 constexpr int iRowsTextMost = 1000; // characters of a line
-constexpr int iRowsNestMost = 16;   // elements open inside one another
-constexpr int iRowsNumbMost = 9999; // sum of the numbers in its tags and style blocks
+constexpr int iRowsNestMost = 5;    // tables inside one another
+constexpr int iRowsCellMost = 100;  // table cells
+constexpr int iRowsImagMost = 32;   // images
+constexpr int iRowsNumbMost = 9999; // sum of the lengths in its formats, font sizes aside
 
-// True when a line's text keeps within the bounds.
+// True when a line's text is short enough, and the tables Qt's reader could make of it
+// hold no more cells than the bound: every tag it could take for a row or a cell counts,
+// blanks after "<" and character references included, and every span it could read.
 bool fRowsTextTame(const QString& text);
+
+// True when a document Qt read from a line, not yet laid out, keeps within the bounds.
+bool fRowsDocuTame(const QTextDocument& docu);
 
 // The text without anything from "<" to ">" (or the end), cut to iRowsTextMost
 // characters and escaped for HTML.
@@ -63,7 +71,7 @@ class rowsDraw : public QObject {
     QVector<uchar> aPlan, aRowx;
 
     // Input and result of the last drawing.
-    QString sLastHtml;
+    QString sLastHead, sLastText;
     int iLastWidt = -1, iLastHeig = -1, iLastVert = 0, iLastOutl = 0;
     double dLastRota = 0.0;
     QColor cLastBack, cLastOutl;

@@ -1,4 +1,6 @@
 #include "app/PELun_winMain.h"
+#include "display/PELun_rowsDraw.h"
+#include "files/PELun_textMeas.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_menuSkin.h"
 #include "kit/PELun_messSkin.h"
@@ -8,6 +10,8 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include <algorithm>
@@ -55,6 +59,18 @@ void winMain::fRowsHeigCalc() {
     iRowsHoneCurr = heig;
 }
 
+QFont fRowsTextFont(const QFont& font) {
+    // A document given a line's own markup resolves the font exactly as the drawing does.
+    winMain::objRows row;
+    row.font = font;
+    row.text = QStringLiteral("x");
+    QTextDocument docu;
+    docu.setHtml(fRowsTextHtml(row));
+    QTextCursor curs(&docu);
+    curs.setPosition(1);
+    return curs.charFormat().font().resolve(docu.defaultFont());
+}
+
 int winMain::fRowsWidtMeas(const QFont& font, int row, int column) const {
     if (!griTitl || row < 0 || column < 0 || row >= griTitl->rowCount() ||
         column >= griTitl->columnCount())
@@ -76,6 +92,7 @@ void winMain::fRowsWidtCalc() {
     QFont font = oRowsFont;
     for (int line = 0; line <= 4; ++line)
         if (fRowsObje(line).font.pointSize() > font.pointSize()) font = fRowsObje(line).font;
+    font = fRowsTextFont(font);
 
     for (int i = 0; i < 9; ++i)
         iMaxiDisp[i] = static_cast<int>(fRowsWidtMeas(font, iMaxiRows[i], iMaxiCols[i]) * 1.05);

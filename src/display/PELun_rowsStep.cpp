@@ -48,7 +48,10 @@ void winMain::fButtPrev() {
             iAutoRows = curr - 1;
             stepTo(griTitl, curr - 1);
         } else {
-            fGridRows(iAutoRows); // the title just cleared
+            // The title just cleared is still the current row; the playback timer may
+            // already be heading for the next one.
+            iAutoRows = curr;
+            fGridRows(curr);
         }
         fGridFocus();
         if (bAutoMode) fAutoTimeInit();

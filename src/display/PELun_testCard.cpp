@@ -4,6 +4,7 @@
 
 #include "app/PELun_winMain.h"
 #include "grid/PELun_diaGrid.h"
+#include "kit/PELun_kitText.h"
 #include "kit/PELun_menuSkin.h"
 
 #include <QFrame>
@@ -38,8 +39,11 @@ void fTestCardLines(QVector<QLabel*>& lines, QWidget* parent, int size, int step
     }
 }
 
-QString fTestCapt(int x, int y, int widt, int heig) {
-    return QString("x:%1 y:%2\nw:%3 h:%4").arg(x).arg(y).arg(widt).arg(heig);
+// The caption grows from its frame's corner to show four-digit sizes whole.
+void fTestCapt(QPushButton* butt, int x, int y, int widt, int heig) {
+    butt->setText(QString("x:%1 y:%2\nw:%3 h:%4").arg(x).arg(y).arg(widt).arg(heig));
+    fTextFit(butt, Qt::AlignLeft);
+    butt->raise();
 }
 } // namespace
 
@@ -66,25 +70,16 @@ void winMain::fTestCard(bool create) {
 void winMain::fTestShow() {
     fTestCard(false);
     if (!bTestCard) return;
-    if (butTestGrid && diaGrid) {
-        butTestGrid->setText(
-            fTestCapt(diaGrid->iLeft, diaGrid->iTopy, diaGrid->iWidt, diaGrid->iHeig));
-        butTestGrid->raise();
-    }
-    if (butTestMenu && fraMenu) {
-        butTestMenu->setText(
-            fTestCapt(fraMenu->iLeft, fraMenu->iTopy, fraMenu->iWidt, fraMenu->iHeig));
-        butTestMenu->raise();
-    }
+    if (butTestGrid && diaGrid)
+        fTestCapt(butTestGrid, diaGrid->iLeft, diaGrid->iTopy, diaGrid->iWidt, diaGrid->iHeig);
+    if (butTestMenu && fraMenu)
+        fTestCapt(butTestMenu, fraMenu->iLeft, fraMenu->iTopy, fraMenu->iWidt, fraMenu->iHeig);
     if (fraRows) {
         if (fraTestRows)
             fraTestRows->setGeometry(fraRows->iLeft - 1, fraRows->iTopy - 1, fraRows->iWidt + 2,
                                      fraRows->iHeig + 2);
-        if (butTestRows) {
-            butTestRows->setText(
-                fTestCapt(fraRows->iLeft, fraRows->iTopy, fraRows->iWidt, fraRows->iHeig));
-            butTestRows->raise();
-        }
+        if (butTestRows)
+            fTestCapt(butTestRows, fraRows->iLeft, fraRows->iTopy, fraRows->iWidt, fraRows->iHeig);
     }
 }
 

@@ -158,6 +158,16 @@ void winMain::fFileInfoDial() {
         }
     }
 
+    // A deep folder or a long problem message is shown whole: its column grows to the
+    // widest text and the table scrolls sideways. Measured before the table shows, so
+    // that every row counts, not only the rows in view.
+    widInfo->ensurePolished();
+    const int least[2] = {210, 350};
+    for (int col = 0; col < 2; ++col) {
+        widInfo->resizeColumnToContents(col);
+        if (widInfo->columnWidth(col) < least[col]) widInfo->setColumnWidth(col, least[col]);
+    }
+
     diaInfo->show();
     diaInfo->setFocus();
 }

@@ -1,4 +1,5 @@
-// The log written at quit beside the title file: reading problems, flags and edits.
+// The log beside the title file: reading problems, flags and edits, written at quit and
+// whenever the grid of the file is about to be replaced.
 #include "app/PELun_winMain.h"
 #include "files/PELun_fileWrit.h"
 #include "grid/PELun_diaGrid.h"
@@ -42,7 +43,7 @@ QString fFileLogxPath(const QString& titlPath) {
     return fFilePathBesi(titlPath, ".log");
 }
 
-void winMain::fFileLogx() {
+void winMain::fFileLogx(bool gone) {
     // Fewer than five characters: no title file was chosen, so there is no place for a log.
     if (sFilePath.size() < 5) return;
 
@@ -53,10 +54,23 @@ void winMain::fFileLogx() {
     const QVector<fileRowx> rows =
         griTitl ? fFileRowsRead(*griTitl, 0, griTitl->rowCount() - 2) : QVector<fileRowx>();
 
+    // Lines of earlier grids of this file come first, each kind in its place. A new reading
+    // of the same file finds the same problems again: those are not repeated.
+    const QString path = fFileLogxPath(sFilePath);
+    const flogKeep kept = lFlogKeep.value(path);
+    QStringList erro = kept.erro;
+    QStringList seen = kept.erro;
+    for (const QString& line :
+         fFileLogxText(sFileErro, {}, {}, bFileSrtx).split('\n', Qt::SkipEmptyParts)) {
+        if (!seen.removeOne(line)) erro << line;
+    }
+    const QString acts = kept.acts + fFileLogxText(QString(), rows, memo, bFileSrtx);
+    if (gone) lFlogKeep.insert(path, {erro, acts});
+
     // Nothing to record leaves an earlier log as it was.
-    const QString text = fFileLogxText(sFileErro, rows, memo, bFileSrtx);
+    const QString text = erro.isEmpty() ? acts : erro.join('\n') + '\n' + acts;
     if (text.isEmpty()) return;
 
     // A log that cannot be written is skipped: quitting goes on.
-    fFileSaveText(fFileLogxPath(sFilePath), text);
+    fFileSaveText(path, text);
 }

@@ -34,6 +34,7 @@ void winMain::fFileDial() {
         if (!mess.fMess(this, fraMenu, fL("FileProbOpenMess"), fL("butYeYe"), fL("butNoNo")))
             return;
     }
+    iFileChan = iGridChan;
     bFileDial = true;
     diaFile = new diaFileSkin(widBack, fraMenu, fL("diaFile"), fL("diaFileFolder"),
                               fL("diaFileName"), fL("diaFileType"));
@@ -58,7 +59,13 @@ void winMain::fFileDialRepo(QString path) {
                    fL("butOkOk"), "");
         return;
     }
+    // The picker passes keys on: edits made while it was open get the save question too.
+    // Edits wanted saved but not saved keep the file open.
+    if (iGridChan != iFileChan && !fGridModi()) return;
+    // The titles leave the grid: their flags and edits go into the log of their file.
+    fFileLogx(true);
     sFilePath = path;
+    sFileSave.clear();
     fClearAll(false);
     bFileSrtx = QFileInfo(sFilePath).suffix().toLower() == "srt";
     fFileConf();

@@ -13,6 +13,7 @@
 #include <QSignalBlocker>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <memory>
 
 // ---- Bytes to text ----
@@ -27,61 +28,62 @@ QChar fFileAnsiChar(unsigned char byte) {
     return QChar(byte);
 }
 
-bool fFileUtf8Valid(const QByteArray& bytes) {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const qsizetype n = bytes.size();
-    qsizetype i = 0;
-    while (i < n) {
-        const unsigned char c = p[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        int more = 0;
-        unsigned char lo = 0x80, hi = 0xBF; // range of the first continuation byte
-        if (c >= 0xC2 && c <= 0xDF) {
-            more = 1;
-        } else if (c == 0xE0) {
-            more = 2;
-            lo = 0xA0; // no overlong forms
-        } else if (c == 0xED) {
-            more = 2;
-            hi = 0x9F; // no surrogates
-        } else if (c >= 0xE1 && c <= 0xEF) {
-            more = 2;
-        } else if (c == 0xF0) {
-            more = 3;
-            lo = 0x90;
-        } else if (c >= 0xF1 && c <= 0xF3) {
-            more = 3;
-        } else if (c == 0xF4) {
-            more = 3;
-            hi = 0x8F; // nothing beyond U+10FFFF
-        } else {
-            return false;
-        }
-        if (i + more >= n) return false;
-        if (p[i + 1] < lo || p[i + 1] > hi) return false;
-        for (int k = 2; k <= more; ++k)
-            if ((p[i + k] & 0xC0) != 0x80) return false;
-        i += more + 1;
+int fFileUtf8Leng(const unsigned char* p, qsizetype left) {
+    const unsigned char c = p[0];
+    if (c < 0x80) return 1;
+    int more = 0;
+    unsigned char lo = 0x80, hi = 0xBF; // range of the first continuation byte
+    if (c >= 0xC2 && c <= 0xDF) {
+        more = 1;
+    } else if (c == 0xE0) {
+        more = 2;
+        lo = 0xA0; // no overlong forms
+    } else if (c == 0xED) {
+        more = 2;
+        hi = 0x9F; // no surrogates
+    } else if (c >= 0xE1 && c <= 0xEF) {
+        more = 2;
+    } else if (c == 0xF0) {
+        more = 3;
+        lo = 0x90;
+    } else if (c >= 0xF1 && c <= 0xF3) {
+        more = 3;
+    } else if (c == 0xF4) {
+        more = 3;
+        hi = 0x8F; // nothing beyond U+10FFFF
+    } else {
+        return 0;
     }
-    return true;
+    if (more >= left) return 0;
+    if (p[1] < lo || p[1] > hi) return 0;
+    for (int k = 2; k <= more; ++k)
+        if ((p[k] & 0xC0) != 0x80) return 0;
+    return more + 1;
 }
 
 bool fFileAnsiDete(const QByteArray& bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF")) return false;
-    bool high = false;
-    for (const char c : bytes) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            high = true;
-            break;
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    qsizetype utf8 = 0, stray = 0;
+    for (qsizetype i = 0; i < n;) {
+        if (p[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        const int leng = fFileUtf8Leng(p + i, n - i);
+        if (leng == 0) {
+            ++stray;
+            ++i;
+        } else {
+            ++utf8;
+            i += leng;
         }
     }
-    return !(high && fFileUtf8Valid(bytes));
+    return utf8 == 0 || utf8 < stray;
 }
 
-QString fFileDecode(const QByteArray& bytes, bool ansi) {
+QString fFileDecode(const QByteArray& bytes, bool ansi, QList<qsizetype>* stray) {
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         QStringDecoder utf16(QStringDecoder::Utf16,
                              QStringDecoder::Flag::Stateless); // takes the byte order from the mark
@@ -90,7 +92,26 @@ QString fFileDecode(const QByteArray& bytes, bool ansi) {
     if (!ansi) {
         QStringDecoder utf8(QStringDecoder::Utf8,
                             QStringDecoder::Flag::Stateless); // drops a leading byte-order mark
-        return utf8.decode(bytes);
+        QString text = utf8.decode(bytes);
+        if (!utf8.hasError()) return text;
+        // Bytes that are no UTF-8: each sequence is decoded on its own.
+        const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+        const qsizetype n = bytes.size();
+        text.clear();
+        text.reserve(n);
+        qsizetype i = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+        while (i < n) {
+            const int leng = fFileUtf8Leng(p + i, n - i);
+            if (leng == 0) {
+                if (stray) stray->append(text.size());
+                text += fFileAnsiChar(p[i]);
+                ++i;
+            } else {
+                text += QString::fromUtf8(reinterpret_cast<const char*>(p + i), leng);
+                i += leng;
+            }
+        }
+        return text;
     }
     QString text(bytes.size(), Qt::Uninitialized);
     QChar* out = text.data();
@@ -99,19 +120,41 @@ QString fFileDecode(const QByteArray& bytes, bool ansi) {
     return text;
 }
 
-QStringList fFileLines(const QString& text) {
+QStringList fFileLines(const QString& text, QList<qsizetype>* start) {
     QStringList lines;
     const QChar* const p = text.constData();
     const qsizetype n = text.size();
-    qsizetype start = 0;
+    qsizetype from = 0;
     for (qsizetype i = 0; i < n; ++i) {
         if (p[i] != QLatin1Char('\n') && p[i] != QLatin1Char('\r')) continue;
-        lines.append(text.mid(start, i - start));
-        if (p[i] == QLatin1Char('\r') && i + 1 < n && p[i + 1] == QLatin1Char('\n')) ++i;
-        start = i + 1;
+        lines.append(text.mid(from, i - from));
+        if (start) start->append(from);
+        if (p[i] == QLatin1Char('\n')) {
+            if (i + 1 < n && p[i + 1] == QLatin1Char('\r')) ++i; // LF CR
+        } else {
+            qsizetype j = i; // the last CR of the run
+            while (j + 1 < n && p[j + 1] == QLatin1Char('\r'))
+                ++j;
+            if (j + 1 < n && p[j + 1] == QLatin1Char('\n')) {
+                i = j + 1; // CRs, then LF: one line end
+            } else {
+                for (; i < j; ++i) { // lone CRs: one empty line after each
+                    lines.append(QString());
+                    if (start) start->append(i + 1);
+                }
+            }
+        }
+        from = i + 1;
     }
-    if (start < n) lines.append(text.mid(start)); // the end of the text ends a line
+    if (from < n) { // the end of the text ends a line
+        lines.append(text.mid(from));
+        if (start) start->append(from);
+    }
     return lines;
+}
+
+int fFileReadPerc(qint64 line, qint64 count) {
+    return count > 0 ? int(line * 100 / count) : 0;
 }
 
 QStringList fFileLineParts(const QString& line) {
@@ -125,19 +168,27 @@ namespace {
 // holding as long as the font stays the same: made anew at each reading, their large tables
 // would be asked for just after the previous file's cells were freed, and the allocator
 // would merge all those small blocks at once instead of reusing them for the new cells.
-std::unique_ptr<textMeas> gridMeas, rowsMeas;
+// The title font measures as the display draws it; `key` is the font it was made for.
+struct measFont {
+    QFont key;
+    std::unique_ptr<textMeas> meas;
+};
+measFont gridMeas, rowsMeas;
 
-textMeas& fMeasFont(std::unique_ptr<textMeas>& meas, const QFont& font) {
-    if (!meas || meas->fFont() != font) meas = std::make_unique<textMeas>(font);
-    return *meas;
+textMeas& fMeasFont(measFont& made, const QFont& font, bool drawn) {
+    if (!made.meas || made.key != font) {
+        made.key = font;
+        made.meas = std::make_unique<textMeas>(drawn ? fRowsTextFont(font) : font);
+    }
+    return *made.meas;
 }
 } // namespace
 
 void winMain::fFileTextMeas(const QString& stored, const QString& raw, int row, int place,
                             int column) {
     if (stored.isEmpty() && raw.isEmpty()) return; // width 0 changes nothing
-    textMeas& grid = fMeasFont(gridMeas, oGridFont);
-    textMeas& rows = fMeasFont(rowsMeas, oRowsFont);
+    textMeas& grid = fMeasFont(gridMeas, oGridFont, false);
+    textMeas& rows = fMeasFont(rowsMeas, oRowsFont, true);
     const QString clean = fGridTextClean(raw);
     // A line whose widths cannot pass the column's widest, the display's width or the
     // narrowest of nine different widths in the table would change nothing: its bounds
@@ -152,8 +203,8 @@ void winMain::fFileTextMeas(const QString& stored, const QString& raw, int row, 
     fFileTextMaxi(grid.fExac(stored), rows.fExac(clean), int(clean.size()), row, place, column);
 }
 
-bool winMain::fFileReadFram(bool srtx, const std::function<bool(const QString&, int)>& line,
-                            const std::function<int()>& last) {
+bool winMain::fFileReadFram(bool srtx, const std::function<bool(const QString&, int, bool)>& line,
+                            const std::function<int(int)>& last) {
     // Read the whole file first: a file that cannot be read changes nothing.
     hFile.setFileName(sFilePath);
     QByteArray bytes;
@@ -172,8 +223,16 @@ bool winMain::fFileReadFram(bool srtx, const std::function<bool(const QString&, 
     }
 
     bFileAnsi = fFileAnsiDete(bytes);
-    const QStringList lines = fFileLines(fFileDecode(bytes, bFileAnsi));
+    QList<qsizetype> strayChar, lineStar;
+    const QStringList lines = fFileLines(fFileDecode(bytes, bFileAnsi, &strayChar), &lineStar);
     bytes.clear();
+    // The lines that hold a byte read as Windows-1252, by index, in file order.
+    QList<int> strayLine;
+    for (const qsizetype at : strayChar) {
+        const int k =
+            int(std::upper_bound(lineStar.cbegin(), lineStar.cend(), at) - lineStar.cbegin()) - 1;
+        if (k >= 0 && (strayLine.isEmpty() || strayLine.last() != k)) strayLine.append(k);
+    }
 
     const int menuLeft = fraMenu ? fraMenu->iLeft : fCalcPosX(226);
     const int menuWidt = fraMenu ? fraMenu->iWidt : 226;
@@ -201,6 +260,8 @@ bool winMain::fFileReadFram(bool srtx, const std::function<bool(const QString&, 
     sFileErro.clear();
     if (srtx) sTimeLast.clear();
     bFileProb = false;
+    sFileReadPath = sFilePath;
+    iFileLeft = 0;
     fFileTextMaxi(-1, 0, 0, 0, 0, 0);
     fFileLineFormClear();
 
@@ -214,8 +275,9 @@ bool winMain::fFileReadFram(bool srtx, const std::function<bool(const QString&, 
     int seen = -1;
     QElapsedTimer paint;
     paint.start();
+    auto stray = strayLine.cbegin();
     for (int k = 0; k < lines.size(); ++k) {
-        const int percent = int((k + 1) * 100 / count);
+        const int percent = fFileReadPerc(k + 1, count);
         if (k + 1 == count) {
             bar->setUpdatesEnabled(false);
             bar->setValue(k + 1);
@@ -225,13 +287,16 @@ bool winMain::fFileReadFram(bool srtx, const std::function<bool(const QString&, 
             bar->setValue(k + 1);
         }
         seen = percent;
-        if (!line(lines.at(k).trimmed(), k + 1)) {
+        const bool strayHere = stray != strayLine.cend() && *stray == k;
+        if (strayHere) ++stray;
+        if (!line(lines.at(k).trimmed(), k + 1, strayHere)) {
             stopped = true;
+            bar->setValue(k + 1); // the line reached stays on show behind the end message
             break;
         }
     }
     fFileLineFormClear();
-    const int longest = last ? last() : 0;
+    const int longest = last ? last(int(count)) : 0;
 
     iGridLast = griTitl->rowCount() - 1;
     iFileCols = qBound(1, longest, 4);
@@ -249,7 +314,7 @@ bool winMain::fFileReadFram(bool srtx, const std::function<bool(const QString&, 
     else
         fManuInit();
 
-    if (bFileProb || stopped) {
+    if (bFileProb || stopped || iFileLeft > 0) {
         bFileProb = false;
         messSkin mess;
         mess.fMess(this, fraMenu, fL("FileProbCritMess"), fL("butOkOk"), "");
@@ -262,8 +327,20 @@ void winMain::fFileRead() {
     int longest = 0;
     fFileReadFram(
         false,
-        [this, &row, &longest](const QString& text, int lineNumb) {
+        [this, &row, &longest](const QString& text, int lineNumb, bool stray) {
             const QStringList parts = fFileLineParts(text);
+            if (stray) {
+                sFileErro +=
+                    QStringLiteral("|%1 - Bytes not UTF-8, read as Windows-1252").arg(lineNumb);
+                bFileProb = true;
+            }
+            if (parts.size() > 4) {
+                // A title holds four lines: the rest is in neither the grid nor a save.
+                sFileErro +=
+                    QStringLiteral("|%1 - More than 4 parts, the rest is not read").arg(lineNumb);
+                bFileProb = true;
+                ++iFileLeft;
+            }
             ++row;
             griTitl->insertRow(row);
             // The grid is hidden and painted anew after the reading: no cell needs to tell it.
@@ -284,5 +361,5 @@ void winMain::fFileRead() {
             longest = qMax(longest, int(parts.size()));
             return true;
         },
-        [&longest]() { return longest; });
+        [&longest](int) { return longest; });
 }

@@ -44,9 +44,10 @@ bool srtxMach::fLine(const QString& line) {
             iStat = eNumb;
             return fFeed(sHeld, held) && fFeed(line, iFileLine);
         }
-        fFeed(sHeld, held); // a text line after all; a text line never stops the reading
+        // A text line after all, or the line after a fourth text line, which must be empty.
+        if (!fFeed(sHeld, held)) return false;
     }
-    if (iStat >= eTex1 && iStat <= eTex4 && fSrtxNumbForm(line)) {
+    if (iStat >= eTex1 && iStat <= eBlan && fSrtxNumbForm(line)) {
         sHeld = line;
         iHeldLine = iFileLine;
         return true;
@@ -65,16 +66,14 @@ bool srtxMach::fFeed(const QString& line, int fileLine) {
     if (iStat == eNumb) {
         const int numb = rChck.fVeriNumb(fileLine, line, iNumb);
         if (numb < 0) {
-            bStop = true;
-            return false;
+            return fStop(fileLine);
         }
         iNumb = numb;
         oPend.numb = line;
         iStat = eHour;
     } else if (iStat == eHour) {
         if (!rChck.fVeriHour(fileLine, line, iNumb)) {
-            bStop = true;
-            return false;
+            return fStop(fileLine);
         }
         fSrtxHourSpli(line, oPend.timeInxx, oPend.timeOutx);
         iStat = eTex1;
@@ -93,12 +92,17 @@ bool srtxMach::fFeed(const QString& line, int fileLine) {
         }
     } else {
         if (!rChck.fVeriBlan(fileLine, line, iNumb)) {
-            bStop = true;
-            return false;
+            return fStop(fileLine);
         }
         iStat = eNumb;
     }
     return true;
+}
+
+bool srtxMach::fStop(int fileLine) {
+    bStop = true;
+    iStopLine = fileLine;
+    return false;
 }
 
 void srtxMach::fEnd() {
@@ -176,12 +180,18 @@ void winMain::fFileReadSrtx() {
     fFileSrtxVeriInit();
     fFileReadFram(
         true,
-        [&mach](const QString& line, int lineNumb) {
-            Q_UNUSED(lineNumb);
+        [this, &mach](const QString& line, int lineNumb, bool stray) {
+            if (stray) {
+                const srtxFind find = fSrtxByte(lineNumb, mach.iNumb);
+                sFileErro += find.mess;
+                bFileProb = true;
+            }
             return mach.fLine(line);
         },
-        [&mach]() {
+        [this, &mach](int count) {
             mach.fEnd();
+            // Every line from the one the reading stopped at is left out of the grid.
+            if (mach.bStop) iFileLeft += count - mach.iStopLine + 1;
             return mach.iLong;
         });
 }

@@ -48,10 +48,11 @@ class srtxMach {
 
     // Feeds the next trimmed line (its file line number is counted here). Returns false
     // when a check stopped the reading; no line may be fed after that.
-    // Two kinds of line wait for the next one before they are judged: a text line of
-    // digits only (followed by a timecode line it is the number of a title whose empty
-    // line before it is missing) and an empty line where a title number is due (empty
-    // lines at the end of the file are no fault).
+    // Two kinds of line wait for the next one before they are judged: a line of digits
+    // only where a text line or the empty line after a fourth text line is due (followed
+    // by a timecode line it is the number of a title whose empty line before it is
+    // missing) and an empty line where a title number is due (empty lines at the end of
+    // the file are no fault).
     bool fLine(const QString& line);
     // Ends the reading: stores the title still pending, after a stop too.
     void fEnd();
@@ -61,10 +62,12 @@ class srtxMach {
     int iLong = 0;      // most text lines of one title so far
     int iFileLine = 0;  // lines fed so far
     bool bStop = false; // a check stopped the reading
+    int iStopLine = 0;  // the file line it stopped at: the first line not read
     srtxTitl oPend;     // the title being read
 
   private:
     void fStor();
+    bool fStop(int fileLine);
     bool fFeed(const QString& line, int fileLine);
 
     QString sHeld;     // a text line of digits, held

@@ -2,6 +2,8 @@
 #include "app/PELun_winMain.h"
 #include "grid/PELun_diaGrid.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
@@ -73,7 +75,8 @@ QString fFileWritSrtxText(const QVector<fileRowx>& titl, bool secoText) {
         text += fFileWritHour(row);
         text += u'\n';
         for (const QString& l : line) {
-            if (l.isEmpty()) continue;
+            // A line of blanks reads back as the empty line that ends the title.
+            if (l.trimmed().isEmpty()) continue;
             text += l;
             text += u'\n';
         }
@@ -95,13 +98,29 @@ int fFileWritHourFaul(const QVector<fileRowx>& titl) {
     return -1;
 }
 
+bool fFilePathSame(const QString& one, const QString& two) {
+    if (one.isEmpty() || two.isEmpty()) return false;
+    const QFileInfo fileOne(one), fileTwo(two);
+    const QString realOne = fileOne.canonicalFilePath(), realTwo = fileTwo.canonicalFilePath();
+    if (!realOne.isEmpty() && !realTwo.isEmpty()) return realOne == realTwo;
+    return QDir::cleanPath(fileOne.absoluteFilePath()) ==
+           QDir::cleanPath(fileTwo.absoluteFilePath());
+}
+
 bool fFileSaveText(const QString& path, const QString& text, QString* erro) {
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
         const QByteArray bytes = text.toUtf8();
-        // The device buffers; a short write may only show in the flush, which commit ignores.
-        // A write cut short (full disk) gives its system reason only at the next attempt.
-        if (file.write(bytes) == bytes.size() && (file.flush() || file.flush())) {
+        // A write cut short (full disk) gives its system reason only at the next attempt: the
+        // rest is written again until that attempt fails. The device buffers, so the same
+        // holds for the flush, whose failure commit ignores.
+        qint64 done = 0;
+        while (done < bytes.size()) {
+            const qint64 part = file.write(bytes.constData() + done, bytes.size() - done);
+            if (part <= 0) break;
+            done += part;
+        }
+        if (done == bytes.size() && (file.flush() || file.flush())) {
             if (file.commit()) return true;
         } else {
             if (erro) *erro = file.errorString(); // before the cancel replaces it

@@ -55,6 +55,9 @@ QString fFileLogxText(const QString& erro, const QVector<fileRowx>& rows,
 // appended when it has no such suffix or the result would name the title file itself.
 QString fFilePathBesi(const QString& titlPath, const QString& suff);
 
+// True when both paths name the same file (links followed where the files exist).
+bool fFilePathSame(const QString& one, const QString& two);
+
 // The log beside a title file.
 QString fFileLogxPath(const QString& titlPath);
 

@@ -12,9 +12,14 @@ QString fSrtxStop(int numb, int fileLine) {
     return fSrtxMess(numb, fileLine, QStringLiteral("STOPPED BEFORE END OF FILE"));
 }
 
+// Only ASCII digits: playback reads no other.
+bool fSrtxDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
 bool fSrtxDigits(const QString& line, std::initializer_list<int> positions) {
     for (int pos : positions)
-        if (!line.at(pos).isDigit()) return false;
+        if (!fSrtxDigit(line.at(pos))) return false;
     return true;
 }
 
@@ -38,7 +43,7 @@ int fSrtxTimeValu(const QString& line, int pos) {
     int value = 0;
     for (int i = pos; i < pos + 12; ++i) {
         const QChar c = line.at(i);
-        if (c.isDigit()) value = value * 10 + c.digitValue();
+        if (fSrtxDigit(c)) value = value * 10 + c.digitValue();
     }
     return value;
 }
@@ -54,8 +59,15 @@ bool fSrtxHourForm(const QString& line) {
     if (line.size() != 29) return false;
     static const QString form = QStringLiteral("00:00:00,000 --> 00:00:00,000");
     for (int i = 0; i < 29; ++i)
-        if (form.at(i) == '0' ? !line.at(i).isDigit() : line.at(i) != form.at(i)) return false;
+        if (form.at(i) == '0' ? !fSrtxDigit(line.at(i)) : line.at(i) != form.at(i)) return false;
     return true;
+}
+
+bool fSrtxTimeGood(const QString& time) {
+    if (time.size() != 12) return false;
+    // Both halves of one line are tested alike.
+    const QString line = time + QStringLiteral(" --> ") + time;
+    return fSrtxHourForm(line) && fSrtxTimeDay(line, 0);
 }
 
 srtxFind fSrtxNumb(int fileLine, const QString& line, int prev) {
@@ -145,15 +157,23 @@ srtxFind fSrtxText(int fileLine, const QString& line, int numb) {
         find.prob = true;
         return find;
     }
+    // Control characters and unassigned code points only: format characters (direction
+    // marks, soft hyphens, zero-width spaces), private use and characters beyond 16 bits
+    // such as emoji are text.
     for (int i = 0; i < line.size(); ++i) {
         const QChar c = line.at(i);
         if (c.unicode() >= 0x20 && c.unicode() < 0x7F) continue; // printable ASCII, most of all
-        if (!c.isPrint()) {
+        char32_t code = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < line.size() && line.at(i + 1).isLowSurrogate())
+            code = QChar::surrogateToUcs4(c, line.at(i + 1));
+        const QChar::Category cat = QChar::category(code);
+        if (cat == QChar::Other_Control || cat == QChar::Other_NotAssigned) {
             find.mess = fSrtxMess(numb, fileLine,
                                   head() + QString("non-printable character (at %1)").arg(i + 1));
             find.prob = true;
             return find;
         }
+        if (code > 0xFFFF) ++i;
     }
     return find;
 }
@@ -172,6 +192,14 @@ srtxFind fSrtxBlan(int fileLine, const QString& line, int numb) {
 srtxFind fSrtxMiss(int fileLine, int numb) {
     srtxFind find;
     find.mess = fSrtxMess(numb, fileLine, sBlanMiss);
+    find.prob = true;
+    find.result = 1;
+    return find;
+}
+
+srtxFind fSrtxByte(int fileLine, int numb) {
+    srtxFind find;
+    find.mess = fSrtxMess(numb, fileLine, QStringLiteral("Bytes not UTF-8, read as Windows-1252"));
     find.prob = true;
     find.result = 1;
     return find;

@@ -12,13 +12,17 @@ struct srtxFind {
     bool prob = false; // a recorded problem that does not stop the reading
 };
 
-// The value HHMMSSmmm of the timecode text starting at `pos` (digits only).
+// The value HHMMSSmmm of the timecode text starting at `pos` (ASCII digits only).
 int fSrtxTimeValu(const QString& line, int pos);
 
 // A line of digits only: what a title-number line holds.
 bool fSrtxNumbForm(const QString& line);
-// A line of the timecode line's form: 29 characters, digits and separators in place.
+// A line of the timecode line's form: 29 characters, ASCII digits and separators in
+// place.
 bool fSrtxHourForm(const QString& line);
+// One timecode text (12 characters) that the timecode test takes without a problem: the
+// form of either half of the line, and a time of day or the end row's 99:99:99,999.
+bool fSrtxTimeGood(const QString& time);
 
 // Title-number line; `prev` is the previous title's number (0 before the first).
 // result: this title's number, or -1 to stop the reading.
@@ -37,5 +41,9 @@ srtxFind fSrtxBlan(int fileLine, const QString& line, int numb);
 // A title that starts at `fileLine` without the empty line that ends title `numb`: the
 // missing line is recorded and the reading goes on. result: 1.
 srtxFind fSrtxMiss(int fileLine, int numb);
+
+// A line that held bytes that are no UTF-8 in a UTF-8 file, read as Windows-1252:
+// recorded, the reading goes on. result: 1.
+srtxFind fSrtxByte(int fileLine, int numb);
 
 #endif

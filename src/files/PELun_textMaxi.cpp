@@ -1,6 +1,7 @@
 #include "app/PELun_winMain.h"
 #include "files/PELun_textMeas.h"
 
+#include <algorithm>
 #include <cmath>
 
 bool winMain::fFileTextMaxi(int gridWidt, int dispWidt, int chars, int row, int place, int column) {
@@ -56,25 +57,234 @@ namespace {
 bool fMeasKept(char16_t c) {
     return c >= 0x20 && c < 0x180 && !(c >= 0x7F && c <= 0xA0) && c != 0xAD;
 }
+
+// Characters from U+0180 on whose width a bound from their neighbours holds: scripts
+// whose shaping substitutes a letter's form by its neighbours at most (Arabic joining),
+// combining marks, and the rest of the Latin, Greek, Cyrillic, Armenian, Hebrew,
+// Georgian and East Asian ones. Not surrogates, controls, line or paragraph separators,
+// direction embeddings, nor variation selectors, which change the character before them.
+bool fMeasBoun(char16_t c) {
+    if (c >= 0xD800 && c <= 0xDFFF) return false;
+    if (c >= 0xFE00 && c <= 0xFE0F) return false;
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return false;
+    default:
+        break;
+    }
+    // Embeddings, overrides and isolates reorder and reshape whole runs.
+    switch (QChar::direction(c)) {
+    case QChar::DirLRE:
+    case QChar::DirLRO:
+    case QChar::DirRLE:
+    case QChar::DirRLO:
+    case QChar::DirPDF:
+    case QChar::DirLRI:
+    case QChar::DirRLI:
+    case QChar::DirFSI:
+    case QChar::DirPDI:
+        return false;
+    default:
+        break;
+    }
+    switch (QChar::script(c)) {
+    case QChar::Script_Common:
+    case QChar::Script_Inherited:
+    case QChar::Script_Latin:
+    case QChar::Script_Greek:
+    case QChar::Script_Cyrillic:
+    case QChar::Script_Armenian:
+    case QChar::Script_Hebrew:
+    case QChar::Script_Arabic:
+    case QChar::Script_Georgian:
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Hangul:
+    case QChar::Script_Bopomofo:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// East Asian wide characters: of one width each and not kerned against each other, so
+// they need no pairs, which would be too many to learn.
+bool fMeasWide(char16_t c) {
+    switch (QChar::script(c)) {
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Hangul:
+    case QChar::Script_Bopomofo:
+        return true;
+    default:
+        return (c >= 0x2E80 && c <= 0x303F) || (c >= 0x3190 && c <= 0x33FF) ||
+               (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFFEF);
+    }
+}
 } // namespace
 
 textMeas::textMeas(const QFont& font)
-    : oFont(font), oMetr(font), oMetrWhol(font), vAdva(kChar, kNone), vStep(kChar * kChar, kNone) {}
+    : oFont(font), oMetr(font), oMetrWhol(font), vAdva(kChar, kNone), vStep(kChar * kChar, kNone),
+      vPairChar(kPair), vPairForm(kPair), vPairText(kPair), vPairAlon(kPair), vRows(kPair) {}
 
-int32_t textMeas::fAdva(char16_t c) {
-    int32_t& adva = vAdva[c];
-    if (adva == kNone) adva = int32_t(std::lround(oMetr.horizontalAdvance(QString(QChar(c))) * 64));
-    return adva;
+int32_t textMeas::fMeas(const QString& text) const {
+    return int32_t(std::lround(oMetr.horizontalAdvance(text) * 64));
 }
 
-int32_t textMeas::fStep(char16_t a, char16_t b) {
-    int32_t& step = vStep[a * kChar + b];
-    if (step == kNone) {
-        const QChar pair[2] = {QChar(a), QChar(b)};
-        step = int32_t(std::lround(oMetr.horizontalAdvance(QString(pair, 2)) * 64)) - fAdva(a);
+inline int32_t textMeas::fAdva(char16_t c) {
+    const int32_t adva = vAdva[c];
+    return adva != kNone ? adva : fAdvaMake(c);
+}
+
+int32_t textMeas::fAdvaMake(char16_t c) {
+    return vAdva[c] = fMeas(QString(QChar(c)));
+}
+
+inline int32_t textMeas::fStep(char16_t a, char16_t b) {
+    const int32_t code = vStep[a * kChar + b];
+    return code != kNone ? code : fStepMake(a, b);
+}
+
+int32_t textMeas::fStepMake(char16_t a, char16_t b) {
+    const QChar pair[2] = {QChar(a), QChar(b)};
+    const int32_t step = fMeas(QString(pair, 2)) - fAdva(a);
+    return vStep[a * kChar + b] = 2 * step + (step != fAdva(b));
+}
+
+namespace {
+// A character alone in a joining form, the form made by zero-width joiners around it.
+QString fFormText(QChar c, uint8_t form, QChar next = QChar()) {
+    const QChar zwj(0x200D);
+    QString text;
+    if (form & 1) text += zwj;
+    text += c;
+    if (!next.isNull()) text += next;
+    if (form & 2) text += zwj;
+    return text;
+}
+
+int fFormZwjs(uint8_t form) {
+    return (form & 1) + (form >> 1 & 1);
+}
+} // namespace
+
+inline const textMeas::charInfo& textMeas::fInfo(char16_t c) {
+    const charInfo* block = vInfo[c >> 8].get();
+    return block && block[c & 0xFF].kind != 0 ? block[c & 0xFF] : fInfoMake(c);
+}
+
+const textMeas::charInfo& textMeas::fInfoMake(char16_t c) {
+    std::unique_ptr<charInfo[]>& block = vInfo[c >> 8];
+    if (!block) block = std::make_unique<charInfo[]>(256);
+    charInfo& info = block[c & 0xFF];
+    info.kind = 2;
+    if (!fMeasBoun(c)) return info;
+
+    switch (QChar::joiningType(c)) {
+    case QChar::Joining_Dual:
+    case QChar::Joining_Causing:
+        info.join = kJoinPrev | kJoinNext;
+        break;
+    case QChar::Joining_Right:
+        info.join = kJoinPrev;
+        break;
+    case QChar::Joining_Left:
+        info.join = kJoinNext;
+        break;
+    case QChar::Joining_Transparent:
+        info.join = kJoinSkip;
+        if (QChar::category(c) == QChar::Other_Format) info.join |= kJoinMaybe;
+        break;
+    default:
+        break;
     }
-    return step;
+    const bool forms = info.join & (kJoinPrev | kJoinNext);
+    // A joiner of no script of its own (the tatweel, the zero-width joiner) falls into
+    // the run of the character before it, which may not join the one after it.
+    const QChar::Script script = QChar::script(c);
+    if (forms && (script == QChar::Script_Common || script == QChar::Script_Inherited)) return info;
+    const bool wide = fMeasWide(c);
+    // Pairs need indices; past the table's end a character is measured exactly.
+    if (!wide && iPairNext + (forms ? 4 : 1) > kPair) return info;
+
+    const QChar one(c);
+    const int32_t zwj = fMeas(QString(QChar(0x200D)));
+    int32_t text[4] = {fMeas(QString(one)), 0, 0, 0}; // alone in each form
+    int32_t alon[4] = {text[0], 0, 0, 0};
+    int32_t most = alon[0];
+    // A joining letter takes the form its neighbours ask for.
+    if (forms)
+        for (uint8_t form = 1; form < 4; ++form) {
+            text[form] = fMeas(fFormText(one, form));
+            alon[form] = text[form] - fFormZwjs(form) * zwj;
+            most = std::max(most, alon[form]);
+        }
+    // In right-to-left text a bracket shows its mirror image.
+    if (QChar::hasMirrored(c))
+        most = std::max(most, fMeas(QString(QChar(char16_t(QChar::mirroredChar(c))))));
+    if (!forms) alon[0] = most;
+    info.most = most;
+    // A space beside a character that a fallback font draws is drawn in that font too.
+    const QString space(QChar(0x20));
+    info.spac = std::max(fMeas(space + one + space) - text[0] - 2 * fAdva(0x20), 0);
+    info.mark =
+        QChar::category(c) == QChar::Mark_NonSpacing || QChar::category(c) == QChar::Mark_Enclosing;
+    info.runs = (script != QChar::Script_Common && script != QChar::Script_Inherited &&
+                 script != QChar::Script_Latin) ||
+                QChar::direction(c) == QChar::DirR || QChar::direction(c) == QChar::DirAL;
+    if (!wide) {
+        info.pair = uint16_t(iPairNext);
+        for (int form = 0; form < (forms ? 4 : 1); ++form) {
+            vPairChar[iPairNext] = c;
+            vPairForm[iPairNext] = uint8_t(form);
+            vPairText[iPairNext] = text[form];
+            vPairAlon[iPairNext] = alon[form];
+            ++iPairNext;
+        }
+    }
+    info.kind = 1;
+    return info;
 }
+
+inline int32_t textMeas::fAlon(uint16_t pair) {
+    return pair < kChar ? fAdva(pair) : vPairAlon[pair];
+}
+
+inline int32_t textMeas::fPair(uint16_t a, uint16_t b) {
+    const int32_t* row = vRows[a].get();
+    return row && row[b] != kNone ? row[b] : fPairMake(a, b);
+}
+
+int32_t textMeas::fPairMake(uint16_t a, uint16_t b) {
+    std::unique_ptr<int32_t[]>& row = vRows[a];
+    if (!row) {
+        row = std::make_unique<int32_t[]>(kPair);
+        std::fill(row.get(), row.get() + kPair, kNone);
+    }
+    // The pair shaped together in their forms, less the first one alone in its form.
+    // Where the pair changes the first one's glyph or font, or the two fall into runs of
+    // different directions, what the second one adds alone still holds.
+    const QChar ca(a < kChar ? char16_t(a) : vPairChar[a]);
+    const QChar cb(b < kChar ? char16_t(b) : vPairChar[b]);
+    const uint8_t fa = a < kChar ? 0 : vPairForm[a];
+    const uint8_t fb = b < kChar ? 0 : vPairForm[b];
+    const bool skip = b >= kChar && (fInfo(cb.unicode()).join & kJoinSkip);
+    // The second one's own joining ends the pair; a mark leaves it to the first one.
+    const uint8_t ends = (skip ? fa : fb) & kJoinNext;
+    const int32_t both = fMeas(fFormText(ca, (fa & kJoinPrev) | ends, cb));
+    const int32_t first = a < kChar ? fAdva(char16_t(a)) : vPairText[a];
+    return row[b] = std::max(both - first, fAlon(b));
+}
+
+namespace {
+int32_t fStepWidt(int32_t code) {
+    return (code - (code & 1)) / 2;
+}
+} // namespace
 
 int textMeas::fUppe(const QString& text) {
     const char16_t* p = reinterpret_cast<const char16_t*>(text.utf16());
@@ -82,19 +292,116 @@ int textMeas::fUppe(const QString& text) {
     const int32_t* step = vStep.data();
     int64_t widt = 0;
     char16_t last = 0;
+    // The pair before made a ligature or was kerned: its second character may not stand
+    // as a glyph of its own, and the kerning of its pair with the next one is not counted
+    // on.
+    bool join = false;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = p[i];
-        if (!fMeasKept(c)) return -1;
+        if (!fMeasKept(c)) {
+            if (c < kChar) return -1;
+            return fUppeMore(p, n, i, widt, join);
+        }
         if (i == 0) {
             widt = fAdva(c);
         } else {
-            const int32_t s = step[last * kChar + c];
-            widt += s != kNone ? s : fStep(last, c);
+            int32_t code = step[last * kChar + c];
+            if (code == kNone) code = fStep(last, c);
+            const int32_t s = fStepWidt(code);
+            widt += join ? std::max(s, fAdva(c)) : s;
+            join = code & 1;
         }
         last = c;
     }
     // Advances are multiples of 1/64 pixel and add up exactly; the margin covers shaping
-    // that reaches beyond a pair (a ligature of three letters) and the final rounding.
+    // that reaches beyond a pair and the final rounding.
+    return int(std::ceil(double(widt) / 64.0 + 2.0 + double(n) / 16.0));
+}
+
+// The rest of fUppe from the first character outside the Latin table, at `i`, with the
+// width of the characters before it.
+int textMeas::fUppeMore(const char16_t* p, qsizetype n, qsizetype i, int64_t widt, bool join) {
+    qsizetype spaces = 0;
+    for (qsizetype k = 0; k < i; ++k)
+        spaces += p[k] == 0x20;
+    // Where the script or the direction turns, Latin neighbours may fall into runs of
+    // their own and lose the kerning of their pair: `kern` holds the kerning counted on,
+    // given back if the text turns.
+    bool runs = false;
+    int64_t kern = 0;
+    int32_t spac = 0; // the most that a space of this text may be wider than alone
+    char16_t last = i > 0 ? p[i - 1] : 0;
+    int lastPair = last;  // pair index of `last`; a Latin character's is its code
+    uint8_t lastJoin = 0; // joining of the last character that joining does not skip
+    bool marked = false;  // marks stand between `last` and the character
+    for (; i < n; ++i) {
+        const char16_t c = p[i];
+        int32_t most;
+        int pair;
+        bool mark = false;
+        uint8_t joins = 0;
+        if (c < kChar) {
+            if (!fMeasKept(c)) return -1;
+            most = fAdva(c);
+            pair = c;
+            spaces += c == 0x20;
+        } else {
+            const charInfo& info = fInfo(c);
+            if (info.kind != 1) return -1;
+            runs = runs || info.runs;
+            most = info.most;
+            pair = info.pair;
+            mark = info.mark;
+            joins = info.join;
+            spac = std::max(spac, info.spac);
+            if (pair != 0 && (joins & (kJoinPrev | kJoinNext))) {
+                // Its form: joined to the neighbours on either side that join it.
+                qsizetype k = i + 1;
+                while (k < n && p[k] >= kChar && (fInfo(p[k]).join & kJoinSkip))
+                    ++k;
+                const uint8_t next = k < n && p[k] >= kChar ? fInfo(p[k]).join : 0;
+                uint8_t form = 0;
+                if ((lastJoin & kJoinNext) && (joins & kJoinPrev)) {
+                    if (lastJoin & kJoinMaybe) return -1;
+                    form |= kJoinPrev;
+                }
+                if ((joins & kJoinNext) && (next & kJoinPrev)) form |= kJoinNext;
+                pair += form;
+                most = vPairAlon[pair];
+            }
+        }
+        if (last == 0 || lastPair == 0 || pair == 0) {
+            widt += most;
+            join = true;
+        } else if (last < kChar && c < kChar) {
+            const int32_t code = fStep(last, c);
+            const int32_t s = fStepWidt(code);
+            if (marked || join) {
+                widt += std::max(s, most);
+            } else {
+                widt += s;
+                kern += std::max(most - s, 0);
+            }
+            join = code & 1;
+        } else {
+            widt += fPair(uint16_t(lastPair), uint16_t(pair));
+            join = true;
+        }
+        if (!(joins & kJoinSkip))
+            lastJoin = joins;
+        else
+            lastJoin |= joins & kJoinMaybe;
+        // Kerning and joining reach over marks: the next character pairs with the base.
+        if (mark && last != 0) {
+            marked = true;
+            continue;
+        }
+        last = c;
+        lastPair = pair;
+        marked = false;
+    }
+    widt += int64_t(spaces) * spac;
+    if (runs) widt += kern;
     return int(std::ceil(double(widt) / 64.0 + 2.0 + double(n) / 16.0));
 }
 

@@ -9,7 +9,14 @@
 #include <QFontMetricsF>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+// The font that the display draws a line of text in, given the line's font: its rich
+// text sets the family, the point number as a pixel size, bold, italic and underline,
+// and takes the rest from the document's default font. Widths measured in it are the
+// widths on screen.
+QFont fRowsTextFont(const QFont& font);
 
 class textMeas {
   public:
@@ -21,25 +28,70 @@ class textMeas {
     // one is near, so that its shaping needs memory for one piece at a time.
     int fExac(const QString& text);
 
-    // A width that fExac(text) never exceeds, from the advances of the characters and the
-    // kerning of the pairs met so far; -1 for a text with a character outside the Latin
-    // ranges kept here, whose shaping can depend on more than its neighbour.
+    // A width that fExac(text) never exceeds, from what each character adds after the one
+    // before it, learnt from the characters and pairs met so far; -1 for a text whose
+    // shaping can reach further than a character's neighbours: control characters, tabs,
+    // characters beyond the Basic Multilingual Plane and the scripts that reorder their
+    // letters or build clusters of them (Indic and South-East Asian ones among others).
     int fUppe(const QString& text);
 
   private:
-    static constexpr int kChar = 0x180;         // characters below this one are kept
+    static constexpr int kChar = 0x180;         // Latin: pairs in one flat table
+    static constexpr int kPair = 0x400;         // pair indices: Latin ones are their codes
     static constexpr int kPiec = 4096;          // longest text shaped in one piece
     static constexpr int32_t kNone = INT32_MIN; // not measured yet
+
+    // How a character joins its neighbours in logical order, as Arabic letters do;
+    // kJoinSkip: joining looks past it; kJoinMaybe: it may also end the run that joining
+    // stays within (a direction mark).
+    enum : uint8_t { kJoinPrev = 1, kJoinNext = 2, kJoinSkip = 4, kJoinMaybe = 8 };
+
+    // What the bound knows of a character from U+0180 on. Widths in 1/64 pixel.
+    struct charInfo {
+        int32_t most = 0;  // the most it adds alone: in any joining form, or mirrored
+        int32_t spac = 0;  // how much wider a space next to it can be than a space alone
+        uint16_t pair = 0; // its pair index, 0 when it forms no pairs; a joining character
+                           // has four, one for each form
+        uint8_t kind = 0;  // 0 not met yet, 1 bounded, 2 shaped exactly only
+        uint8_t join = 0;  // kJoin bits
+        bool runs = false; // it can begin a run of another script or direction
+        bool mark = false; // a combining mark: the next character pairs with its base
+    };
+
+    // The look-ups inline; the ...Make ones measure what was not met yet.
+    int32_t fMeas(const QString& text) const;
     int32_t fAdva(char16_t c);
+    int32_t fAdvaMake(char16_t c);
     int32_t fStep(char16_t a, char16_t b);
+    int32_t fStepMake(char16_t a, char16_t b);
+    const charInfo& fInfo(char16_t c);
+    const charInfo& fInfoMake(char16_t c);
+    int32_t fAlon(uint16_t pair);
+    int32_t fPair(uint16_t a, uint16_t b);
+    int32_t fPairMake(uint16_t a, uint16_t b);
+    int fUppeMore(const char16_t* p, qsizetype n, qsizetype i, int64_t widt, bool join);
 
     QFont oFont;
     QFontMetricsF oMetr;
     QFontMetrics oMetrWhol;
     // In 1/64 pixel, the unit of the font's advances, so that sums are exact.
-    std::vector<int32_t> vAdva; // advance of a character
-    std::vector<int32_t> vStep; // advance that a character adds after the one before it:
-                                // the pair's advance less the first one's
+    std::vector<int32_t> vAdva; // advance of a Latin character
+    std::vector<int32_t> vStep; // advance that a Latin character adds after another one
+                                // (the pair's advance less the first one's), twice, plus 1
+                                // where the pair is not the sum of its characters alone
+    std::unique_ptr<charInfo[]> vInfo[256]; // other characters, by block of 256, made when
+                                            // a block is first met
+    // Pair indices from kChar on: the character, its joining form (kJoinPrev: joined to
+    // the one before, kJoinNext: to the one after), its text in that form measured, and
+    // the most it adds alone so.
+    std::vector<char16_t> vPairChar;
+    std::vector<uint8_t> vPairForm;
+    std::vector<int32_t> vPairText;
+    std::vector<int32_t> vPairAlon;
+    // What a pair index adds after another one, by the first one's index, rows made when
+    // first met: at least what it adds alone.
+    std::vector<std::unique_ptr<int32_t[]>> vRows;
+    int iPairNext = kChar; // next free pair index
 };
 
 #endif

@@ -2,6 +2,8 @@
 
 #include "app/PELun_winMain.h"
 
+#include <algorithm>
+
 namespace {
 
 bool fTextTrimChar(QChar c) {
@@ -49,10 +51,10 @@ QString fTextLineForm(const QString& line, textTags& tags) {
     QString text = fTextTrim(line);
     text.replace(QLatin1Char('\t'), QLatin1Char(' '));
 
-    // Each replacement is one pass: "   " becomes "  ", not " ".
-    static const char* const pairs[][2] = {{"  ", " "}, {"( ", "("}, {" )", ")"},
-                                           {"[ ", "["}, {" ]", "]"}, {"{ ", "{"},
-                                           {" }", "}"}, {"<<", "<"}, {">>", ">"}};
+    // A run of blanks becomes one blank at once, so a saved line reads back as it was;
+    // each other replacement is one pass: "<<<" becomes "<<".
+    static const char* const pairs[][2] = {{"( ", "("}, {" )", ")"}, {"[ ", "["}, {" ]", "]"},
+                                           {"{ ", "{"}, {" }", "}"}, {"<<", "<"}, {">>", ">"}};
     // Most lines hold none of the pairs: one look at each neighbour spares nine searches.
     bool pair = false;
     for (qsizetype i = 0; i + 1 < text.size() && !pair; ++i) {
@@ -61,9 +63,12 @@ QString fTextLineForm(const QString& line, textTags& tags) {
                ((a == '(' || a == '[' || a == '{') && b == ' ') || (a == '<' && b == '<') ||
                (a == '>' && b == '>');
     }
-    if (pair)
+    if (pair) {
+        const auto twin = [](QChar a, QChar b) { return a == u' ' && b == u' '; };
+        text.erase(std::unique(text.begin(), text.end(), twin), text.end());
         for (const auto& pair : pairs)
             text.replace(QLatin1String(pair[0]), QLatin1String(pair[1]));
+    }
 
     bool fired = false;
     if (text.contains(QLatin1Char('<'))) { // every tag starts with one

@@ -2,6 +2,7 @@
 
 #include "app/PELun_winMain.h"
 #include "kit/PELun_diaButt.h"
+#include "kit/PELun_kitDocu.h"
 #include "kit/PELun_kitStyl.h"
 #include "kit/PELun_menuSkin.h"
 #include <QStyleOptionHeader>
@@ -10,6 +11,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
+
+#include <algorithm>
 
 // ---- diaGridSkin ----
 
@@ -35,7 +38,7 @@ diaGridSkin::diaGridSkin(QWidget* pare, menuSkin* menu, const QString& titl, int
     setGeometry(iLeft, iTopy, iWidt, iHeig);
     hide();
 
-    labTitl = new QLabel(titl, this);
+    labTitl = fLabePlai(titl, this);
     labTitl->setStyleSheet(fStylTitl());
     labTitl->setGeometry(0, 0, widt, 30);
 
@@ -263,6 +266,19 @@ QVariant gridCell::data(int role) const {
                                                                   : grid->oCellText;
 }
 
+void gridDele::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    // A size hint comes without a rectangle and keeps the whole text.
+    if (option->rect.width() <= 0) return;
+    // No character is narrower than a pixel, and no wrapped row lower than the font: a
+    // text cut there still fills the cell, and an ellipsis shows that it goes on.
+    const int rows = option->rect.height() / std::max(1, option->fontMetrics.height()) + 1;
+    qsizetype most = qsizetype(rows) * (option->rect.width() + 1);
+    if (option->text.size() <= most) return;
+    if (option->text.at(most - 1).isHighSurrogate()) --most;
+    option->text = option->text.left(most) + QChar(0x2026);
+}
+
 gridHead::gridHead(QWidget* pare) : QHeaderView(Qt::Vertical, pare) {}
 
 void gridHead::initStyleOptionForIndex(QStyleOptionHeader* option, int row) const {
@@ -274,6 +290,7 @@ diaGridC::diaGridC(diaGridSkin* grid, QWidget* keys, QFrame* mess)
     : QTableWidget(grid), diaGrid(grid), widKeys(keys), fraMess(mess) {
     // Numbering rows in the header saves an item a row.
     setVerticalHeader(new gridHead(this));
+    setItemDelegate(new gridDele(this));
 }
 
 QString diaGridC::fL(const QString& key) const {

@@ -6,6 +6,7 @@
 //   gridCell     a cell of the table, whose font and colours are the table's unless the
 //                cell sets its own
 //   gridHead     the table's row header, which numbers the rows from 0
+//   gridDele     the painter of the cells, which lays out only what a cell can show
 #ifndef PELUN_DIAGRID_H
 #define PELUN_DIAGRID_H
 
@@ -14,6 +15,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QStringList>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 class QDialog;
@@ -100,6 +102,16 @@ class gridHead : public QHeaderView {
 
   protected:
     void initStyleOptionForIndex(QStyleOptionHeader* option, int row) const override;
+};
+
+class gridDele : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+  protected:
+    // A cell's text cut to what its rectangle can ever show: a title line may be
+    // megabytes long, and the style lays out all of the text it is given at every paint.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 };
 
 class diaGridC : public QTableWidget {

@@ -64,7 +64,9 @@ void winMain::fGridSaveIcon() {
         return;
     }
     const bool edit = iMemoNumb >= 1;
-    fButtIcon(butGridSave, edit ? ":/Imag/PELun_save_enab.png" : ":/Imag/PELun_save_disa.png");
+    // Edits beyond undo (the memo overflowed, or undone after a save) are still unsaved.
+    const bool save = edit || bGridModi;
+    fButtIcon(butGridSave, save ? ":/Imag/PELun_save_enab.png" : ":/Imag/PELun_save_disa.png");
     fButtIcon(butGridUndo, edit ? ":/Imag/PELun_undo_enab.png" : ":/Imag/PELun_undo_disa.png");
 }
 

@@ -91,6 +91,9 @@ void winMain::fGridFocus() {
 }
 
 void winMain::fGridNext() {
+    // One band at a time: a band left from a step back goes when this one is painted.
+    for (int col = 0; col < 7; ++col)
+        if (QTableWidgetItem* item = griTitl->item(iGridNext, col)) item->setBackground(QBrush());
     const int curr = griTitl->currentRow();
     if (curr >= iGridLast) return;
     iGridNext = curr + 1;

@@ -1,7 +1,9 @@
 // Editing a title's text or timecode in a small dialog, the edit memo that records each
 // confirmed edit, and undo, most recent edit first.
 #include "app/PELun_winMain.h"
+#include "files/PELun_srtxChck.h"
 #include "grid/PELun_diaGrid.h"
+#include "kit/PELun_kitText.h"
 #include "kit/PELun_menuSkin.h"
 #include "kit/PELun_messSkin.h"
 
@@ -9,10 +11,64 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+bool fEditBrea(QChar c) {
+    return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar(0x85) ||
+           c == QChar(0x2028) || c == QChar(0x2029);
+}
+
+// The text on one line, as a cell holds one title line or one timecode and as a
+// single-line field of an editor takes pasted lines: line breaks at either end go, a run
+// of them inside becomes one blank, and so does any other control character.
+QString fEditFlat(const QString& text) {
+    const auto ctrl = [](QChar c) { return fEditBrea(c) || c.category() == QChar::Other_Control; };
+    if (std::none_of(text.begin(), text.end(), ctrl)) return text;
+    qsizetype from = 0, to = text.size();
+    while (from < to && fEditBrea(text.at(from)))
+        ++from;
+    while (to > from && fEditBrea(text.at(to - 1)))
+        --to;
+    QString flat;
+    for (qsizetype k = from; k < to; ++k) {
+        const QChar c = text.at(k);
+        if (fEditBrea(c) && fEditBrea(text.at(k - 1))) continue; // k > from: no break at from
+        flat += ctrl(c) ? QChar(u' ') : c;
+    }
+    return flat;
+}
+
+// The style tags that the reader balances in each line.
+struct editTag {
+    QLatin1String open, clos;
+};
+const editTag kEditTags[] = {{QLatin1String("<b>"), QLatin1String("</b>")},
+                             {QLatin1String("<i>"), QLatin1String("</i>")},
+                             {QLatin1String("<u>"), QLatin1String("</u>")}};
+
+// A tag the line opens without closing is closed at its end, the last opened first: the
+// display shows the line so, and the reader would carry the open tag on to the next titles.
+QString fEditTagsClose(QString text) {
+    QVector<QPair<qsizetype, QLatin1String>> open;
+    for (const editTag& tag : kEditTags)
+        if (text.contains(tag.open) && !text.contains(tag.clos))
+            open.append({text.lastIndexOf(tag.open), tag.clos});
+    std::sort(open.begin(), open.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& tag : open)
+        text += tag.second;
+    return text;
+}
+} // namespace
 
 void winMain::fGridEditButt() {
-    fGridEdit(griTitl->currentRow(), griTitl->currentColumn());
+    // Steps leave the current cell in the time-in column, which a plain-text file hides:
+    // there the operator means the title's first line.
+    int column = griTitl->currentColumn();
+    if (!bFileSrtx && (column == 1 || column == 2)) column = 3;
+    fGridEdit(griTitl->currentRow(), column);
 }
 
 void winMain::fGridEdit(int row, int column) {
@@ -52,28 +108,50 @@ void winMain::fGridEdit(int row, int column) {
     auto* text = new QLineEdit(oldx, diaEdit);
     text->setGeometry(10, 10, widt + 10, 20);
     text->setFont(oGridFont);
-    connect(text, &QLineEdit::returnPressed, this, &winMain::fGridEditSave);
+    // Pasted line breaks are flattened at once: the field shows what the cell will hold.
+    connect(text, &QLineEdit::textEdited, diaEdit, [text](const QString& now) {
+        const QString flat = fEditFlat(now);
+        if (flat == now) return;
+        const int at = int(fEditFlat(now.left(text->cursorPosition())).size());
+        text->setText(flat);
+        text->setModified(true);
+        text->setCursorPosition(at);
+    });
+    // A text the cell cannot take is refused while the dialog stays open with it, so the
+    // operator can correct it.
+    const auto save = [this, text, column]() {
+        if (text->isModified() && !fGridEditVali(column, fGridEditText(column, text->text()))) {
+            text->setFocus();
+            return;
+        }
+        fGridEditSave();
+    };
+    connect(text, &QLineEdit::returnPressed, diaEdit, save);
     butEditSave = new QPushButton(QIcon(":/Imag/PELun_okok.png"), fL("butEditSave"), diaEdit);
     butEditSave->setIconSize(QSize(16, 16));
     butEditSave->setGeometry(widt + 25, 10, 70, 20);
     butEditSave->setAutoDefault(false); // Return belongs to the field
-    connect(butEditSave, &QPushButton::clicked, this, &winMain::fGridEditSave);
+    connect(butEditSave, &QPushButton::clicked, diaEdit, save);
     butEditCanc = new QPushButton(QIcon(":/Imag/PELun_canc.png"), fL("butEditCanc"), diaEdit);
     butEditCanc->setIconSize(QSize(16, 16));
     butEditCanc->setGeometry(widt + 25, 35, 70, 20);
     butEditCanc->setAutoDefault(false);
     connect(butEditCanc, &QPushButton::clicked, this, &winMain::fGridEditCanc);
+    // A longer language's buttons widen the dialog, which keeps its right edge.
+    fTextFit(butEditSave);
+    fTextFit(butEditCanc);
+    fTextGrow(diaEdit, fTextRoom(diaEdit, 10), Qt::AlignRight);
     text->setFocus();
 
     bGridEditSave = false;
     diaEdit->exec();
     const bool chan = bGridEditSave && text->isModified();
-    const QString newx = text->text();
+    const QString newx = fGridEditText(column, text->text());
     diaEdit->deleteLater(); // a closed dialog is never used again
     diaEdit = nullptr;
     butEditSave = butEditCanc = nullptr;
 
-    if (chan && row < griTitl->rowCount() && fGridEditVali(column, newx)) {
+    if (chan && row < griTitl->rowCount()) {
         cell = griTitl->item(row, column); // taken again: the dialog ran an event loop
         bGridModi = true;
         ++iGridChan;
@@ -110,14 +188,24 @@ void winMain::fGridEdit(int row, int column) {
     fGridFocus();
 }
 
+QString winMain::fGridEditText(int column, const QString& text) {
+    const QString flat = fEditFlat(text);
+    return column >= 3 ? fEditTagsClose(flat) : flat;
+}
+
 bool winMain::fGridEditVali(int column, const QString& text) {
-    // A timecode must read back as one; a plain-text line has no way to hold a backslash.
-    static const QRegularExpression time("^[0-9]{2}:[0-5][0-9]:[0-5][0-9],[0-9]{3}$");
+    // A timecode must be one that the reader takes and playback reaches; a plain-text line
+    // has no way to hold a backslash; a closing tag without its opening tag would be
+    // balanced by the reader into another look than the display shows.
     QString mess;
-    if ((column == 1 || column == 2) && !time.match(text).hasMatch())
-        mess = fL("msgGridEditTime");
-    else if (column >= 3 && !bFileSrtx && text.contains('\\'))
-        mess = fL("msgGridEditSlas");
+    if (column == 1 || column == 2) {
+        if (!fSrtxTimeGood(text)) mess = fL("msgGridEditTime");
+    } else if (column >= 3) {
+        if (!bFileSrtx && text.contains('\\')) mess = fL("msgGridEditSlas");
+        for (const editTag& tag : kEditTags)
+            if (mess.isEmpty() && text.contains(tag.clos) && !text.contains(tag.open))
+                mess = fL("msgGridEditTags").arg(tag.clos, tag.open);
+    }
     if (mess.isEmpty()) return true;
     messSkin box;
     box.fMess(this, fraMenu, mess, fL("butOkOk"), QString());

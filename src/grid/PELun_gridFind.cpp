@@ -2,6 +2,8 @@
 // them by sending their key to the table.
 #include "app/PELun_winMain.h"
 #include "grid/PELun_diaGrid.h"
+#include "kit/PELun_kitDocu.h"
+#include "kit/PELun_kitText.h"
 #include "kit/PELun_messSkin.h"
 
 #include <QApplication>
@@ -48,6 +50,7 @@ QPushButton* fGridDialButt(QDialog* dial, const char* icon, const QString& text,
     auto* butt = new QPushButton(QIcon(QString::fromLatin1(icon)), text, dial);
     butt->setIconSize(QSize(16, 16));
     butt->setGeometry(x, y, 70, 20);
+    fTextFit(butt);
     butt->setAutoDefault(false);
     butt->setDefault(false);
     return butt;
@@ -61,7 +64,7 @@ void diaGridC::fGridFind() {
     texFind = new QLineEdit(diaFind);
     texFind->setGeometry(10, 10, 100, 20);
     connect(texFind, &QLineEdit::returnPressed, this, &diaGridC::fGridFindWord);
-    auto* labl = new QLabel(fL("labGridFind"), diaFind);
+    auto* labl = fLabePlai(fL("labGridFind"), diaFind);
     labl->move(10, 35);
     labl->adjustSize();
     QPushButton* save =
@@ -70,6 +73,8 @@ void diaGridC::fGridFind() {
     QPushButton* canc =
         fGridDialButt(diaFind, ":/Imag/PELun_canc.png", fL("butGridFindCanc"), 115, 35);
     connect(canc, &QPushButton::clicked, this, &diaGridC::fGridFindCanc);
+    // A longer language's buttons widen the dialog, which keeps its right edge.
+    fTextGrow(diaFind, fTextRoom(diaFind, 10), Qt::AlignRight);
     texFind->setFocus();
 
     bGridFindSave = false;
@@ -131,6 +136,7 @@ void diaGridC::fGridGoto() {
     QPushButton* canc =
         fGridDialButt(diaGoto, ":/Imag/PELun_canc.png", fL("butGridGotoCanc"), 65, 35);
     connect(canc, &QPushButton::clicked, this, &diaGridC::fGridGotoCanc);
+    fTextGrow(diaGoto, fTextRoom(diaGoto, 10), Qt::AlignRight);
     texGoto->setFocus();
 
     bGridGotoSave = false;

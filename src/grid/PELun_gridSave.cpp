@@ -7,6 +7,35 @@
 #include "kit/PELun_messSkin.h"
 
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QListView>
+#include <QTreeView>
+
+namespace {
+// The toolkit's save dialog as its static function makes it, in the program's dark look:
+// the column headers read light on dark, and the columns and the list of places are as
+// wide as their texts.
+QString fGridSaveDial(QWidget* pare, const QString& titl, const QString& path,
+                      const QString& filt) {
+    QFileDialog dial(pare, titl, path, filt);
+    dial.setFileMode(QFileDialog::AnyFile);
+    dial.setAcceptMode(QFileDialog::AcceptSave);
+    // The application's sheet gives every horizontal header the grid's background for
+    // text and ground alike, to hide the grid's thin header strip.
+    dial.setStyleSheet("QHeaderView::section:horizontal {background-color:#202020;"
+                       "color:#ffffff;border:none;border-right:1px solid #555555;"
+                       "padding-left:2px;}");
+    if (auto* view = dial.findChild<QTreeView*>())
+        view->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    if (auto* side = dial.findChild<QListView*>("sidebar")) {
+        int widt = 0;
+        for (int row = 0; row < side->model()->rowCount(); ++row)
+            widt = qMax(widt, side->sizeHintForIndex(side->model()->index(row, 0)).width());
+        side->setMinimumWidth(widt + 2 * side->frameWidth() + 4);
+    }
+    return dial.exec() == QDialog::Accepted ? dial.selectedFiles().value(0) : QString();
+}
+} // namespace
 
 void winMain::fGridSave() {
     if (!bGridModi) return;
@@ -27,8 +56,15 @@ void winMain::fGridSaveAs() {
     const QString titl = fL("diaSaveFileTitl");
     const QString filt = fL("diaSaveFileExte");
     const QString path = pGridSavePath ? pGridSavePath(this, titl, sFilePath, filt)
-                                       : QFileDialog::getSaveFileName(this, titl, sFilePath, filt);
+                                       : fGridSaveDial(this, titl, sFilePath, filt);
     if (path.isEmpty()) {
+        griTitl->setFocus();
+        return;
+    }
+    // The grid lacks lines of the file it was read from: written over, they would be gone.
+    if (iFileLeft > 0 && fFilePathSame(path, sFileReadPath)) {
+        messSkin mess;
+        mess.fMess(this, fraMenu, fL("msgGridSaveLeft").arg(iFileLeft), fL("butOkOk"), QString());
         griTitl->setFocus();
         return;
     }
@@ -44,6 +80,7 @@ void winMain::fGridSaveAs() {
                    fL("butOkOk"), QString());
     } else {
         bGridSaveDone = true;
+        sFileSave = path;
     }
     fGridSaveIcon();
     griTitl->setFocus();

@@ -7,6 +7,7 @@
 #include "kit/PELun_menuSkin.h"
 
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
@@ -42,7 +43,7 @@ void winMain::fGridFontSize() {
     if (oGridFont.pointSize() < 8) oGridFont.setPointSize(8);
     if (oGridFont.pointSize() > 16) oGridFont.setPointSize(16);
     const int size = oGridFont.pointSize();
-    iGridRowsHeig = size <= 9 ? 18 : size == 10 ? 19 : 20;
+    iGridRowsHeig = qMax(size <= 9 ? 18 : size == 10 ? 19 : 20, fGridRowsNeed());
     if (!bFileLoad) return;
 
     // The widths change with the font. The reader's problem list stays as it was: the
@@ -78,9 +79,10 @@ void winMain::fGridColo() {
     if (bGridDark && radGridDark) radGridDark->setChecked(true);
     if (!bGridDark && radGridWhit) radGridWhit->setChecked(true);
 
+    // The current row's text is white in both sets: black would not read on the blue.
     sStylGrid = "background:" + sGridBack + ";color:" + sGridText +
-                ";selection-background-color:" + sGridSele + ";selection-color:" + sGridText +
-                ";border:none;";
+                ";selection-background-color:" + sGridSele +
+                ";selection-color:#ffffff;border:none;";
     fGridSheet();
     fWindStyle();
     if (bGridShow) {
@@ -96,7 +98,14 @@ void winMain::fGridSheet() {
                            "}");
 }
 
+int winMain::fGridRowsNeed() const {
+    // A line of the font with a pixel of air above and below: nothing of it is clipped.
+    return QFontMetrics(oGridFont).height() + 2;
+}
+
 void winMain::fGridInitRows() {
+    // A font set from a settings file comes without a new row height: the rows still hold it.
+    iGridRowsHeig = qMax(iGridRowsHeig, fGridRowsNeed());
     if (!griTitl) return; // the table takes all this when it is made
     // Colours and font belong to the table, so this is the same work for any number of rows.
     griTitl->oCellFont = oGridFont;

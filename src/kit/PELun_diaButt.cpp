@@ -1,9 +1,11 @@
 #include "kit/PELun_diaButt.h"
+#include "kit/PELun_kitDocu.h"
 #include "kit/PELun_menuSkin.h"
 
 #include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QToolTip>
 
 namespace {
@@ -12,7 +14,7 @@ namespace {
 bool fToolTipShow(QToolButton* butt, QEvent* event) {
     if (event->type() != QEvent::ToolTip) return false;
     const auto* help = static_cast<QHelpEvent*>(event);
-    QToolTip::showText(help->globalPos(), butt->text());
+    QToolTip::showText(help->globalPos(), fTipsPlai(butt->text()));
     return true;
 }
 
@@ -111,6 +113,34 @@ bool fSpinKeep(int key) {
 static const char* const kSpinStyl =
     "background-color:#ffffff;color:#000000;border:1px solid #777777;";
 
+namespace {
+
+// Whether a spin box keeps a key. The keypad runs the show: its keys that a spin box would
+// edit with (the digits but 5, minus, and with Num Lock off Delete, Left and Right) go on
+// to the key map unless the operator is typing in the field on purpose. Typing begins
+// with a click into the text or a key the field keeps, and ends with Return or Enter or
+// when the focus leaves for another widget.
+bool fSpinTake(QKeyEvent* event, bool& typi) {
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) typi = false;
+    if (!fSpinKeep(key)) return false;
+    if (!typi && event->modifiers() == Qt::KeypadModifier && key != Qt::Key_5) return false;
+    typi = true;
+    return true;
+}
+
+void fSpinLeft(QFocusEvent* event, bool& typi) {
+    // A window or a menu that takes the keys for a while leaves the field the operator's.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        typi = false;
+}
+
+void fSpinClic(const QLineEdit* edit, QObject* watched, QEvent* event, bool& typi) {
+    if (event->type() == QEvent::MouseButtonPress && watched == edit) typi = true;
+}
+
+} // namespace
+
 butSpin::butSpin(QWidget* pare, int left, int topy, int mini, int maxi, int step, int valu)
     : QSpinBox(pare), widPare(pare) {
     setStyleSheet(kSpinStyl);
@@ -119,17 +149,28 @@ butSpin::butSpin(QWidget* pare, int left, int topy, int mini, int maxi, int step
     setRange(mini, maxi);
     setSingleStep(step);
     setValue(valu);
+    lineEdit()->installEventFilter(this);
     show();
 }
 
 void butSpin::keyPressEvent(QKeyEvent* event) {
-    if (fSpinKeep(event->key())) {
+    if (fSpinTake(event, bTypi)) {
         QSpinBox::keyPressEvent(event);
         event->accept();
         return;
     }
     fKeySend(widPare, event);
     event->accept();
+}
+
+void butSpin::focusOutEvent(QFocusEvent* event) {
+    fSpinLeft(event, bTypi);
+    QSpinBox::focusOutEvent(event);
+}
+
+bool butSpin::eventFilter(QObject* watched, QEvent* event) {
+    fSpinClic(lineEdit(), watched, event, bTypi);
+    return QSpinBox::eventFilter(watched, event);
 }
 
 butDspi::butDspi(QWidget* pare, int left, int topy, double mini, double maxi, double step,
@@ -141,14 +182,25 @@ butDspi::butDspi(QWidget* pare, int left, int topy, double mini, double maxi, do
     setRange(mini, maxi);
     setSingleStep(step);
     setValue(valu);
+    lineEdit()->installEventFilter(this);
     show();
 }
 
 void butDspi::keyPressEvent(QKeyEvent* event) {
-    if (fSpinKeep(event->key())) {
+    if (fSpinTake(event, bTypi)) {
         QDoubleSpinBox::keyPressEvent(event);
         return;
     }
     fKeySend(widPare, event);
     event->accept();
+}
+
+void butDspi::focusOutEvent(QFocusEvent* event) {
+    fSpinLeft(event, bTypi);
+    QDoubleSpinBox::focusOutEvent(event);
+}
+
+bool butDspi::eventFilter(QObject* watched, QEvent* event) {
+    fSpinClic(lineEdit(), watched, event, bTypi);
+    return QDoubleSpinBox::eventFilter(watched, event);
 }

@@ -3,7 +3,9 @@
 //                                         "L" 35x35, "M" 28x28, "S" 17x17, "R" 65x35
 //   butToolX(parent)                       17x17 auto-repeat button; caller sets the rest
 //   butSpin / butDspi                      spin boxes that keep the keys editing a
-//                                         number and re-send every other key to widPare
+//                                         number and re-send every other key to widPare;
+//                                         the keypad's keys that run the show are kept
+//                                         only while the operator types in the field
 // Tool buttons swallow Return, Enter and Escape; Space and Shift+Space move the focus.
 #ifndef PELUN_DIABUTT_H
 #define PELUN_DIABUTT_H
@@ -14,6 +16,7 @@
 #include <QString>
 #include <QToolButton>
 
+class QFocusEvent;
 class QKeyEvent;
 
 class butToolC : public QToolButton {
@@ -51,6 +54,11 @@ class butSpin : public QSpinBox {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    bool bTypi = false; // the operator is typing in the field
 };
 
 class butDspi : public QDoubleSpinBox {
@@ -64,6 +72,11 @@ class butDspi : public QDoubleSpinBox {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    bool bTypi = false;
 };
 
 // True for the keys a spin box edits with itself: digits, "-", Delete, Backspace,

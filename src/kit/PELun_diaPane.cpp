@@ -1,4 +1,5 @@
 #include "kit/PELun_diaPane.h"
+#include "kit/PELun_kitDocu.h"
 #include "kit/PELun_kitStyl.h"
 #include "kit/PELun_menuSkin.h"
 
@@ -45,7 +46,7 @@ diaPane::diaPane(QWidget* pare, QFrame* refe, const QString& titl, int widt, int
     iHeig = qBound(iHeigMini, heig, iHeigMaxi);
     setGeometry(iLeft, iTopy, iWidt, iHeig);
 
-    labTitl = new QLabel(titl, this);
+    labTitl = fLabePlai(titl, this);
     labTitl->setStyleSheet(fStylTitl());
     labTitl->setMinimumSize(widt, 30);
     labTitl->move(0, 0);

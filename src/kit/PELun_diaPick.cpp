@@ -1,4 +1,5 @@
 #include "kit/PELun_diaPick.h"
+#include "kit/PELun_kitDocu.h"
 #include "kit/PELun_kitStyl.h"
 #include "kit/PELun_menuSkin.h"
 
@@ -6,8 +7,11 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -15,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
+#include <QTreeView>
 
 namespace {
 
@@ -51,7 +56,7 @@ void pickFram(Pick* fram, QSize size, const QString& styl, const QString& titl) 
     fram->setCursor(Qt::ArrowCursor);
     fram->setGeometry(x, y, widt, heig);
 
-    auto* labl = new QLabel(titl, fram);
+    auto* labl = fLabePlai(titl, fram);
     labl->setStyleSheet(fStylTitl());
     labl->setMinimumSize(widt, 30);
     labl->move(0, 0);
@@ -65,8 +70,10 @@ void pickFram(Pick* fram, QSize size, const QString& styl, const QString& titl) 
 }
 
 // Accept and reject buttons of the dialog's button box get the program's texts, icons
-// and look. Returns the accept button.
+// and look; a disabled one shows grey. Returns the accept button.
 QPushButton* pickButt(QDialog* dial, const QString& styl) {
+    const QString sheet =
+        "QPushButton {" + styl + "} QPushButton:disabled {color:#555555;border-color:#333333;}";
     QPushButton* acce = nullptr;
     for (QPushButton* butt : dial->findChildren<QPushButton*>()) {
         auto* box = qobject_cast<QDialogButtonBox*>(butt->parentWidget());
@@ -83,7 +90,7 @@ QPushButton* pickButt(QDialog* dial, const QString& styl) {
             continue;
         }
         butt->setIconSize(QSize(16, 16));
-        butt->setStyleSheet(styl);
+        butt->setStyleSheet(sheet);
     }
     return acce;
 }
@@ -154,11 +161,27 @@ diaFileSkin::diaFileSkin(QWidget* pare, QFrame* refe, QString titl, QString fold
     const auto keep = [acce]() {
         if (acce) acce->setText("Confirm");
     };
-    if (auto* name = diaDial->findChild<QLineEdit*>("fileNameEdit"))
-        connect(name, &QLineEdit::textChanged, this, keep);
+    auto* edit = diaDial->findChild<QLineEdit*>("fileNameEdit");
+    if (edit) connect(edit, &QLineEdit::textChanged, this, keep);
+    // A folder just entered has nothing chosen in it yet. A name typed for the folder left
+    // behind goes (the emptied field selects the folder itself, so the selection is cleared
+    // after it); else Confirm stayed enabled and did nothing.
+    auto* list = diaDial->findChild<QAbstractItemView*>("listView");
+    connect(diaDial, &QFileDialog::directoryEntered, this, [edit, list](const QString& fold) {
+        if (edit) {
+            const QString text = edit->text().trimmed();
+            if (!text.isEmpty() && !QFileInfo(QDir(fold), text).isFile()) edit->clear();
+        }
+        if (list && list->selectionModel()) list->selectionModel()->clearSelection();
+    });
     for (QAbstractItemView* view : diaDial->findChildren<QAbstractItemView*>())
         if (view->selectionModel())
             connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, keep);
+    // Size, type and date read whole; the name takes the room that is left.
+    if (auto* tree = diaDial->findChild<QTreeView*>()) {
+        tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        tree->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
 
     diaDial->setStyleSheet(
         "QFileDialog {background-color:#151515;border:none;}"
@@ -177,7 +200,46 @@ diaFileSkin::diaFileSkin(QWidget* pare, QFrame* refe, QString titl, QString fold
 
     diaDial->show();
     show();
-    setFocus();
+    // What the operator types goes into the name field, not to the show's key map. The
+    // field keeps every key it is given, so the commands it has no use for are passed on.
+    if (edit) {
+        edit->installEventFilter(this);
+        edit->setFocus();
+    } else {
+        setFocus();
+    }
+}
+
+bool diaFileSkin::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        // Whole-line moves are left out: their Ctrl forms (Ctrl+E, Ctrl+K) are the
+        // program's, and Home, End and their Shift forms reach the field anyway.
+        static const QKeySequence::StandardKey edits[] = {QKeySequence::Undo,
+                                                          QKeySequence::Redo,
+                                                          QKeySequence::Cut,
+                                                          QKeySequence::Copy,
+                                                          QKeySequence::Paste,
+                                                          QKeySequence::SelectAll,
+                                                          QKeySequence::Delete,
+                                                          QKeySequence::Backspace,
+                                                          QKeySequence::MoveToNextWord,
+                                                          QKeySequence::MoveToPreviousWord,
+                                                          QKeySequence::SelectNextWord,
+                                                          QKeySequence::SelectPreviousWord,
+                                                          QKeySequence::DeleteEndOfWord,
+                                                          QKeySequence::DeleteStartOfWord};
+        bool edit = false;
+        for (const QKeySequence::StandardKey seq : edits)
+            edit = edit || key->matches(seq);
+        const bool comm = (key->modifiers() & Qt::ControlModifier) ||
+                          (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F35);
+        if (comm && !edit) {
+            pickKeys(this, key);
+            return true;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 void diaFileSkin::fGridClos() {

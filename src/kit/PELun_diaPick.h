@@ -5,7 +5,8 @@
 //   diaColoSkin  sColorGet(colour) on a confirmed colour; hidden when it closes
 // Cancel, the close box and Escape close the frame and emit sClosed() (once per
 // closing); close() from outside emits nothing. Keys other than Escape are re-sent to
-// the parent given at construction.
+// the parent given at construction. The file picker opens with the focus in its name
+// field, so that what the operator types goes there.
 #ifndef PELUN_DIAPICK_H
 #define PELUN_DIAPICK_H
 
@@ -45,6 +46,7 @@ class diaFileSkin : public QFrame {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     bool bShut = false; // this opening has been answered

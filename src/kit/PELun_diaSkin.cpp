@@ -1,11 +1,14 @@
 #include "kit/PELun_diaSkin.h"
+#include "kit/PELun_kitDocu.h"
 #include "kit/PELun_kitStyl.h"
+#include "kit/PELun_kitText.h"
 #include "kit/PELun_menuSkin.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QToolButton>
 
 #include <type_traits>
@@ -34,7 +37,7 @@ QToolButton* fSkinBuild(Frame* fram, const QString& titl, const QString& titlSty
     fram->setCursor(Qt::ArrowCursor);
     fram->setGeometry(left, topy, widt, heig);
 
-    fram->labTitl = new QLabel(titl, fram);
+    fram->labTitl = fLabePlai(titl, fram);
     fram->labTitl->setStyleSheet(titlStyl);
     fram->labTitl->setMinimumSize(widt, 30);
     fram->labTitl->move(0, 0);
@@ -46,6 +49,31 @@ QToolButton* fSkinBuild(Frame* fram, const QString& titl, const QString& titlSty
     clos->setGeometry(widt - 22, 7, 16, 16);
     clos->setAutoRepeat(false);
     return clos;
+}
+
+// A modal dialog made for English texts takes the room a longer language needs.
+template <typename Frame> void fSkinFit(Frame* fram) {
+    const int midd = fram->width() / 2;
+    const QList<QPushButton*> butts =
+        fram->template findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget* widg : fram->template findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (widg == fram->labTitl) continue; // as wide as the frame
+        const QRect geom = widg->geometry();
+        Qt::Alignment keep = Qt::AlignLeft;
+        if (qobject_cast<QPushButton*>(widg))
+            keep = geom.right() < midd  ? Qt::AlignRight
+                   : geom.left() > midd ? Qt::AlignLeft
+                                        : Qt::AlignHCenter;
+        fTextFit(widg, keep);
+    }
+    const int grow = fTextGrow(fram, fTextRoom(fram, 10), Qt::AlignHCenter);
+    if (grow == 0) return;
+    for (QPushButton* butt : butts)
+        butt->move(butt->x() + grow / 2, butt->y());
+    fram->labTitl->setMinimumWidth(fram->width());
+    fram->labTitl->resize(fram->width(), fram->labTitl->height());
+    if (auto* clos = fram->template findChild<QToolButton*>(QString(), Qt::FindDirectChildrenOnly))
+        clos->move(fram->width() - 22, clos->y());
 }
 
 template <typename Frame> void fSkinPress(Frame* fram, QMouseEvent* event) {
@@ -149,6 +177,11 @@ void diaExitSkin::mouseMoveEvent(QMouseEvent* event) {
     fSkinDrag(this, event, iM);
 }
 
+void diaExitSkin::showEvent(QShowEvent* event) {
+    fSkinFit(this);
+    QDialog::showEvent(event);
+}
+
 void diaExitSkin::keyPressEvent(QKeyEvent* event) {
     // Takes the place of the dialog's own keys: Return and Enter press no default button.
     if (event->key() == Qt::Key_Escape) {
@@ -175,6 +208,11 @@ void diaConfSkin::mousePressEvent(QMouseEvent* event) {
 
 void diaConfSkin::mouseMoveEvent(QMouseEvent* event) {
     fSkinDrag(this, event, iM);
+}
+
+void diaConfSkin::showEvent(QShowEvent* event) {
+    fSkinFit(this);
+    QDialog::showEvent(event);
 }
 
 void diaConfSkin::keyPressEvent(QKeyEvent* event) {

@@ -7,6 +7,8 @@
 // Constructor: (parent, reference frame, title, width, height, x, y); an x or y of -1
 // is computed: centred on the desktop, just above or below the reference frame.
 // sClosed() comes only from the close box or Escape, before the frame closes.
+// The two modal dialogs fit their texts when they show: a button grows away from the
+// middle, and the dialog grows about its middle, its buttons staying centred.
 #ifndef PELUN_DIASKIN_H
 #define PELUN_DIASKIN_H
 
@@ -17,6 +19,7 @@
 class QKeyEvent;
 class QLabel;
 class QMouseEvent;
+class QShowEvent;
 
 class diaSkin : public QFrame {
     Q_OBJECT
@@ -72,6 +75,7 @@ class diaExitSkin : public QDialog {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     int iM = 0; // move events of the drag since the last applied one
@@ -94,6 +98,7 @@ class diaConfSkin : public QDialog {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     int iM = 0; // move events of the drag since the last applied one

@@ -1,12 +1,36 @@
 #include "kit/PELun_kitDocu.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QUrl>
+
+namespace {
+int iResoImagRead = 0;
+} // namespace
 
 bool fResoOwn(const QUrl& name) {
     if (name.scheme().compare(QLatin1String("qrc"), Qt::CaseInsensitive) == 0) return true;
     return name.scheme().isEmpty() && name.path().startsWith(QLatin1String(":/"));
+}
+
+QImage fResoImag(const QString& name) {
+    // Only clean paths of existing resources are kept, so the cache holds at most every
+    // built-in file once, whatever paths a title names.
+    static QHash<QString, QImage> kept;
+    const QString path = QDir::cleanPath(name);
+    const auto it = kept.constFind(path);
+    if (it != kept.constEnd()) return it.value();
+    if (!path.startsWith(QLatin1String(":/")) || !QFile::exists(path)) return QImage();
+    ++iResoImagRead;
+    const QImage image(path);
+    kept.insert(path, image);
+    return image;
+}
+
+int fResoImagRead() {
+    return iResoImagRead;
 }
 
 ownTextDocu::ownTextDocu(QObject* parent) : QTextDocument(parent) {
@@ -15,10 +39,13 @@ ownTextDocu::ownTextDocu(QObject* parent) : QTextDocument(parent) {
 
 QVariant ownTextDocu::loadResource(int type, const QUrl& name) {
     if (fResoOwn(name)) {
-        const QString path = name.scheme().isEmpty() ? name.path() : ":" + name.path();
+        const QString path =
+            QDir::cleanPath(name.scheme().isEmpty() ? name.path() : ":" + name.path());
         if (type == QTextDocument::ImageResource) {
-            const QImage image(path);
-            if (!image.isNull()) return image;
+            const auto kept = aPixm.constFind(path);
+            if (kept != aPixm.constEnd()) return kept.value();
+            const QImage image = fResoImag(path);
+            if (!image.isNull()) return *aPixm.insert(path, QPixmap::fromImage(image));
         } else {
             QFile file(path);
             if (file.open(QIODevice::ReadOnly)) return file.readAll();
@@ -32,4 +59,15 @@ QVariant ownTextDocu::loadResource(int type, const QUrl& name) {
         return none;
     }
     return QString();
+}
+
+QLabel* fLabePlai(const QString& text, QWidget* pare) {
+    auto* labe = new QLabel(pare);
+    labe->setTextFormat(Qt::PlainText);
+    labe->setText(text);
+    return labe;
+}
+
+QString fTipsPlai(const QString& text) {
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
 }

@@ -54,7 +54,7 @@ void winMain::fSettCreaShed() {
         {&labShedOutl, "labRowsOutl", 214},
     };
     for (const auto& rowx : rowsLabe) {
-        auto* labe = new QLabel(fL(rowx.key), page);
+        auto* labe = fLabePlai(fL(rowx.key), page);
         labe->setGeometry(140, rowx.topy, 92, 20);
         labe->setAlignment(Qt::AlignRight);
         *rowx.labe = labe;

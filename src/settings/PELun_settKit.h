@@ -4,6 +4,7 @@
 #define PELUN_SETTKIT_H
 
 #include "kit/PELun_diaButt.h"
+#include "kit/PELun_kitDocu.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -12,7 +13,7 @@
 
 // A caption: the text at (x, y) with a minimum width.
 inline QLabel* fSettCapt(QWidget* pare, const QString& text, int left, int topy, int widt = 70) {
-    auto* labe = new QLabel(text, pare);
+    auto* labe = fLabePlai(text, pare);
     labe->setMinimumWidth(widt);
     labe->move(left, topy);
     return labe;
