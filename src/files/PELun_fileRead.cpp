@@ -192,15 +192,17 @@ void winMain::fFileTextMeas(const QString& stored, const QString& raw, int row, 
     const QString clean = fGridTextClean(raw);
     // A line whose widths cannot pass the column's widest, the display's width or the
     // narrowest of nine different widths in the table would change nothing: its bounds
-    // spare the exact shaping of nearly every line.
+    // spare the exact shaping of nearly every line. Each font is shaped only where its own
+    // bound leaves the answer open; a bound that settles it stands in for the width.
     const int col = qBound(0, column - 3, 3);
     const int gridUppe = grid.fUppe(stored);
     const int rowsUppe = rows.fUppe(clean);
-    if (gridUppe >= 0 && rowsUppe >= 0 && gridUppe <= iMaxiColsWidt[col]) {
-        const int disp = static_cast<int>(rowsUppe * 1.05);
-        if (disp <= iWindWidtMaxi && disp <= iMaxiDisp[8]) return;
-    }
-    fFileTextMaxi(grid.fExac(stored), rows.fExac(clean), int(clean.size()), row, place, column);
+    const bool gridOpen = gridUppe < 0 || gridUppe > iMaxiColsWidt[col];
+    const int disp = static_cast<int>(rowsUppe * 1.05);
+    const bool rowsOpen = rowsUppe < 0 || disp > iWindWidtMaxi || disp > iMaxiDisp[8];
+    if (!gridOpen && !rowsOpen) return;
+    fFileTextMaxi(gridOpen ? grid.fExac(stored) : gridUppe, rowsOpen ? rows.fExac(clean) : rowsUppe,
+                  int(clean.size()), row, place, column);
 }
 
 bool winMain::fFileReadFram(bool srtx, const std::function<bool(const QString&, int, bool)>& line,
