@@ -108,6 +108,12 @@ class tstTextMaxi : public QObject {
         // Spaces beside kana take the fallback font's own space.
         QTest::newRow("Chinese and Japanese with spaces") << apart(
             "日本語字幕東京大阪漢字中文电影你好吗かなひらがなカタカナですはいいえ、。！？「」 ");
+        // East Asian text of one advance per character: few different widths, most lines
+        // among the nine widest, and each summed from its characters' advances.
+        QTest::newRow("Chinese, widths in whole characters") << apart(
+            "昨晚全城停电的时候你在哪里？没有人知道。我告诉他不要再回到这里，你听见了吗？是的");
+        QTest::newRow("Korean, Japanese, brackets, full-width Latin") << apart(
+            "안녕하세요한각\u1100\u1161\u11A8「」『』（）かなカナｶﾅＡＢｃｄ１２ー〜・！？");
         QTest::newRow("combining marks")
             << apart("aeiouAEIOUnyc\u0301\u0300\u0308\u0327\u0303\u0323ǅǈǋƒɐș ţ .,");
         QTest::newRow("right to left amid Latin, digits and marks")
@@ -147,9 +153,9 @@ class tstTextMaxi : public QObject {
         QCOMPARE(cheapCell, fCellStat(win));
     }
 
-    // The cheap bound holds for every script it covers and stays close to the width, in
-    // the title font as drawn and in the grid font; texts whose shaping reaches further
-    // are left to the exact measure (-1).
+    // The width is the one the metrics give, and the cheap bound holds for every script it
+    // covers and stays close to it, in the title font as drawn and in the grid font; texts
+    // whose shaping reaches further are left to the exact measure (-1).
     void boundHolds_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("bounded");
@@ -164,6 +170,10 @@ class tstTextMaxi : public QObject {
         row("Hebrew with points", "שָׁלוֹם עֲלֵיכֶם, מָה שְׁלוֹמְךָ?", true);
         row("Arabic joining, marks, lam-alef", "مَرْحَبًا بِالْعَالَمِ، لا أَعْرِفُ؟", true);
         row("Chinese and Japanese", "日本語の字幕です。你好吗？", true);
+        row("Chinese without spaces", "昨晚全城停电的时候你在哪里？没有人知道。", true);
+        // Jamo build syllables; brackets may be mirrored.
+        row("Korean syllables and jamo", "안녕하세요\u1100\u1161\u11A8\uAC00\u11A8한국어", true);
+        row("brackets and full-width Latin", "「你好」『ＡＢｃ』（１２）ｶﾀｶﾅー〜", true);
         // A space beside kana is drawn in the font that draws the kana.
         row("spaces beside kana", QString("か ").repeated(12), true);
         // After another script the punctuation runs with it, apart from the Latin letter.
@@ -184,7 +194,8 @@ class tstTextMaxi : public QObject {
         const QString family = QApplication::font().family();
         for (const QFont& font : {fRowsTextFont(QFont(family, 22)), QFont(family, 9)}) {
             textMeas meas(font);
-            const int exact = meas.fExac(text);
+            const int exact = QFontMetrics(font).horizontalAdvance(text);
+            QCOMPARE(meas.fExac(text), exact);
             const int upper = meas.fUppe(text);
             const QString seen = QString("exact %1, bound %2").arg(exact).arg(upper);
             if (!bounded) {

@@ -1,6 +1,10 @@
 #include "app/PELun_winMain.h"
 #include "files/PELun_textMeas.h"
 
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
+
 #include <algorithm>
 #include <cmath>
 
@@ -236,6 +240,7 @@ const textMeas::charInfo& textMeas::fInfoMake(char16_t c) {
     info.runs = (script != QChar::Script_Common && script != QChar::Script_Inherited &&
                  script != QChar::Script_Latin) ||
                 QChar::direction(c) == QChar::DirR || QChar::direction(c) == QChar::DirAL;
+    info.alon = wide && !forms && fWideAlon(c, most);
     if (!wide) {
         info.pair = uint16_t(iPairNext);
         for (int form = 0; form < (forms ? 4 : 1); ++form) {
@@ -405,7 +410,98 @@ int textMeas::fUppeMore(const char16_t* p, qsizetype n, qsizetype i, int64_t wid
     return int(std::ceil(double(widt) / 64.0 + 2.0 + double(n) / 16.0));
 }
 
+namespace {
+// Features of a glyph substitution or positioning table that shaping leaves off in
+// horizontal text unless asked for: vertical forms and the East Asian width and variant
+// forms.
+bool fFontTablPlai(const QByteArray& tabl) {
+    if (tabl.isEmpty()) return true;
+    const auto* p = reinterpret_cast<const uchar*>(tabl.constData());
+    const qsizetype n = tabl.size();
+    const auto word = [p, n](qsizetype at) { return at + 2 <= n ? p[at] << 8 | p[at + 1] : -1; };
+    const int list = word(6);
+    const int count = list < 0 ? -1 : word(list);
+    if (count < 0) return false;
+    static const QList<QByteArray> kept = {
+        "vert", "vrt2", "vrtr", "vkna", "vkrn", "vpal", "vhal", "valt", "vchw", "halt", "palt",
+        "pwid", "fwid", "hwid", "twid", "qwid", "pkna", "hkna", "ruby", "smpl", "trad", "tnam",
+        "jp78", "jp83", "jp90", "jp04", "nlck", "hojo", "expt", "aalt", "salt", "chws"};
+    for (int k = 0; k < count; ++k) {
+        const qsizetype at = list + 2 + 6 * qsizetype(k);
+        if (at + 6 > n) return false;
+        if (!kept.contains(QByteArray(reinterpret_cast<const char*>(p + at), 4))) return false;
+    }
+    return true;
+}
+} // namespace
+
+// Whether every font that draws the text changes no glyph and moves none: no kerning
+// table, and substitutions and positionings only behind features that horizontal text
+// leaves off.
+bool textMeas::fFontPlai(const QString& text) {
+    QTextLayout layout(text, oFont);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    if (runs.isEmpty()) return false;
+    for (const QGlyphRun& run : runs) {
+        const QRawFont font = run.rawFont();
+        const QString key = font.familyName() + QLatin1Char('\n') + font.styleName();
+        auto known = std::find_if(vFontPlai.cbegin(), vFontPlai.cend(),
+                                  [&key](const auto& k) { return k.first == key; });
+        if (known == vFontPlai.cend()) {
+            bool plai = font.isValid();
+            for (const char* tabl : {"kern", "kerx", "morx", "mort", "trak"})
+                plai = plai && font.fontTable(tabl).isEmpty();
+            plai = plai && fFontTablPlai(font.fontTable("GSUB")) &&
+                   fFontTablPlai(font.fontTable("GPOS"));
+            vFontPlai.emplace_back(key, plai);
+            known = vFontPlai.cend() - 1;
+        }
+        if (!known->second) return false;
+    }
+    return true;
+}
+
+// Whether a wide character is drawn at its advance alone, `adva`, amid any wide
+// characters: a character of its own, in a plain font, that no mirror image replaces.
+// Punctuation and symbols belong to the script of their neighbours, whose fonts may be
+// others: after one character of each such script it must still add `adva`.
+bool textMeas::fWideAlon(char16_t c, int32_t adva) {
+    if (QChar::hasMirrored(c) || QChar::isMark(c)) return false;
+    const QChar::Script script = QChar::script(c);
+    // Jamo build syllables with their neighbours; syllables take a trailing jamo in.
+    if (script == QChar::Script_Hangul && !(c >= 0xAC00 && c <= 0xD7A3) &&
+        !(c >= 0x3131 && c <= 0x318E))
+        return false;
+    const QString one = QChar(c);
+    if (!fFontPlai(one)) return false;
+    if (script != QChar::Script_Common && script != QChar::Script_Inherited) return true;
+    for (const char16_t base : {u'\u4E00', u'\u3042', u'\u30A2', u'\uAC00', u'\u3105', u'\uFF21'}) {
+        const QString pair = QString(QChar(base)) + one;
+        if (!fFontPlai(pair) || fMeas(pair) - fMeas(QString(QChar(base))) != adva) return false;
+    }
+    return true;
+}
+
+// The width of a text of wide characters each drawn at its advance alone, -1 for another
+// text. Advances are whole 1/64 pixels and the metrics round their sum.
+int textMeas::fExacWide(const QString& text) {
+    int64_t widt = 0;
+    for (const QChar q : text) {
+        const char16_t c = q.unicode();
+        if (c < kChar) return -1;
+        const charInfo& info = fInfo(c);
+        if (!info.alon) return -1;
+        widt += info.most;
+    }
+    return int((widt + 32) >> 6);
+}
+
 int textMeas::fExac(const QString& text) {
+    const int wide = fExacWide(text);
+    if (wide >= 0) return wide;
     if (text.size() <= kPiec) return oMetrWhol.horizontalAdvance(text);
     // The metrics end a text at its first U+009C (their separator of length variants).
     const qsizetype stop = text.indexOf(QChar(0x9C));

@@ -10,6 +10,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // The font that the display draws a line of text in, given the line's font: its rich
@@ -24,8 +25,9 @@ class textMeas {
 
     const QFont& fFont() const { return oFont; }
 
-    // The width in pixels. A very long text is shaped in pieces, cut after a space where
-    // one is near, so that its shaping needs memory for one piece at a time.
+    // The width in pixels. A text of East Asian wide characters that are drawn at their own
+    // advances is summed without shaping; a very long text is shaped in pieces, cut after a
+    // space where one is near, so that its shaping needs memory for one piece at a time.
     int fExac(const QString& text);
 
     // A width that fExac(text) never exceeds, from what each character adds after the one
@@ -56,6 +58,7 @@ class textMeas {
         uint8_t join = 0;  // kJoin bits
         bool runs = false; // it can begin a run of another script or direction
         bool mark = false; // a combining mark: the next character pairs with its base
+        bool alon = false; // drawn at its advance `most` amid any wide characters
     };
 
     // The look-ups inline; the ...Make ones measure what was not met yet.
@@ -70,6 +73,9 @@ class textMeas {
     int32_t fPair(uint16_t a, uint16_t b);
     int32_t fPairMake(uint16_t a, uint16_t b);
     int fUppeMore(const char16_t* p, qsizetype n, qsizetype i, int64_t widt, bool join);
+    int fExacWide(const QString& text);
+    bool fWideAlon(char16_t c, int32_t adva);
+    bool fFontPlai(const QString& text);
 
     QFont oFont;
     QFontMetricsF oMetr;
@@ -92,6 +98,9 @@ class textMeas {
     // first met: at least what it adds alone.
     std::vector<std::unique_ptr<int32_t[]>> vRows;
     int iPairNext = kChar; // next free pair index
+    // Whether a font, by family and style, leaves glyphs and advances as they are in
+    // horizontal text.
+    std::vector<std::pair<QString, bool>> vFontPlai;
 };
 
 #endif
