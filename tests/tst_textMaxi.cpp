@@ -111,7 +111,7 @@ class tstTextMaxi : public QObject {
         // East Asian text of one advance per character: few different widths, most lines
         // among the nine widest, and each summed from its characters' advances.
         QTest::newRow("Chinese, widths in whole characters") << apart(
-            "昨晚全城停电的时候你在哪里？没有人知道。我告诉他不要再回到这里，你听见了吗？是的");
+            "昨晚全城停电的时候你在哪里？没有人知道。我告诉他不要再回到这里，你听见了吗？是的　");
         QTest::newRow("Korean, Japanese, brackets, full-width Latin") << apart(
             "안녕하세요한각\u1100\u1161\u11A8「」『』（）かなカナｶﾅＡＢｃｄ１２ー〜・！？");
         QTest::newRow("combining marks")
@@ -170,7 +170,7 @@ class tstTextMaxi : public QObject {
         row("Hebrew with points", "שָׁלוֹם עֲלֵיכֶם, מָה שְׁלוֹמְךָ?", true);
         row("Arabic joining, marks, lam-alef", "مَرْحَبًا بِالْعَالَمِ، لا أَعْرِفُ؟", true);
         row("Chinese and Japanese", "日本語の字幕です。你好吗？", true);
-        row("Chinese without spaces", "昨晚全城停电的时候你在哪里？没有人知道。", true);
+        row("Chinese without Latin spaces", "昨晚全城停电的时候你在哪里？　没有人知道。", true);
         // Jamo build syllables; brackets may be mirrored.
         row("Korean syllables and jamo", "안녕하세요\u1100\u1161\u11A8\uAC00\u11A8한국어", true);
         row("brackets and full-width Latin", "「你好」『ＡＢｃ』（１２）ｶﾀｶﾅー〜", true);
