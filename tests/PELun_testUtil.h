@@ -134,6 +134,24 @@ template <typename Call> QStringList boxesShown(Call call) {
 
 // The fake elapsed-time source of the playback stopwatch: a test moves fakeNow by hand
 // and puts fakeClock into winMain::pAutoNow.
+// Runs the program's event loop as main() does, starting with `start`; a watchdog ends a
+// loop that nothing ends. Once it has fired the result is 99 whatever the program does next:
+// ending the loops also ends an unanswered dialog, which the program takes as an answer and
+// quits with 0.
+inline int runEventLoop(const std::function<void()>& start) {
+    bool fired = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&fired]() {
+        fired = true;
+        QCoreApplication::exit(99);
+    });
+    watchdog.start(5000);
+    QTimer::singleShot(0, start);
+    const int rc = QApplication::exec();
+    return fired ? 99 : rc;
+}
+
 inline qint64 fakeNow = 0;
 inline qint64 fakeClock() {
     return fakeNow;

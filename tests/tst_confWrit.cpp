@@ -138,22 +138,6 @@ QStringList keysOf(const QString& text) {
     return keys;
 }
 
-// Runs `start` inside the application's event loop, as main() does, until the program ends
-// it; false when a watchdog had to end it instead.
-bool runToQuit(const std::function<void()>& start) {
-    bool fired = false;
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&fired]() {
-        fired = true;
-        QCoreApplication::exit(99);
-    });
-    watchdog.start(5000);
-    QTimer::singleShot(0, start);
-    const int code = QApplication::exec();
-    return !fired && code == 0;
-}
-
 winMain::objRows* rowsOf(winMain& w, int n) {
     winMain::objRows* const rows[] = {&w.objRow0, &w.objRow1, &w.objRow2, &w.objRow3, &w.objRow4};
     return rows[n];
@@ -277,7 +261,9 @@ class tstConfWrit : public QObject {
             w.butExitExit->click();
             notices = guard.texts;
         });
-        QVERIFY(runToQuit([&w]() { QTest::keyClick(w.widBack, Qt::Key_Q, Qt::ControlModifier); }));
+        QCOMPARE(pelunTest::runEventLoop(
+                     [&w]() { QTest::keyClick(w.widBack, Qt::Key_Q, Qt::ControlModifier); }),
+                 0);
         QVERIFY(asked);
         QCOMPARE(notices, QStringList("Settings saved."));
 

@@ -78,22 +78,6 @@ void noThenQuitDialog(QObject* context, QStringList& seen, std::function<void()>
     });
 }
 
-// Runs the program's event loop as main() does; a watchdog ends a loop that nothing ends.
-// Once it has fired the result is 99 whatever the program does next: ending the loops
-// also ends an unanswered dialog, which the program takes as an answer and quits with 0.
-int runEventLoop(std::function<void()> start) {
-    bool fired = false;
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&fired]() {
-        fired = true;
-        QCoreApplication::exit(99);
-    });
-    watchdog.start(5000);
-    QTimer::singleShot(0, start);
-    const int rc = QApplication::exec();
-    return fired ? 99 : rc;
-}
 } // namespace
 
 class tstQuit : public QObject {
@@ -306,7 +290,7 @@ class tstQuit : public QObject {
         win.pMenuTimr->stop();
         win.show();
         bool confirmed = false;
-        const int rc = runEventLoop([&]() {
+        const int rc = pelunTest::runEventLoop([&]() {
             pelunTest::whenModal(&win, [&](QWidget*) {
                 confirmed = true;
                 win.butExitExit->click();
@@ -325,7 +309,7 @@ class tstQuit : public QObject {
         QString notice;
         bool writtenBeforeAnswer = false;
         const QString general = QDir::homePath() + "/.pelun/pelun.cfg";
-        const int rc = runEventLoop([&]() {
+        const int rc = pelunTest::runEventLoop([&]() {
             pelunTest::whenModal(&win, [&](QWidget*) {
                 win.radExitSavG->setChecked(true);
                 pelunTest::whenModal(&win, [&](QWidget* box) {
@@ -368,7 +352,7 @@ class tstQuit : public QObject {
         QVERIFY(!QFile::exists(pelunTest::work("closed.log")));
 
         seen.clear();
-        const int rc = runEventLoop([&]() {
+        const int rc = pelunTest::runEventLoop([&]() {
             noThenQuitDialog(&win, seen, [&win]() { win.butExitExit->click(); });
             closeRequest();
         });
@@ -416,7 +400,7 @@ class tstQuit : public QObject {
         win.griTitl->setCurrentCell(1, 3);
         QStringList seen;
         bool keptOpen = false;
-        const int rc = runEventLoop([&]() {
+        const int rc = pelunTest::runEventLoop([&]() {
             pelunTest::whenModal(&win, [&](QWidget* dial) {
                 answerEdit(&win, "Uno");
                 QTest::keyClick(dial, Qt::Key_E, Qt::ControlModifier);
@@ -455,7 +439,7 @@ class tstQuit : public QObject {
         win.sConfFold = QDir::homePath() + "/missing/";
         QString told;
         bool keptOpen = false;
-        const int rc = runEventLoop([&]() {
+        const int rc = pelunTest::runEventLoop([&]() {
             pelunTest::whenModal(&win, [&](QWidget*) {
                 win.radExitSavG->setChecked(true);
                 pelunTest::whenModal(&win, [&](QWidget* box) {
@@ -495,7 +479,7 @@ class tstQuit : public QObject {
         win.fGridMarkRows(1);
         win.dJumpBase = 0.7;
         QStringList notices;
-        const int rc = runEventLoop([&]() {
+        const int rc = pelunTest::runEventLoop([&]() {
             pelunTest::whenModal(&win, [&](QWidget*) {
                 win.radExitSavF->click();
                 pelunTest::whenModal(&win, [&](QWidget* box) {
@@ -533,7 +517,7 @@ class tstQuit : public QObject {
             win->radExitSavG = gene;
         }
         QStringList notices;
-        const int rc = runEventLoop([&]() {
+        const int rc = pelunTest::runEventLoop([&]() {
             pelunTest::whenModal(&one, [&](QWidget* box) {
                 notices << "one";
                 one.fWindExit(); // no second notice

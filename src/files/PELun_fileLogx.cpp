@@ -51,8 +51,15 @@ void winMain::fFileLogx(bool gone) {
     QVector<fileMemo> memo = lMemoGone;
     for (int k = 1; k <= qMin(iMemoNumb, 98); ++k)
         memo << fileMemo{iMemoRows[k], iMemoCols[k], sMemoOldx[k], sMemoNewx[k]};
-    const QVector<fileRowx> rows =
-        griTitl ? fFileRowsRead(*griTitl, 0, griTitl->rowCount() - 2) : QVector<fileRowx>();
+    // Only flagged and edited rows are logged: the others need no more than their mark.
+    QVector<fileRowx> rows;
+    if (griTitl) {
+        rows.resize(qMax(0, griTitl->rowCount() - 1));
+        for (int r = 0; r < rows.size(); ++r) {
+            const QTableWidgetItem* mark = griTitl->item(r, 0);
+            if (mark && !mark->text().isEmpty()) rows[r] = fFileRowsRead(*griTitl, r, r).value(0);
+        }
+    }
 
     // Lines of earlier grids of this file come first, each kind in its place. A new reading
     // of the same file finds the same problems again: those are not repeated.
