@@ -10,8 +10,10 @@
 #include "kit/PELun_messSkin.h"
 
 #include <QColorDialog>
+#include <QCompleter>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -93,6 +95,8 @@ class tstFileOpen : public QObject {
     void closeQuestion();
     void openTwiceCloses();
     void chooseThroughDialog();
+    void fullPathTyped_data();
+    void fullPathTyped();
     void escapeCancels();
     void emptyAnswerKeepsFile();
     void unreadableKeepsFile();
@@ -172,6 +176,66 @@ void tstFileOpen::openTwiceCloses() {
     QTest::keyClick(&win, Qt::Key_O, Qt::ControlModifier);
     QVERIFY(win.bFileDial);
     QVERIFY(win.diaFile != nullptr);
+}
+
+// A full path typed into the name field opens its file whatever folder is shown: also
+// with the completer's list open, which on Return would put its own entry into the field
+// in place of the path, and when the completer has put the name of its entry there; a
+// name in the field that is not the path's end is the operator's choice.
+void tstFileOpen::fullPathTyped_data() {
+    QTest::addColumn<QString>("field"); // what the completer left in the field, if anything
+    QTest::addColumn<int>("confirm");   // 0 Return in the completer's list, 1 Return, 2 Confirm
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("list open, Return") << QString() << 0 << "typed.txt";
+    QTest::newRow("name, Return") << "typed.txt" << 1 << "typed.txt";
+    QTest::newRow("name, Confirm") << "typed.txt" << 2 << "typed.txt";
+    QTest::newRow("another file") << "other.txt" << 2 << "other.txt";
+}
+
+void tstFileOpen::fullPathTyped() {
+    QFETCH(QString, field);
+    QFETCH(int, confirm);
+    QFETCH(QString, opened);
+    winMain win;
+    win.show();
+    const QString typed = write("typed.txt", plain);
+    write("other.txt", plain);
+    win.fFileDial();
+    QVERIFY(win.diaFile);
+    QFileDialog* dial = win.diaFile->diaDial;
+    // The folder of the file was seen before: the completer knows its entries.
+    dial->setDirectory(QFileInfo(typed).absolutePath());
+    QFileSystemModel* model = dial->findChild<QFileSystemModel*>();
+    QVERIFY(model);
+    QTRY_VERIFY(model->rowCount(model->index(QFileInfo(typed).absolutePath())) >= 2);
+    dial->setDirectory(QDir::rootPath());
+    auto* name = dial->findChild<QLineEdit*>("fileNameEdit");
+    QVERIFY(name && name->completer());
+    for (const QChar c : typed) {
+        QTest::keyClick(name, c.toLatin1());
+        QCoreApplication::processEvents(); // as typed: the completer follows each key
+    }
+    answers ans;
+    answerAll(win, ans, 1); // the settings question
+    if (confirm == 0) {
+        QCompleter* comp = name->completer();
+        QTRY_VERIFY(comp->popup()->isVisible());
+        QTest::keyClick(comp->popup(), Qt::Key_Return);
+    } else {
+        dial->setDirectory(QFileInfo(typed).absolutePath());
+        name->setText(field);
+        if (confirm == 1) {
+            QTest::keyClick(name, Qt::Key_Return);
+        } else {
+            QPushButton* okok = nullptr;
+            for (QPushButton* butt : dial->findChildren<QPushButton*>())
+                if (butt->text() == "Confirm") okok = butt;
+            QVERIFY(okok && okok->isEnabled());
+            okok->click();
+        }
+    }
+    QCOMPARE(win.sFilePath, QFileInfo(typed).absolutePath() + "/" + opened);
+    QVERIFY(!win.bFileDial);
 }
 
 void tstFileOpen::chooseThroughDialog() {

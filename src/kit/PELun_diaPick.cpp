@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QColorDialog>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -128,6 +129,43 @@ template <typename Pick> void pickKeys(Pick* fram, QKeyEvent* event) {
     event->accept();
 }
 
+// The file that `text`, a full path, names; else empty.
+QString pickPathFile(const QString& text) {
+    const QFileInfo info(text.trimmed());
+    return info.isAbsolute() && info.isFile() ? info.absoluteFilePath() : QString();
+}
+
+// The file a full path typed into the name field names. The completer puts the name of the
+// entry it found into the field, or empties it, in place of the path typed: `typd`, the
+// path as typed, stands while the field holds no more than its end.
+QString pickTypdFile(const QFileDialog* dial, const QString& typd) {
+    const auto* edit = dial->findChild<QLineEdit*>("fileNameEdit");
+    const QString text = edit ? edit->text().trimmed() : QString();
+    const QString path = pickPathFile(text);
+    if (!path.isEmpty() || text.contains(QLatin1Char('/'))) return path;
+    return text.isEmpty() || typd.trimmed().endsWith(QLatin1Char('/') + text) ? pickPathFile(typd)
+                                                                              : QString();
+}
+
+// The picker's dialog: a full path typed names its file whatever folder is shown; the
+// dialog alone would take the entry its completer chose in the folder shown.
+class pickFileDial : public QFileDialog {
+  public:
+    pickFileDial(QWidget* pare, const QString& filt, const QString& typd)
+        : QFileDialog(pare, QString(), QString(), filt), sTypd(typd) {}
+    void accept() override {
+        const QString path = pickTypdFile(this, sTypd);
+        if (path.isEmpty()) {
+            QFileDialog::accept();
+            return;
+        }
+        emit fileSelected(path);
+    }
+
+  private:
+    const QString& sTypd;
+};
+
 } // namespace
 
 // ---- diaFileSkin ----
@@ -137,7 +175,7 @@ diaFileSkin::diaFileSkin(QWidget* pare, QFrame* refe, QString titl, QString fold
     : QFrame(pare), widPare(pare), fraRefe(refe) {
     setAttribute(Qt::WA_DeleteOnClose);
 
-    diaDial = new QFileDialog(this, QString(), QString(), "Supported (*.srt *.txt)");
+    diaDial = new pickFileDial(this, "Supported (*.srt *.txt)", sTypd);
     diaDial->setWindowFlags(Qt::SubWindow);
     diaDial->setLabelText(QFileDialog::LookIn, fold);
     diaDial->setLabelText(QFileDialog::FileName, name);
@@ -163,11 +201,14 @@ diaFileSkin::diaFileSkin(QWidget* pare, QFrame* refe, QString titl, QString fold
     };
     auto* edit = diaDial->findChild<QLineEdit*>("fileNameEdit");
     if (edit) connect(edit, &QLineEdit::textChanged, this, keep);
+    if (edit)
+        connect(edit, &QLineEdit::textEdited, this, [this](const QString& text) { sTypd = text; });
     // A folder just entered has nothing chosen in it yet. A name typed for the folder left
     // behind goes (the emptied field selects the folder itself, so the selection is cleared
     // after it); else Confirm stayed enabled and did nothing.
     auto* list = diaDial->findChild<QAbstractItemView*>("listView");
-    connect(diaDial, &QFileDialog::directoryEntered, this, [edit, list](const QString& fold) {
+    connect(diaDial, &QFileDialog::directoryEntered, this, [this, edit, list](const QString& fold) {
+        sTypd.clear(); // a path typed before is not what is chosen here
         if (edit) {
             const QString text = edit->text().trimmed();
             if (!text.isEmpty() && !QFileInfo(QDir(fold), text).isFile()) edit->clear();
@@ -204,6 +245,10 @@ diaFileSkin::diaFileSkin(QWidget* pare, QFrame* refe, QString titl, QString fold
     // field keeps every key it is given, so the commands it has no use for are passed on.
     if (edit) {
         edit->installEventFilter(this);
+        // Return goes to the completer's list while it is open, which puts the entry it
+        // holds into the field in place of a full path typed there.
+        if (edit->completer() && edit->completer()->popup())
+            edit->completer()->popup()->installEventFilter(this);
         edit->setFocus();
     } else {
         setFocus();
@@ -213,6 +258,17 @@ diaFileSkin::diaFileSkin(QWidget* pare, QFrame* refe, QString titl, QString fold
 bool diaFileSkin::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
+        // A full path typed names its file whatever folder is shown.
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            const QString path = pickTypdFile(diaDial, sTypd);
+            if (!path.isEmpty()) {
+                if (auto* list = qobject_cast<QWidget*>(watched); list && list->isWindow())
+                    list->hide();
+                fFileGet(path);
+                return true;
+            }
+        }
+        if (watched != diaDial->findChild<QLineEdit*>("fileNameEdit")) return false;
         // Whole-line moves are left out: their Ctrl forms (Ctrl+E, Ctrl+K) are the
         // program's, and Home, End and their Shift forms reach the field anyway.
         static const QKeySequence::StandardKey edits[] = {QKeySequence::Undo,

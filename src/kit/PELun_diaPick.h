@@ -31,6 +31,8 @@ class diaFileSkin : public QFrame {
     QWidget* widPare = nullptr;
     QFrame* fraRefe = nullptr;
     QFileDialog* diaDial = nullptr;
+    // What the operator last typed into the name field; the completer may replace it.
+    QString sTypd;
     int iMousX = 0, iMousY = 0;
     int iDeskRigh = 0, iDeskBott = 0;
 
