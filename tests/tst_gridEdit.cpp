@@ -93,26 +93,6 @@ void answerBox(bool yes, QString* text = nullptr) {
     });
 }
 
-// Answers every message box while it lives and keeps its text: a box that comes where the
-// test expects none, or later than it expects one, cannot hang the test.
-class boxGuard {
-  public:
-    QStringList texts;
-    boxGuard() {
-        timer.setInterval(5);
-        QObject::connect(&timer, &QTimer::timeout, [this]() {
-            if (auto* box = qobject_cast<messSkin*>(QApplication::activeModalWidget())) {
-                texts << box->findChild<QLabel*>("labMessText")->text();
-                box->fButY();
-            }
-        });
-        timer.start();
-    }
-
-  private:
-    QTimer timer;
-};
-
 // The save question comes, and is answered No.
 void expectSaveQuestion(winMain& w) {
     QString mess;
@@ -376,7 +356,6 @@ void tstGridEdit::checkedText() {
     QString field = "<no dialog>";
     bool open = false;
     win.griTitl->setCurrentCell(1, column);
-    boxGuard boxes;
     pelunTest::whenModal([&](QWidget* w) {
         auto* edit = w->findChild<QLineEdit*>();
         QVERIFY(edit);
@@ -390,8 +369,10 @@ void tstGridEdit::checkedText() {
             QTest::keyClick(edit, Qt::Key_Escape);
         }
     });
-    QTest::keyClick(win.griTitl, Qt::Key_E, Qt::ControlModifier);
-    const QString mess = boxes.texts.join('\n');
+    // Any box is answered: one where none belongs, or a second one, cannot hang the test.
+    const QString mess = pelunTest::boxesShown([&]() {
+                             QTest::keyClick(win.griTitl, Qt::Key_E, Qt::ControlModifier);
+                         }).join('\n');
     if (refusal.isEmpty()) {
         QCOMPARE(mess, QString());
         QVERIFY(!open);
