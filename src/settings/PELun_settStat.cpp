@@ -67,8 +67,6 @@ void winMain::fRowsStat() {
         const QRect grid = diaGrid->frameGeometry();
         labGridLoca->setText(fStatPair("Grid location = %1,%2", grid.x(), grid.y()));
         labGridSize->setText(fStatPair("Grid size = %1,%2", grid.width(), grid.height()));
-    }
-    if (diaGrid) {
         QLabel* wids[4] = {labGridWid1, labGridWid2, labGridWid3, labGridWid4};
         for (int i = 0; i < 4; ++i)
             wids[i]->setText(
