@@ -455,19 +455,23 @@ int ink(const QImage& img, int grey = 128) {
 // leaves on the screen all the ink it leaves when drawn with room to spare.
 void tstGrid::rowsFitFont_data() {
     QTest::addColumn<int>("size");
-    QTest::newRow("9 pt") << 9;
-    QTest::newRow("12 pt") << 12;
-    QTest::newRow("16 pt") << 16;
+    QTest::addColumn<bool>("read"); // from a settings file, which sets no row height
+    QTest::newRow("9 pt") << 9 << false;
+    QTest::newRow("12 pt") << 12 << false;
+    QTest::newRow("16 pt") << 16 << false;
+    QTest::newRow("16 pt from a settings file") << 16 << true;
 }
 
 void tstGrid::rowsFitFont() {
     QFETCH(int, size);
+    QFETCH(bool, read);
     const QString text = QString::fromUtf8("ÄJgjpqy");
     winMain win;
+    if (read) win.fConfConf("GridFontSize", QString::number(size));
     readText(win, "font.txt", text.toUtf8() + "\n");
     QFont font = win.oGridFont;
     font.setPointSize(size);
-    win.fGridFontGet(font);
+    if (!read) win.fGridFontGet(font);
     const QFont cell = win.griTitl->item(1, 3)->font();
     QCOMPARE(cell.pointSize(), size);
     QVERIFY(win.griTitl->rowHeight(1) >= QFontMetrics(cell).height());
