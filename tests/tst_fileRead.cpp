@@ -72,6 +72,11 @@ void tstFileRead::decode_data() {
     QTest::newRow("utf8 with a stray windows-1252 byte")
         << QByteArray("Caf\xC3\xA9 cr\xC3\xA8me\nit\x92s \xC3\xA0 moi") << false
         << QString::fromUtf8("Café crème\nit’s à moi");
+    QTest::newRow("stray byte, zero-width no-break spaces kept")
+        << QByteArray("\xEF\xBB\xBF\xC3\xA9\x92\xEF\xBB\xBF"
+                      "b\xEF\xBB\xBF"
+                      "c")
+        << false << QString::fromUtf8("é’\uFEFFb\uFEFFc");
     QTest::newRow("as many stray bytes as utf8 sequences")
         << QByteArray("\xC3\xA9\xE9") << false << QString::fromUtf8("éé");
     QTest::newRow("windows-1252 with letters that happen to be utf8")

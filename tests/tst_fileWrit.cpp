@@ -53,6 +53,8 @@ class tstFileWrit : public QObject {
     void failedWriteKeepsOldFile();
     void hourFaults_data();
     void hourFaults();
+    void pathSame_data();
+    void pathSame();
     void roundTrip_data();
     void roundTrip();
 };
@@ -259,6 +261,37 @@ void tstFileWrit::hourFaults() {
     QFETCH(QVector<fileRowx>, titles);
     QFETCH(int, fault);
     QCOMPARE(fFileWritHourFaul(titles), fault);
+}
+
+// A save onto the file read in part is refused however its path is written: relative,
+// through "..", or through a link.
+void tstFileWrit::pathSame_data() {
+    QTest::addColumn<QString>("one");
+    QTest::addColumn<QString>("two");
+    QTest::addColumn<bool>("same");
+    const QString film = work("same/film.srt");
+    QDir().mkpath(work("same/sub"));
+    writeFile(film, "1\n");
+    writeFile(work("same/other.srt"), "1\n");
+    QFile::remove(work("same/link.srt"));
+    QVERIFY(QFile::link(film, work("same/link.srt")));
+    QTest::newRow("itself") << film << film << true;
+    QTest::newRow("relative") << film << "same/film.srt" << true;
+    QTest::newRow("through ..") << film << work("same/sub/../film.srt") << true;
+    QTest::newRow("through a link") << work("same/link.srt") << film << true;
+    QTest::newRow("another file") << film << work("same/other.srt") << false;
+    QTest::newRow("gone, written otherwise")
+        << work("same/gone.srt") << work("same/sub/../gone.srt") << true;
+    QTest::newRow("one gone") << film << work("same/gone.srt") << false;
+    QTest::newRow("none") << QString() << film << false;
+}
+
+void tstFileWrit::pathSame() {
+    QFETCH(QString, one);
+    QFETCH(QString, two);
+    QFETCH(bool, same);
+    QCOMPARE(fFilePathSame(one, two), same);
+    QCOMPARE(fFilePathSame(two, one), same);
 }
 
 // Every title file of the fixtures, read, edited and saved over itself through the save

@@ -4,6 +4,7 @@
 #include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
 #include "kit/PELun_diaPane.h"
+#include "kit/PELun_kitDocu.h"
 #include "kit/PELun_menuSkin.h"
 #include "kit/PELun_messSkin.h"
 
@@ -11,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTextEdit>
 
 namespace {
@@ -111,6 +113,27 @@ class tstResoOwn : public QObject {
         QVERIFY(box.fMess(win.widBack, win.fraMenu, text, "OK", ""));
         QVERIFY(hovered);
         QCOMPARE(seek.asked, 0);
+    }
+
+    // A style sheet whose resource path climbs out of the resources is not read from the
+    // working folder.
+    void styleSheetOutside_data() {
+        QTest::addColumn<QString>("html");
+        QTest::newRow("resource path")
+            << "<style>@import url(\":/../pelun-red.css\");</style><b>x</b>";
+        QTest::newRow("resource url")
+            << "<style>@import url(\"qrc:/a/../../pelun-red.css\");</style><b>x</b>";
+    }
+    void styleSheetOutside() {
+        QFETCH(QString, html);
+        pelunTest::writeFile("pelun-red.css", "b { color: #ff0000; }");
+        ownTextDocu docu;
+        docu.setHtml(html);
+        QTextCursor cursor(&docu);
+        cursor.setPosition(1);
+        QFile::remove("pelun-red.css");
+        QVERIFY(cursor.charFormat().fontWeight() >= QFont::Bold);
+        QVERIFY(cursor.charFormat().foreground().color() != QColor("#ff0000"));
     }
 
     // Another language's help page shows its own text and the program's images, never

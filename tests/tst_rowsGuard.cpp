@@ -295,6 +295,16 @@ class tstRowsGuard : public QObject {
         }
     }
 
+    // A span is refused before Qt's reader makes a cell for each column it names, however
+    // its number is written: the document's own check would come after that work.
+    void spansRefusedUnread() {
+        for (const QString& text :
+             {QString("<td colspan=&#57;&#57;&#x39;>x"), QString("<td COLSPAN = \" +999\">x"),
+              QString("< td rowspan='999'>x"), QString("<t&#x64; colspan=999>x")})
+            QVERIFY2(!fRowsTextTame(text), qPrintable(text));
+        QVERIFY(fRowsTextTame("<table><tr><td colspan=40>x</td></tr></table>"));
+    }
+
     void plainWords() {
         QCOMPARE(fRowsTextPlai("a<b>c</b> & <img src=x>d<never closed"), QString("ac &amp; d"));
         QCOMPARE(fRowsTextPlai(QString(1000000, 'x')), QString(iRowsTextMost, 'x'));

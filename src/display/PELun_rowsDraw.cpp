@@ -171,6 +171,15 @@ QString fRowsTextHead(const winMain::objRows& row) {
     return html;
 }
 
+// A picture of the background alone. An opaque background needs no alpha channel, which
+// spares the pixmap an alpha scan.
+QImage fRowsBack(int widt, int heig, const QColor& back) {
+    QImage imag(widt, heig,
+                back.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    imag.fill(back);
+    return imag;
+}
+
 } // namespace
 
 bool fRowsTextTame(const QString& text) {
@@ -247,11 +256,7 @@ rowsDraw::rowsDraw(QObject* parent, rowsDraw* shar) : QObject(parent), oDocu(thi
 QPixmap rowsDraw::fEmpt(int widt, int heig, const QColor& back) {
     if (pShar) return pShar->fEmpt(widt, heig, back);
     if (oEmpt.size() != QSize(widt, heig) || cEmpt != back) {
-        QImage imag(widt, heig,
-                    back.alpha() == 255 ? QImage::Format_RGB32
-                                        : QImage::Format_ARGB32_Premultiplied);
-        imag.fill(back);
-        oEmpt = QPixmap::fromImage(std::move(imag));
+        oEmpt = QPixmap::fromImage(fRowsBack(widt, heig, back));
         cEmpt = back;
     }
     return oEmpt;
@@ -439,12 +444,7 @@ QPixmap rowsDraw::fDraw(const winMain::objRows& row, int widt, int heig) {
         dDocuHeig = 0;
         oLast = fEmpt(widt, heig, row.backColo);
     } else {
-        // An opaque background needs no alpha channel, which spares the pixmap an alpha
-        // scan.
-        QImage imag(widt, heig,
-                    row.backColo.alpha() == 255 ? QImage::Format_RGB32
-                                                : QImage::Format_ARGB32_Premultiplied);
-        imag.fill(row.backColo);
+        QImage imag = fRowsBack(widt, heig, row.backColo);
         oDocu.setTextWidth(widt);
         fRowsHtmlSet(oDocu, row);
         dDocuHeig = oDocu.size().height();

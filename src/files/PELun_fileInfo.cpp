@@ -99,9 +99,7 @@ void winMain::fFileInfoDial() {
         "border:none;}");
     widInfo->horizontalHeader()->setFixedHeight(3);
     widInfo->verticalHeader()->setFixedWidth(0);
-    widInfo->setColumnCount(2);
-    widInfo->setColumnWidth(0, 210);
-    widInfo->setColumnWidth(1, 350);
+    widInfo->setColumnCount(2); // widths follow the texts, below
     widInfo->setRowCount(15);
     widInfo->stackUnder(diaInfo->fraBordBott);
     connect(widInfo, &QTableWidget::cellClicked, this, &winMain::fFileInfoGoto);

@@ -94,23 +94,29 @@ QString fFileDecode(const QByteArray& bytes, bool ansi, QList<qsizetype>* stray)
                             QStringDecoder::Flag::Stateless); // drops a leading byte-order mark
         QString text = utf8.decode(bytes);
         if (!utf8.hasError()) return text;
-        // Bytes that are no UTF-8: each sequence is decoded on its own.
+        // Bytes that are no UTF-8 are read one by one; each run of UTF-8 between them at once.
         const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
         const qsizetype n = bytes.size();
         text.clear();
         text.reserve(n);
         qsizetype i = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+        qsizetype from = i; // the run of UTF-8 not added yet
+        // A zero-width no-break space that starts a run is text, not a byte-order mark.
+        QStringDecoder runs(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                      QStringDecoder::Flag::ConvertInitialBom);
+        const auto run = [&]() { text += runs.decode(QByteArrayView(p + from, i - from)); };
         while (i < n) {
             const int leng = fFileUtf8Leng(p + i, n - i);
-            if (leng == 0) {
-                if (stray) stray->append(text.size());
-                text += fFileAnsiChar(p[i]);
-                ++i;
-            } else {
-                text += QString::fromUtf8(reinterpret_cast<const char*>(p + i), leng);
+            if (leng > 0) {
                 i += leng;
+                continue;
             }
+            run();
+            if (stray) stray->append(text.size());
+            text += fFileAnsiChar(p[i]);
+            from = ++i;
         }
+        run();
         return text;
     }
     QString text(bytes.size(), Qt::Uninitialized);

@@ -62,6 +62,20 @@ bool fMeasKept(char16_t c) {
     return c >= 0x20 && c < 0x180 && !(c >= 0x7F && c <= 0xA0) && c != 0xAD;
 }
 
+// The East Asian scripts: bounded, and of wide characters.
+bool fMeasEast(QChar::Script script) {
+    switch (script) {
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Hangul:
+    case QChar::Script_Bopomofo:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Characters from U+0180 on whose width a bound from their neighbours holds: scripts
 // whose shaping substitutes a letter's form by its neighbours at most (Arabic joining),
 // combining marks, and the rest of the Latin, Greek, Cyrillic, Armenian, Hebrew,
@@ -103,31 +117,18 @@ bool fMeasBoun(char16_t c) {
     case QChar::Script_Hebrew:
     case QChar::Script_Arabic:
     case QChar::Script_Georgian:
-    case QChar::Script_Han:
-    case QChar::Script_Hiragana:
-    case QChar::Script_Katakana:
-    case QChar::Script_Hangul:
-    case QChar::Script_Bopomofo:
         return true;
     default:
-        return false;
+        return fMeasEast(QChar::script(c));
     }
 }
 
 // East Asian wide characters: of one width each and not kerned against each other, so
 // they need no pairs, which would be too many to learn.
 bool fMeasWide(char16_t c) {
-    switch (QChar::script(c)) {
-    case QChar::Script_Han:
-    case QChar::Script_Hiragana:
-    case QChar::Script_Katakana:
-    case QChar::Script_Hangul:
-    case QChar::Script_Bopomofo:
-        return true;
-    default:
-        return (c >= 0x2E80 && c <= 0x303F) || (c >= 0x3190 && c <= 0x33FF) ||
-               (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFFEF);
-    }
+    return fMeasEast(QChar::script(c)) || (c >= 0x2E80 && c <= 0x303F) ||
+           (c >= 0x3190 && c <= 0x33FF) || (c >= 0xFE30 && c <= 0xFE4F) ||
+           (c >= 0xFF00 && c <= 0xFFEF);
 }
 } // namespace
 

@@ -38,9 +38,11 @@ ownTextDocu::ownTextDocu(QObject* parent) : QTextDocument(parent) {
 }
 
 QVariant ownTextDocu::loadResource(int type, const QUrl& name) {
-    if (fResoOwn(name)) {
-        const QString path =
-            QDir::cleanPath(name.scheme().isEmpty() ? name.path() : ":" + name.path());
+    const QString path =
+        fResoOwn(name) ? QDir::cleanPath(name.scheme().isEmpty() ? name.path() : ":" + name.path())
+                       : QString();
+    // A path that climbs out of the resources ("../") cleans to a path on disk.
+    if (path.startsWith(QLatin1String(":/"))) {
         if (type == QTextDocument::ImageResource) {
             const auto kept = aPixm.constFind(path);
             if (kept != aPixm.constEnd()) return kept.value();
