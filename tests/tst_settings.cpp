@@ -536,6 +536,28 @@ class tstSettings : public QObject {
                  logged + "[Flag] Row 1 Col 1 : Text [Uno...]\n");
     }
 
+    // A load whose title file cannot be read again keeps the grid: its flags are logged once,
+    // when the titles go.
+    void loadOfAFileGoneLogsOnce() {
+        const QString film = pelunTest::work("gone.txt");
+        pelunTest::writeFile(film, "One\nTwo\n");
+        pelunTest::readFile(*win, film);
+        win->griTitl->setCurrentCell(2, 3);
+        QTest::keyClick(win->griTitl, Qt::Key_Exclam);
+        QVERIFY(QFile::remove(film));
+        fCtrlS(win->griTitl);
+        win->tabSett->setCurrentWidget(win->tabSett3);
+        {
+            confTest::ModalGuard guard;
+            QTest::mouseClick(win->butSettLoaB, Qt::LeftButton);
+            QCOMPARE(guard.texts.size(), 2); // the load question, then the reading's warning
+        }
+        QCOMPARE(win->griTitl->item(2, 3)->text(), QString("Two"));
+        win->fFileLogx(); // as the quit confirmation does
+        QCOMPARE(pelunTest::fileBytes(pelunTest::work("gone.log")),
+                 QByteArray("[Flag] Row 2 Col 1 : Text [Two...]\n"));
+    }
+
     // The saved copy read again still lacks what the first reading left out of the loaded
     // file: saving over that file stays refused.
     void loadOfTheCopyKeepsTheFileReadInPartSafe() {

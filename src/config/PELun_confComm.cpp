@@ -1,6 +1,7 @@
 // The Save / Load commands of the settings window and the reset to base before a load.
 #include "app/PELun_fontWeig.h"
 #include "app/PELun_winMain.h"
+#include "files/PELun_fileRead.h"
 #include "files/PELun_fileWrit.h"
 #include "kit/PELun_diaPane.h"
 #include "kit/PELun_menuSkin.h"
@@ -36,8 +37,9 @@ void winMain::fSettLoad(int sour, const QString& mess) {
     // The title file is read again below: unsaved edits get the save question first, and
     // edits wanted saved but not saved stop the load before anything changes.
     if (!fGridModi()) return;
-    // The titles leave the grid: their flags and edits go into the log of their file.
-    fFileLogx(true);
+    // The titles leave the grid: their flags and edits go into the log of their file. A
+    // file that cannot be read again leaves them in the grid, to be logged when they go.
+    if (fileUnreadable(sFileSave.isEmpty() ? sFilePath : sFileSave).isEmpty()) fFileLogx(true);
     fSettBase();
     iConfSour = sour;
     fConfRead();

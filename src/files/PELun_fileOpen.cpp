@@ -1,4 +1,5 @@
 #include "app/PELun_winMain.h"
+#include "files/PELun_fileRead.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaPick.h"
 #include "kit/PELun_menuSkin.h"
@@ -7,8 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace {
-// The system's reason why a file cannot be read, or an empty text when it can.
 QString fileUnreadable(const QString& path) {
     QFile file(path);
     if (file.open(QIODevice::ReadOnly)) {
@@ -17,7 +16,6 @@ QString fileUnreadable(const QString& path) {
     }
     return file.errorString();
 }
-} // namespace
 
 void winMain::fFileDial() {
     if (bFileDial) {

@@ -58,4 +58,7 @@ int fFileReadPerc(qint64 line, qint64 count);
 // A plain-text title line cut at every backslash, empty parts kept.
 QStringList fFileLineParts(const QString& line);
 
+// The system's reason why a file cannot be read, or an empty text when it can.
+QString fileUnreadable(const QString& path);
+
 #endif
