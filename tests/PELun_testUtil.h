@@ -132,8 +132,6 @@ template <typename Call> QStringList boxesShown(Call call) {
     return detail::answerWhile(true, false, call);
 }
 
-// The fake elapsed-time source of the playback stopwatch: a test moves fakeNow by hand
-// and puts fakeClock into winMain::pAutoNow.
 // Runs the program's event loop as main() does, starting with `start`; a watchdog ends a
 // loop that nothing ends. Once it has fired the result is 99 whatever the program does next:
 // ending the loops also ends an unanswered dialog, which the program takes as an answer and
@@ -152,6 +150,8 @@ inline int runEventLoop(const std::function<void()>& start) {
     return fired ? 99 : rc;
 }
 
+// The fake elapsed-time source of the playback stopwatch: a test moves fakeNow by hand
+// and puts fakeClock into winMain::pAutoNow.
 inline qint64 fakeNow = 0;
 inline qint64 fakeClock() {
     return fakeNow;

@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QTreeView>
 #include <QtTest>
 
 namespace {
@@ -97,6 +98,7 @@ class tstFileOpen : public QObject {
     void chooseThroughDialog();
     void fullPathTyped_data();
     void fullPathTyped();
+    void fullPathThenFolder();
     void escapeCancels();
     void emptyAnswerKeepsFile();
     void unreadableKeepsFile();
@@ -236,6 +238,37 @@ void tstFileOpen::fullPathTyped() {
     }
     QCOMPARE(win.sFilePath, QFileInfo(typed).absolutePath() + "/" + opened);
     QVERIFY(!win.bFileDial);
+}
+
+// A path typed before the operator entered another folder is not what Return chooses there.
+void tstFileOpen::fullPathThenFolder() {
+    winMain win;
+    win.show();
+    const QString typed = write("typed.txt", plain);
+    const QString fold = QFileInfo(typed).absolutePath();
+    QVERIFY(QDir(fold).mkpath("sub"));
+    win.fFileDial();
+    QVERIFY(win.diaFile);
+    QFileDialog* dial = win.diaFile->diaDial;
+    dial->setDirectory(fold);
+    auto* name = dial->findChild<QLineEdit*>("fileNameEdit");
+    auto* view = dial->findChild<QTreeView*>("treeView");
+    auto* model = dial->findChild<QFileSystemModel*>();
+    QVERIFY(name && view && model);
+    QTest::keyClicks(name, typed);
+    name->setText("typed.txt"); // as the completer leaves it
+    const QModelIndex sub = model->index(fold + "/sub");
+    QTRY_VERIFY(view->visualRect(sub).isValid());
+    view->setCurrentIndex(sub);
+    QTest::keyClick(view, Qt::Key_Return); // into the folder
+    QCOMPARE(dial->directory().absolutePath(), fold + "/sub");
+    // Should the file open after all, its settings question is closed so the test fails.
+    QTimer::singleShot(2000, &win, []() {
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+    QTest::keyClick(name, Qt::Key_Return);
+    QVERIFY(win.sFilePath.isEmpty());
+    QVERIFY(win.bFileDial);
 }
 
 void tstFileOpen::chooseThroughDialog() {
