@@ -105,6 +105,7 @@ class tstFileOpen : public QObject {
     void editsWhileThePickerIsOpen_data();
     void editsWhileThePickerIsOpen();
     void anotherFileLogsTheOneItReplaces();
+    void gridKeptBehindQuestion();
     void colourAndFontPickers();
     void pickerDrag();
     void pickerPointerClears();
@@ -464,6 +465,31 @@ void tstFileOpen::anotherFileLogsTheOneItReplaces() {
     QCOMPARE(pelunTest::fileBytes(QDir::currentPath() + "/old.log"),
              errorLine + flagOne + "[Flag] Row 2 Col 1 : Text [Two...]\n");
     QCOMPARE(pelunTest::fileBytes(QDir::currentPath() + "/new.log"), QByteArray("earlier run\n"));
+}
+
+// The grid of the file being replaced is not painted again behind the settings question,
+// and the new file's grid is painted once the reading ends.
+void tstFileOpen::gridKeptBehindQuestion() {
+    winMain win;
+    win.show();
+    choose(win, write("shown.srt", srt));
+    QVERIFY(QTest::qWaitForWindowExposed(&win));
+    QApplication::processEvents();
+    win.griTitl->setCurrentCell(1, 3);
+    QApplication::processEvents();
+
+    QWidget* view = win.griTitl->viewport();
+    pelunTest::paintCount paints({view});
+    int behind = -1;
+    pelunTest::whenModal(&win, [&](QWidget*) {
+        QApplication::processEvents();
+        behind = paints.of(view);
+        win.butConfOkok->click();
+    });
+    win.fFileDialRepo(write("next.txt", plain));
+    QCOMPARE(behind, 0);
+    QCOMPARE(win.griTitl->item(1, 3)->text(), QString("One"));
+    QTRY_VERIFY(paints.of(view) > 0);
 }
 
 void tstFileOpen::colourAndFontPickers() {

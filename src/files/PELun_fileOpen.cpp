@@ -64,9 +64,14 @@ void winMain::fFileDialRepo(QString path) {
     fFileLogx(true);
     sFilePath = path;
     sFileSave.clear();
+    // The grid keeps its picture while the settings question is up: the reset moves the
+    // focus into it and back to its top, which would have the whole grid painted anew
+    // behind the question, just before the reading replaces it.
+    diaGrid->setUpdatesEnabled(false);
     fClearAll(false);
     bFileSrtx = QFileInfo(sFilePath).suffix().toLower() == "srt";
     fFileConf();
+    diaGrid->setUpdatesEnabled(true);
     fSettAdapt();
     if (bFileSrtx)
         fFileReadSrtx();
