@@ -100,7 +100,10 @@ void tstFileRead::decode_data() {
     QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << true
                                << QString::fromUtf8("í\u00a0\u20ac");
     QTest::newRow("cut short") << QByteArray("ab\xE2\x82") << true << QString::fromUtf8("abâ‚");
+    QTest::newRow("beyond the plane")
+        << QByteArray("a\xF0\x9F\x98\x80") << false << QString::fromUtf8("a\U0001F600");
     QTest::newRow("utf16 mark") << QByteArray("\xFF\xFEh\0i\0", 6) << true << "hi";
+    QTest::newRow("utf16 big-endian mark") << QByteArray("\xFE\xFF\0h\0i", 6) << true << "hi";
 }
 
 void tstFileRead::decode() {
@@ -109,6 +112,9 @@ void tstFileRead::decode() {
     QFETCH(QString, text);
     QCOMPARE(fFileAnsiDete(bytes), ansi);
     QCOMPARE(fFileDecode(bytes, ansi), text);
+    bool found = !ansi;
+    QCOMPARE(fFileDecodeDete(bytes, found), text);
+    QCOMPARE(found, ansi);
 }
 
 void tstFileRead::lines_data() {

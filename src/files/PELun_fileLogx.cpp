@@ -13,6 +13,7 @@ QString fFileLogxText(const QString& erro, const QVector<fileRowx>& rows,
             text += "[Error] Row " + prob[k] + "\n";
     }
     for (int r = 0; r < rows.size(); ++r) {
+        if (rows[r].mark.isEmpty()) continue;
         const QString row = QString::number(r);
         if (rows[r].mark == "I") {
             text += "[Flag] Row " + row + " Col 1 : Text [" + rows[r].line[0] + "...]\n";
@@ -54,10 +55,11 @@ void winMain::fFileLogx(bool gone) {
     // Only flagged and edited rows are logged: the others need no more than their mark.
     QVector<fileRowx> rows;
     if (griTitl) {
-        rows.resize(qMax(0, griTitl->rowCount() - 1));
-        for (int r = 0; r < rows.size(); ++r) {
+        for (int r = 0; r < griTitl->rowCount() - 1; ++r) {
             const QTableWidgetItem* mark = griTitl->item(r, 0);
-            if (mark && !mark->text().isEmpty()) rows[r] = fFileRowsRead(*griTitl, r, r).value(0);
+            if (!mark || mark->text().isEmpty()) continue;
+            rows.resize(r + 1); // up to the last marked row, as the rows after it add nothing
+            rows[r] = fFileRowsRead(*griTitl, r, r).value(0);
         }
     }
 

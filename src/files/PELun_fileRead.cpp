@@ -126,6 +126,20 @@ QString fFileDecode(const QByteArray& bytes, bool ansi, QList<qsizetype>* stray)
     return text;
 }
 
+QString fFileDecodeDete(const QByteArray& bytes, bool& ansi, QList<qsizetype>* stray) {
+    if (!bytes.startsWith("\xFF\xFE") && !bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString text = utf8.decode(bytes);
+        if (!utf8.hasError()) {
+            // Without a byte above 0x7F it counts as Windows-1252, which reads it alike.
+            ansi = !bytes.startsWith("\xEF\xBB\xBF") && text.size() == bytes.size();
+            return text;
+        }
+    }
+    ansi = fFileAnsiDete(bytes);
+    return fFileDecode(bytes, ansi, stray);
+}
+
 QStringList fFileLines(const QString& text, QList<qsizetype>* start) {
     QStringList lines;
     const QChar* const p = text.constData();
@@ -230,9 +244,8 @@ bool winMain::fFileReadFram(bool srtx, const std::function<bool(const QString&, 
         return false;
     }
 
-    bFileAnsi = fFileAnsiDete(bytes);
     QList<qsizetype> strayChar, lineStar;
-    const QStringList lines = fFileLines(fFileDecode(bytes, bFileAnsi, &strayChar), &lineStar);
+    const QStringList lines = fFileLines(fFileDecodeDete(bytes, bFileAnsi, &strayChar), &lineStar);
     bytes.clear();
     // The lines that hold a byte read as Windows-1252, by index, in file order.
     QList<int> strayLine;

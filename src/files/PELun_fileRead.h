@@ -45,6 +45,10 @@ bool fFileAnsiDete(const QByteArray& bytes);
 // `stray` when given.
 QString fFileDecode(const QByteArray& bytes, bool ansi, QList<qsizetype>* stray = nullptr);
 
+// fFileAnsiDete and fFileDecode in one: sets `ansi` and returns the text. A file that is
+// UTF-8 throughout, the usual case, is decoded once, its sequences not counted first.
+QString fFileDecodeDete(const QByteArray& bytes, bool& ansi, QList<qsizetype>* stray = nullptr);
+
 // The lines of a text, each without its line end. A line ends at "\n", at "\n\r", at a
 // run of "\r" followed by "\n" (a "\r\n" file passed once more through a writer that
 // turns "\n" into "\r\n"), at a lone "\r" (old Mac files) or at the end of the text. An
