@@ -138,6 +138,7 @@ class tstTextMaxi : public QObject {
         win.fFileTextMaxi(-1, 0, 0, 0, 0, 0);
         for (const QStringList& l : lines)
             win.fFileTextMeas(l.at(2), l.at(3), l.at(0).toInt(), l.at(0).toInt(), l.at(1).toInt());
+        win.fFileTextMeasEnd();
         const QList<int> cheap = fStat(win);
         const QString cheapErro = win.sFileErro;
 

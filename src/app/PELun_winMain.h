@@ -475,6 +475,8 @@ class winMain : public QWidget {
     bool fFileReadFram(bool srtx, const std::function<bool(const QString&, int, bool)>& line,
                        const std::function<int(int)>& last);
     void fFileTextMeas(const QString& stored, const QString& raw, int row, int place, int column);
+    // Settles the widths of the lines fFileTextMeas left open: after the last line.
+    void fFileTextMeasEnd();
     QString fFileLineForm(const QString& line);
     QString fGridTextClean(const QString& line) const;
     bool fFileTextMaxi(int gridWidt, int dispWidt, int chars, int row, int place, int column);

@@ -202,7 +202,74 @@ textMeas& fMeasFont(measFont& made, const QFont& font, bool drawn) {
     }
     return *made.meas;
 }
+
+// A line whose bounds leave its widths open waits with others: taken widest bound first,
+// most of them are settled by the exact widths of the few before them. Shaping a line
+// also asks the allocator for a large block, which makes it merge every small block freed
+// so far; fewer of them leave the grid's cells their quick reuse.
+struct measOpen {
+    QString stored, clean;
+    int gridUppe, dispUppe; // the bounds; -1 where that width cannot change anything
+    int chars, row, place, column;
+    int gridWidt = -1, rowsWidt = -1; // exact widths, once measured
+};
+std::vector<measOpen> vMeasOpen;
+constexpr size_t kMeasOpen = 256;
 } // namespace
+
+void fFileTextMeasDrop() {
+    vMeasOpen.clear();
+}
+
+void winMain::fFileTextMeasEnd() {
+    if (vMeasOpen.empty()) return;
+    std::vector<measOpen*> take;
+    take.reserve(vMeasOpen.size());
+
+    // The display: the nine different widths, until a bound falls below the ninth. A bound
+    // equal to it is measured: the same width earlier in the file takes the place.
+    textMeas& rows = fMeasFont(rowsMeas, oRowsFont, true);
+    int top[9];
+    std::copy(iMaxiDisp, iMaxiDisp + 9, top);
+    for (measOpen& open : vMeasOpen)
+        if (open.dispUppe >= 0) take.push_back(&open);
+    std::stable_sort(take.begin(), take.end(), [](const measOpen* a, const measOpen* b) {
+        return a->dispUppe > b->dispUppe;
+    });
+    for (measOpen* open : take) {
+        if (open->dispUppe < top[8]) break;
+        open->rowsWidt = rows.fExac(open->clean);
+        const int disp = static_cast<int>(open->rowsWidt * 1.05);
+        if (std::find(top, top + 9, disp) != top + 9 || disp < top[8]) continue;
+        top[8] = disp;
+        std::sort(top, top + 9, std::greater<int>());
+    }
+
+    // Each line column: until a bound is no wider than the widest.
+    textMeas& grid = fMeasFont(gridMeas, oGridFont, false);
+    for (int col = 0; col < 4; ++col) {
+        take.clear();
+        for (measOpen& open : vMeasOpen)
+            if (open.gridUppe >= 0 && open.column - 3 == col) take.push_back(&open);
+        std::stable_sort(take.begin(), take.end(), [](const measOpen* a, const measOpen* b) {
+            return a->gridUppe > b->gridUppe;
+        });
+        int widest = iMaxiColsWidt[col];
+        for (measOpen* open : take) {
+            if (open->gridUppe <= widest) break;
+            open->gridWidt = grid.fExac(open->stored);
+            widest = std::max(widest, open->gridWidt);
+        }
+    }
+
+    // In file order: of equal widths, the first line is the one recorded. A width not
+    // measured is given as 0, which changes nothing.
+    for (const measOpen& open : vMeasOpen)
+        if (open.gridWidt >= 0 || open.rowsWidt >= 0)
+            fFileTextMaxi(std::max(open.gridWidt, 0), std::max(open.rowsWidt, 0), open.chars,
+                          open.row, open.place, open.column);
+    vMeasOpen.clear();
+}
 
 void winMain::fFileTextMeas(const QString& stored, const QString& raw, int row, int place,
                             int column) {
@@ -217,12 +284,24 @@ void winMain::fFileTextMeas(const QString& stored, const QString& raw, int row, 
     const int col = qBound(0, column - 3, 3);
     const int gridUppe = grid.fUppe(stored);
     const int rowsUppe = rows.fUppe(clean);
-    const bool gridOpen = gridUppe < 0 || gridUppe > iMaxiColsWidt[col];
     const int disp = static_cast<int>(rowsUppe * 1.05);
+    // Without a bound, or perhaps too wide for the display, a line is measured at once,
+    // after the lines before it: its problem takes its place in the file's order.
+    const bool now = gridUppe < 0 || rowsUppe < 0 || disp > iWindWidtMaxi;
+    if (now) fFileTextMeasEnd();
+    const bool gridOpen = gridUppe < 0 || gridUppe > iMaxiColsWidt[col];
     const bool rowsOpen = rowsUppe < 0 || disp > iWindWidtMaxi || disp > iMaxiDisp[8];
     if (!gridOpen && !rowsOpen) return;
-    fFileTextMaxi(gridOpen ? grid.fExac(stored) : gridUppe, rowsOpen ? rows.fExac(clean) : rowsUppe,
-                  int(clean.size()), row, place, column);
+    if (now) {
+        fFileTextMaxi(gridOpen ? grid.fExac(stored) : gridUppe,
+                      rowsOpen ? rows.fExac(clean) : rowsUppe, int(clean.size()), row, place,
+                      column);
+        return;
+    }
+    const bool gridCols = gridOpen && column >= 3 && column <= 6; // other columns keep no widest
+    vMeasOpen.push_back({stored, clean, gridCols ? gridUppe : -1, rowsOpen ? disp : -1,
+                         int(clean.size()), row, place, column});
+    if (vMeasOpen.size() >= kMeasOpen) fFileTextMeasEnd();
 }
 
 bool winMain::fFileReadFram(bool srtx, const std::function<bool(const QString&, int, bool)>& line,
@@ -318,6 +397,7 @@ bool winMain::fFileReadFram(bool srtx, const std::function<bool(const QString&, 
     }
     fFileLineFormClear();
     const int longest = last ? last(int(count)) : 0;
+    fFileTextMeasEnd();
 
     iGridLast = griTitl->rowCount() - 1;
     iFileCols = qBound(1, longest, 4);

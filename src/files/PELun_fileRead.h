@@ -14,7 +14,8 @@
 //   fFileTextMeas(stored, raw, row, place, column)
 //     records one title line in the width statistics: `stored` as the grid holds it,
 //     measured in the grid font; `raw` cleaned of its style tags, in the title font.
-//     Empty lines are not measured.
+//     Empty lines are not measured. Lines whose widths its bounds leave open may wait:
+//     fFileTextMeasEnd() settles them, which the frame calls after the last line.
 #ifndef PELUN_FILEREAD_H
 #define PELUN_FILEREAD_H
 
@@ -44,6 +45,9 @@ bool fFileAnsiDete(const QByteArray& bytes);
 // UTF-8 is read as its Windows-1252 character, and its place in the text is added to
 // `stray` when given.
 QString fFileDecode(const QByteArray& bytes, bool ansi, QList<qsizetype>* stray = nullptr);
+
+// Forgets the lines whose widths were left open: the statistics start anew.
+void fFileTextMeasDrop();
 
 // fFileAnsiDete and fFileDecode in one: sets `ansi` and returns the text. A file that is
 // UTF-8 throughout, the usual case, is decoded once, its sequences not counted first.

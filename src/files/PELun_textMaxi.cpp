@@ -1,4 +1,5 @@
 #include "app/PELun_winMain.h"
+#include "files/PELun_fileRead.h"
 #include "files/PELun_textMeas.h"
 
 #include <QGlyphRun>
@@ -10,6 +11,7 @@
 
 bool winMain::fFileTextMaxi(int gridWidt, int dispWidt, int chars, int row, int place, int column) {
     if (gridWidt < 0) {
+        fFileTextMeasDrop();
         for (int& w : iMaxiColsWidt)
             w = 0;
         for (int k = 0; k < 9; ++k) {

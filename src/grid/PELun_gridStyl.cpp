@@ -59,6 +59,7 @@ void winMain::fGridFontSize() {
             if (cell) fFileTextMeas(cell->text(), cell->text(), row, row, col);
         }
     }
+    fFileTextMeasEnd();
     sFileErro = erro;
     bFileProb = prob;
     fGridInitCols();
