@@ -14,6 +14,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 // ---- Bytes to text ----
@@ -223,8 +224,15 @@ void fFileTextMeasDrop() {
 
 void winMain::fFileTextMeasEnd() {
     if (vMeasOpen.empty()) return;
-    std::vector<measOpen*> take;
-    take.reserve(vMeasOpen.size());
+    // On the stack, and sorted without a buffer: no block large enough to have the
+    // allocator merge what was freed (see above). Of equal bounds the earlier line first.
+    std::array<measOpen*, kMeasOpen> take;
+    size_t size = 0;
+    const auto sort = [&take, &size](auto bound) {
+        std::sort(take.begin(), take.begin() + size, [bound](const measOpen* a, const measOpen* b) {
+            return bound(a) != bound(b) ? bound(a) > bound(b) : a < b;
+        });
+    };
 
     // The display: the nine different widths, until a bound falls below the ninth. A bound
     // equal to it is measured: the same width earlier in the file takes the place.
@@ -232,11 +240,10 @@ void winMain::fFileTextMeasEnd() {
     int top[9];
     std::copy(iMaxiDisp, iMaxiDisp + 9, top);
     for (measOpen& open : vMeasOpen)
-        if (open.dispUppe >= 0) take.push_back(&open);
-    std::stable_sort(take.begin(), take.end(), [](const measOpen* a, const measOpen* b) {
-        return a->dispUppe > b->dispUppe;
-    });
-    for (measOpen* open : take) {
+        if (open.dispUppe >= 0) take[size++] = &open;
+    sort([](const measOpen* open) { return open->dispUppe; });
+    for (size_t k = 0; k < size; ++k) {
+        measOpen* open = take[k];
         if (open->dispUppe < top[8]) break;
         open->rowsWidt = rows.fExac(open->clean);
         const int disp = static_cast<int>(open->rowsWidt * 1.05);
@@ -248,14 +255,13 @@ void winMain::fFileTextMeasEnd() {
     // Each line column: until a bound is no wider than the widest.
     textMeas& grid = fMeasFont(gridMeas, oGridFont, false);
     for (int col = 0; col < 4; ++col) {
-        take.clear();
+        size = 0;
         for (measOpen& open : vMeasOpen)
-            if (open.gridUppe >= 0 && open.column - 3 == col) take.push_back(&open);
-        std::stable_sort(take.begin(), take.end(), [](const measOpen* a, const measOpen* b) {
-            return a->gridUppe > b->gridUppe;
-        });
+            if (open.gridUppe >= 0 && open.column - 3 == col) take[size++] = &open;
+        sort([](const measOpen* open) { return open->gridUppe; });
         int widest = iMaxiColsWidt[col];
-        for (measOpen* open : take) {
+        for (size_t k = 0; k < size; ++k) {
+            measOpen* open = take[k];
             if (open->gridUppe <= widest) break;
             open->gridWidt = grid.fExac(open->stored);
             widest = std::max(widest, open->gridWidt);
@@ -299,6 +305,7 @@ void winMain::fFileTextMeas(const QString& stored, const QString& raw, int row, 
         return;
     }
     const bool gridCols = gridOpen && column >= 3 && column <= 6; // other columns keep no widest
+    if (vMeasOpen.capacity() < kMeasOpen) vMeasOpen.reserve(kMeasOpen); // kept from then on
     vMeasOpen.push_back({stored, clean, gridCols ? gridUppe : -1, rowsOpen ? disp : -1,
                          int(clean.size()), row, place, column});
     if (vMeasOpen.size() >= kMeasOpen) fFileTextMeasEnd();
