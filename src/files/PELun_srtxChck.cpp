@@ -2,6 +2,8 @@
 
 #include "app/PELun_winMain.h"
 
+#include <bitset>
+
 namespace {
 
 QString fSrtxMess(qint64 numb, int fileLine, const QString& text) {
@@ -32,9 +34,25 @@ bool fSrtxTimeDay(const QString& line, int pos) {
     const QStringView time = QStringView(line).mid(pos, 12);
     if (time == QLatin1String("99:99:99,999")) return true;
     const auto two = [&time](int at) {
-        return time[at].digitValue() * 10 + time[at + 1].digitValue();
+        return (time[at].unicode() - '0') * 10 + (time[at + 1].unicode() - '0');
     };
     return two(0) < 24 && two(3) < 60 && two(6) < 60;
+}
+
+// Whether a character is a control character or unassigned. Titles keep to a few
+// scripts: the category of a character of the Basic Multilingual Plane is looked up once.
+bool fSrtxTextBad(char32_t code) {
+    const auto look = [code]() {
+        const QChar::Category cat = QChar::category(code);
+        return cat == QChar::Other_Control || cat == QChar::Other_NotAssigned;
+    };
+    if (code > 0xFFFF) return look();
+    static std::bitset<0x10000> known, bad;
+    if (!known[code]) {
+        bad[code] = look();
+        known[code] = true;
+    }
+    return bad[code];
 }
 
 } // namespace
@@ -43,7 +61,7 @@ int fSrtxTimeValu(const QString& line, int pos) {
     int value = 0;
     for (int i = pos; i < pos + 12; ++i) {
         const QChar c = line.at(i);
-        if (fSrtxDigit(c)) value = value * 10 + c.digitValue();
+        if (fSrtxDigit(c)) value = value * 10 + (c.unicode() - '0');
     }
     return value;
 }
@@ -128,7 +146,7 @@ srtxFind fSrtxHour(int fileLine, const QString& line, int numb, int& prevOut) {
         return record(QStringLiteral("wrong separator, expected ','"));
     if (!fSrtxDigits(line, {9, 10, 11, 26, 27, 28}))
         return record(QStringLiteral("wrong milliseconds format"));
-    if (line.mid(12, 5) != QLatin1String(" --> "))
+    if (QStringView(line).mid(12, 5) != QLatin1String(" --> "))
         return record(QStringLiteral("wrong 'time in' - 'time out' separator, expected ' --> '"));
     // Playback never reaches a time that is no time of day.
     if (!fSrtxTimeDay(line, 0) || !fSrtxTimeDay(line, 17))
@@ -166,8 +184,7 @@ srtxFind fSrtxText(int fileLine, const QString& line, int numb) {
         char32_t code = c.unicode();
         if (c.isHighSurrogate() && i + 1 < line.size() && line.at(i + 1).isLowSurrogate())
             code = QChar::surrogateToUcs4(c, line.at(i + 1));
-        const QChar::Category cat = QChar::category(code);
-        if (cat == QChar::Other_Control || cat == QChar::Other_NotAssigned) {
+        if (fSrtxTextBad(code)) {
             find.mess = fSrtxMess(numb, fileLine,
                                   head() + QString("non-printable character (at %1)").arg(i + 1));
             find.prob = true;

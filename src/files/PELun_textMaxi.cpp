@@ -342,6 +342,9 @@ int textMeas::fUppeMore(const char16_t* p, qsizetype n, qsizetype i, int64_t wid
     int lastPair = last;  // pair index of `last`; a Latin character's is its code
     uint8_t lastJoin = 0; // joining of the last character that joining does not skip
     bool marked = false;  // marks stand between `last` and the character
+    // The character that joining looks ahead to, found for the one before: met again.
+    qsizetype aheadAt = -1;
+    const charInfo* ahead = nullptr;
     for (; i < n; ++i) {
         const char16_t c = p[i];
         int32_t most;
@@ -354,7 +357,7 @@ int textMeas::fUppeMore(const char16_t* p, qsizetype n, qsizetype i, int64_t wid
             pair = c;
             spaces += c == 0x20;
         } else {
-            const charInfo& info = fInfo(c);
+            const charInfo& info = i == aheadAt ? *ahead : fInfo(c);
             if (info.kind != 1) return -1;
             runs = runs || info.runs;
             most = info.most;
@@ -364,10 +367,16 @@ int textMeas::fUppeMore(const char16_t* p, qsizetype n, qsizetype i, int64_t wid
             spac = std::max(spac, info.spac);
             if (pair != 0 && (joins & (kJoinPrev | kJoinNext))) {
                 // Its form: joined to the neighbours on either side that join it.
-                qsizetype k = i + 1;
-                while (k < n && p[k] >= kChar && (fInfo(p[k]).join & kJoinSkip))
-                    ++k;
-                const uint8_t next = k < n && p[k] >= kChar ? fInfo(p[k]).join : 0;
+                uint8_t next = 0;
+                for (qsizetype k = i + 1; k < n && p[k] >= kChar; ++k) {
+                    const charInfo& seen = fInfo(p[k]);
+                    if (!(seen.join & kJoinSkip)) {
+                        next = seen.join;
+                        aheadAt = k;
+                        ahead = &seen;
+                        break;
+                    }
+                }
                 uint8_t form = 0;
                 if ((lastJoin & kJoinNext) && (joins & kJoinPrev)) {
                     if (lastJoin & kJoinMaybe) return -1;
