@@ -102,6 +102,9 @@ void tstFileRead::decode_data() {
     QTest::newRow("cut short") << QByteArray("ab\xE2\x82") << true << QString::fromUtf8("abâ‚");
     QTest::newRow("beyond the plane")
         << QByteArray("a\xF0\x9F\x98\x80") << false << QString::fromUtf8("a\U0001F600");
+    QTest::newRow("replacement character itself") << QByteArray("a\xEF\xBF\xBD"
+                                                                "b")
+                                                  << false << QString::fromUtf8("a\uFFFDb");
     QTest::newRow("utf16 mark") << QByteArray("\xFF\xFEh\0i\0", 6) << true << "hi";
     QTest::newRow("utf16 big-endian mark") << QByteArray("\xFE\xFF\0h\0i", 6) << true << "hi";
 }
