@@ -7,8 +7,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+# fonts-droid-fallback: a font that draws Chinese, Japanese and Korean titles, which the
+# DejaVu fonts leave to empty boxes.
 PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-          librsvg2-bin fonts-dejavu-core xvfb xauth)
+          librsvg2-bin fonts-dejavu-core fonts-droid-fallback xvfb xauth)
 
 install_missing() {
     local missing=()
