@@ -8,6 +8,10 @@
 #include <QLinearGradient>
 #include <QPushButton>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 void winMain::fGridCrea() {
     iMemoNumb = 0;
     iGridRowsHeig = 18;
@@ -49,8 +53,26 @@ void winMain::fGridTabl() {
     tabl->show();    // shows with the frame, which may be shown already
 }
 
+namespace {
+// With `merged`, small blocks freed are merged at once; without, they wait in glibc's quick
+// lists again, up to its default size.
+void fGridFreeMerged(bool merged) {
+#if defined(__GLIBC__)
+    mallopt(M_MXFAST, merged ? 0 : int(64 * sizeof(size_t) / 4));
+#else
+    (void)merged;
+#endif
+}
+} // namespace
+
 void winMain::fGridZero() {
+    // The old rows' many small blocks are merged as they are freed, beside each other,
+    // instead of waiting in glibc's quick lists: the first large block the reading asks for
+    // (a line shaped for its width) would have glibc merge them all then, scattered, a
+    // pass that cost about a sixth of a 20,000-title reading.
+    fGridFreeMerged(true);
     griTitl->setRowCount(2);
+    fGridFreeMerged(false);
     griTitl->setColumnCount(7);
     for (int row = 0; row < 2; ++row) {
         for (int col = 0; col < 7; ++col) {
