@@ -148,8 +148,8 @@ QString fFileDecodeDete(const QByteArray& bytes, bool& ansi, QList<qsizetype>* s
     return fFileDecode(bytes, ansi, stray);
 }
 
-QStringList fFileLines(const QString& text, QList<qsizetype>* start) {
-    QStringList lines;
+QList<QStringView> fFileLineView(QStringView text, QList<qsizetype>* start) {
+    QList<QStringView> lines;
     const QChar* const p = text.constData();
     const qsizetype n = text.size();
     qsizetype from = 0;
@@ -167,7 +167,7 @@ QStringList fFileLines(const QString& text, QList<qsizetype>* start) {
                 i = j + 1; // CRs, then LF: one line end
             } else {
                 for (; i < j; ++i) { // lone CRs: one empty line after each
-                    lines.append(QString());
+                    lines.append(QStringView());
                     if (start) start->append(i + 1);
                 }
             }
@@ -178,6 +178,13 @@ QStringList fFileLines(const QString& text, QList<qsizetype>* start) {
         lines.append(text.mid(from));
         if (start) start->append(from);
     }
+    return lines;
+}
+
+QStringList fFileLines(const QString& text, QList<qsizetype>* start) {
+    QStringList lines;
+    for (const QStringView line : fFileLineView(text, start))
+        lines.append(line.toString());
     return lines;
 }
 
@@ -338,8 +345,9 @@ bool winMain::fFileReadFram(bool srtx, const std::function<bool(const QString&, 
     }
 
     QList<qsizetype> strayChar, lineStar;
-    const QStringList lines = fFileLines(fFileDecodeDete(bytes, bFileAnsi, &strayChar), &lineStar);
+    const QString text = fFileDecodeDete(bytes, bFileAnsi, &strayChar);
     bytes.clear();
+    const QList<QStringView> lines = fFileLineView(text, &lineStar);
     // The lines that hold a byte read as Windows-1252, by index, in file order.
     QList<int> strayLine;
     for (const qsizetype at : strayChar) {
@@ -403,7 +411,7 @@ bool winMain::fFileReadFram(bool srtx, const std::function<bool(const QString&, 
         seen = percent;
         const bool strayHere = stray != strayLine.cend() && *stray == k;
         if (strayHere) ++stray;
-        if (!line(lines.at(k).trimmed(), k + 1, strayHere)) {
+        if (!line(lines.at(k).trimmed().toString(), k + 1, strayHere)) {
             stopped = true;
             bar->setValue(k + 1); // the line reached stays on show behind the end message
             break;

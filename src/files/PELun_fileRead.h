@@ -60,6 +60,10 @@ QString fFileDecodeDete(const QByteArray& bytes, bool& ansi, QList<qsizetype>* s
 // line starts.
 QStringList fFileLines(const QString& text, QList<qsizetype>* start = nullptr);
 
+// The same lines as views into `text`, which must outlive them: a reading makes a string
+// of a line only when it comes to it.
+QList<QStringView> fFileLineView(QStringView text, QList<qsizetype>* start = nullptr);
+
 // The progress of a reading in percent: line `line` of `count`.
 int fFileReadPerc(qint64 line, qint64 count);
 
