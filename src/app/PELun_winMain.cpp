@@ -20,6 +20,8 @@ winMain::winMain() : QWidget(nullptr) {
     pFontLoad = QThread::create([]() { QFontDatabase::families(); });
     pFontLoad->start();
     pelunInitResources();
+    // So is the start logo's picture, whose decoding is as long as building the display.
+    oLogoLoad = std::async(std::launch::async, []() { return QImage(":/Imag/PELun_logo.png"); });
 
     sConfFold = QDir::homePath() + "/.pelun";
     if (!QDir(sConfFold).exists()) QDir().mkdir(sConfFold); // a failure shows later, silently

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFont>
 #include <QHash>
+#include <QImage>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -17,6 +18,7 @@
 #include <QVector>
 #include <QWidget>
 #include <functional>
+#include <future>
 
 #include "files/PELun_fileWrit.h" // fileMemo
 #include "kit/PELun_kitLazy.h"
@@ -203,6 +205,8 @@ class winMain : public QWidget {
     QPointer<FaderWidget> pLogoFade;
     // Loads the font database while the window is built (owned; waited for at the end).
     QThread* pFontLoad = nullptr;
+    // Decodes the start logo's picture while the window is built; taken by fWindLogo.
+    std::future<QImage> oLogoLoad;
 
     // ---- Widgets (non-owning; Qt's parent ownership frees them) ----
     QMainWindow* widWind = nullptr;
