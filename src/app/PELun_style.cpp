@@ -3,6 +3,7 @@
 #include "app/PELun_winMain.h"
 
 #include <QApplication>
+#include <QPixmap>
 
 void winMain::fWindStyle() {
     const QString F = sApplFami;
@@ -123,4 +124,10 @@ void winMain::fWindClear() {
 
 void winMain::fWindBackStyl(const QString& sheet) {
     if (widBack && widBack->styleSheet() != sheet) widBack->setStyleSheet(sheet);
+}
+
+const QIcon& winMain::fIconKept(const QString& path) {
+    QIcon& icon = hIconKept[path];
+    if (icon.isNull()) icon = QIcon(QPixmap(path));
+    return icon;
 }

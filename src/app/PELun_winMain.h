@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFont>
 #include <QHash>
+#include <QIcon>
 #include <QImage>
 #include <QPointer>
 #include <QRect>
@@ -207,6 +208,8 @@ class winMain : public QWidget {
     QThread* pFontLoad = nullptr;
     // Decodes the start logo's picture while the window is built; taken by fWindLogo.
     std::future<QImage> oLogoLoad;
+    // Icons that buttons change to at every open, made once each (see fIconKept).
+    QHash<QString, QIcon> hIconKept;
 
     // ---- Widgets (non-owning; Qt's parent ownership frees them) ----
     QMainWindow* widWind = nullptr;
@@ -476,6 +479,9 @@ class winMain : public QWidget {
     int iPrev = 0;
     void fFileRead();
     // The reading frame both readers run in (files/PELun_fileRead.h).
+    // The icon of an image file, made at its first use and kept with the window.
+    const QIcon& fIconKept(const QString& path);
+    void fButtIcon(butToolC* butt, const char* path); // a grid tool button's kept icon
     bool fFileReadFram(bool srtx, const std::function<bool(const QString&, int, bool)>& line,
                        const std::function<int(int)>& last);
     void fFileTextMeas(const QString& stored, const QString& raw, int row, int place, int column);

@@ -56,8 +56,7 @@ void winMain::fFileLogx(bool gone) {
     QVector<fileRowx> rows;
     if (griTitl) {
         for (int r = 0; r < griTitl->rowCount() - 1; ++r) {
-            const QTableWidgetItem* mark = griTitl->item(r, 0);
-            if (!mark || mark->text().isEmpty()) continue;
+            if (gridCell::fText(griTitl->item(r, 0)).isEmpty()) continue;
             rows.resize(r + 1); // up to the last marked row, as the rows after it add nothing
             rows[r] = fFileRowsRead(*griTitl, r, r).value(0);
         }

@@ -8,8 +8,7 @@
 
 namespace {
 QString cellText(const QTableWidget& grid, int row, int column) {
-    const QTableWidgetItem* item = grid.item(row, column);
-    return item ? item->text() : QString();
+    return gridCell::fText(grid.item(row, column));
 }
 
 // The title's four lines as written: the second-line option lifts line 2 into an empty

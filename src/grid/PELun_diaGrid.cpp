@@ -253,6 +253,15 @@ void gridCell::setData(int role, const QVariant& value) {
     QTableWidgetItem::setData(role, value); // tells the table
 }
 
+QString gridCell::fText(const QTableWidgetItem* item) {
+    if (!item) return QString();
+    if (item->type() == QTableWidgetItem::UserType) {
+        const auto* cell = static_cast<const gridCell*>(item);
+        if (!cell->bText) return cell->sText;
+    }
+    return item->text();
+}
+
 QVariant gridCell::data(int role) const {
     if ((role == Qt::DisplayRole || role == Qt::EditRole) && !bText) return sText;
     if (role != Qt::FontRole && role != Qt::BackgroundRole && role != Qt::ForegroundRole)

@@ -84,6 +84,9 @@ class gridCell : public QTableWidgetItem {
     // made with until another is set.
     QVariant data(int role) const override;
     void setData(int role, const QVariant& value) override;
+    // The text of any item of a table, read without a variant where the item is a cell
+    // that still holds the text it was made with: reading a whole grid stays cheap.
+    static QString fText(const QTableWidgetItem* item);
 
   private:
     // The text it was made with, kept apart from the item's list of values: a grid of

@@ -8,13 +8,9 @@
 #include <QIcon>
 #include <QPixmap>
 
-namespace {
-void fButtIcon(butToolC* butt, const char* path) {
-    if (butt) {
-        butt->setIcon(QIcon(QPixmap(QString::fromLatin1(path))));
-    }
+void winMain::fButtIcon(butToolC* butt, const char* path) {
+    if (butt) butt->setIcon(fIconKept(QString::fromLatin1(path)));
 }
-} // namespace
 
 void winMain::fGridButtCrea() {
     if (!diaGrid) {

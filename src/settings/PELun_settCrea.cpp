@@ -124,7 +124,7 @@ void winMain::fSettClos() {
 
 void winMain::fSettEnab() {
     bSettEnab = true;
-    if (butSett) butSett->setIcon(QIcon(":/Imag/PELun_sett_enab.png"));
+    if (butSett) butSett->setIcon(fIconKept(":/Imag/PELun_sett_enab.png"));
 }
 
 void winMain::fSettAdapt() {
