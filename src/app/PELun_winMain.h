@@ -210,6 +210,9 @@ class winMain : public QWidget {
     std::future<QImage> oLogoLoad;
     // Icons that buttons change to at every open, made once each (see fIconKept).
     QHash<QString, QIcon> hIconKept;
+    // The icon of an image file, made at its first use and kept with the window.
+    const QIcon& fIconKept(const QString& path);
+    void fButtIcon(butToolC* butt, const char* path); // a grid tool button's kept icon
 
     // ---- Widgets (non-owning; Qt's parent ownership frees them) ----
     QMainWindow* widWind = nullptr;
@@ -479,9 +482,6 @@ class winMain : public QWidget {
     int iPrev = 0;
     void fFileRead();
     // The reading frame both readers run in (files/PELun_fileRead.h).
-    // The icon of an image file, made at its first use and kept with the window.
-    const QIcon& fIconKept(const QString& path);
-    void fButtIcon(butToolC* butt, const char* path); // a grid tool button's kept icon
     bool fFileReadFram(bool srtx, const std::function<bool(const QString&, int, bool)>& line,
                        const std::function<int(int)>& last);
     void fFileTextMeas(const QString& stored, const QString& raw, int row, int place, int column);

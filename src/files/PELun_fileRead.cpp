@@ -129,16 +129,10 @@ QString fFileDecode(const QByteArray& bytes, bool ansi, QList<qsizetype>* stray)
 
 QString fFileDecodeDete(const QByteArray& bytes, bool& ansi, QList<qsizetype>* stray) {
     if (!bytes.startsWith("\xFF\xFE") && !bytes.startsWith("\xFE\xFF")) {
-        // The quick decoder marks each bad sequence with U+FFFD; only a text that holds
-        // one needs the strict decoder to tell a bad sequence from the character itself.
+        // The quick decoder marks each bad sequence with U+FFFD; a text that holds one,
+        // bad or the character itself, goes the long way, whose decoder tells them apart.
         QString text = QString::fromUtf8(bytes);
-        bool good = !text.contains(QChar(0xFFFD));
-        if (!good) {
-            QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-            text = utf8.decode(bytes);
-            good = !utf8.hasError();
-        }
-        if (good) {
+        if (!text.contains(QChar(0xFFFD))) {
             // Without a byte above 0x7F it counts as Windows-1252, which reads it alike.
             ansi = !bytes.startsWith("\xEF\xBB\xBF") && text.size() == bytes.size();
             return text;
