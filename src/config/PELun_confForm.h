@@ -6,7 +6,8 @@
 
 #include <QString>
 
-// Width of the key=value text; the apostrophe of the comment follows in column 40.
+// Width the key=value text is filled to; the apostrophe of the comment follows in column
+// 40, or directly after a longer text.
 constexpr int kConfKeyvWidt = 39;
 
 // Splits a settings line into key and value: the key is the text before the first "=",
@@ -47,8 +48,8 @@ QString fConfFlag(bool valu);   // "true" / "false"
 QString fConfRota(double valu); // six significant digits, no trailing zeros: 0 -> "0"
 QString fConfJump(double valu); // exactly one decimal: 1.0 -> "1.0"
 
-// One line of a settings file: key=value filled or cut to 39 characters, "' ",
-// the comment and a line feed.
+// One line of a settings file: key=value filled with blanks to 39 characters (a longer
+// one whole), "' ", the comment and a line feed.
 QString fConfLineForm(const QString& keyv, const QString& comm);
 
 #endif
