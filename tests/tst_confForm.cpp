@@ -163,6 +163,10 @@ class tstConfForm : public QObject {
         QCOMPARE(fConfFami("?", "Sans"), QString("Sans"));
         QCOMPARE(fConfFami("Courier New", "Sans"), QString("Courier New"));
         QCOMPARE(fConfFami("??", "Sans"), QString("??"));
+        // A name longer than any real family is not one.
+        const QString most(kConfFamiMaxi, 'x');
+        QCOMPARE(fConfFami(most, "Sans"), most);
+        QCOMPARE(fConfFami(most + 'x', "Sans"), QString("Sans"));
     }
 
     void lineForm_data() {

@@ -4,6 +4,7 @@
 #include "PELun_testMain.h"
 #include "app/PELun_fontWeig.h"
 #include "app/PELun_winMain.h"
+#include "config/PELun_confForm.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaSkin.h"
 #include "kit/PELun_menuSkin.h"
@@ -211,6 +212,14 @@ class tstConfRead : public QObject {
         QTest::newRow("family with comment") << "Row3FontName=Serif      ' font"
                                              << "row3.family"
                                              << "Serif";
+        // A name longer than any real family takes the default family, for the title
+        // lines and for the grid.
+        QTest::newRow("family too long")
+            << "Row3FontName=Serif\nRow3FontName=" + QString(kConfFamiMaxi + 1, 'x')
+            << "row3.family" << QApplication::font().family();
+        QTest::newRow("grid family too long")
+            << "GridFontFami=Serif\nGridFontFami=" + QString(kConfFamiMaxi + 1, 'x') << "gridFont"
+            << QApplication::font().family() + "/9";
         QTest::newRow("font size zero keeps") << "Row1FontSize=0"
                                               << "row1.size"
                                               << "22";

@@ -74,7 +74,7 @@ QString fConfColo(const QString& valu, const QString& fall) {
 }
 
 QString fConfFami(const QString& valu, const QString& applFami) {
-    return valu == QLatin1String("?") ? applFami : valu;
+    return valu == QLatin1String("?") || valu.size() > kConfFamiMaxi ? applFami : valu;
 }
 
 int fConfRang(int valu, int mini, int maxi, int defa) {
