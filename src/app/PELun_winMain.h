@@ -542,7 +542,10 @@ class winMain : public QWidget {
     bool fConfEach(const QString& path,
                    const std::function<void(const QString&, const QString&)>& take);
     bool fConfRead();
+    // The settings file of the current source, or of `sour`; empty for a title file's
+    // settings while no title file is chosen.
     QString fConfPath() const;
+    QString fConfPath(int sour) const;
     void fConfConf(const QString& key, const QString& valu);
     void fConfRowx(objRows& row, int numb, const QString& name, const QString& valu);
     void fConfSprd();
