@@ -134,6 +134,47 @@ class tstKit : public QObject {
         QCOMPARE(size.boxxWidt, widt + 20);
     }
 
+    // A path longer than the desktop is wide (a file name of 255 bytes in deep folders):
+    // the box fits the desktop, the path is shortened in its middle and keeps both ends,
+    // the message and the reason stay whole, and every shown line fits the text's room.
+    void messLongPathFitsTheDesktop() {
+        QWidget back;
+        back.setGeometry(0, 0, 1920, 1080);
+        back.show();
+        QFrame refe(&back);
+        refe.setGeometry(842, 1039, 236, 40);
+        const QString path =
+            "/media/show/" + QString("Festival 2024/").repeated(8) + QString(251, 'W') + ".log";
+        const QString text = "The log could not be written:|" + path + "|Permission denied";
+
+        QRect geom, room;
+        QStringList shown;
+        pelunTest::whenModal([&](QWidget* w) {
+            auto* mess = qobject_cast<messSkin*>(w);
+            QVERIFY(mess);
+            geom = mess->geometry();
+            auto* labe = mess->findChild<QLabel*>("labMessText");
+            room = labe->geometry();
+            shown = labe->text().split('\n');
+            mess->butY->click();
+        });
+        messSkin mess;
+        QVERIFY(mess.fMess(&back, &refe, text, "OK", ""));
+        QVERIFY2(QRect(0, 0, 1920, 1080).contains(geom), qPrintable(QString::number(geom.width())));
+        QVERIFY(geom.width() > 1800); // no shorter than the room needs
+        QCOMPARE(shown.size(), 3);
+        QCOMPARE(shown[0], QString("The log could not be written:"));
+        QCOMPARE(shown[2], QString("Permission denied"));
+        QVERIFY(shown[1].startsWith("/media/show/Festival 2024/"));
+        QVERIFY(shown[1].endsWith("WWW.log"));
+        QVERIFY(shown[1].contains(QChar(0x2026)));
+        QCOMPARE(messSkin::fMessLines(text), shown);
+        const QFontMetrics metr(QFont(QApplication::font().family(), 11));
+        for (const QString& line : shown)
+            QVERIFY2(metr.horizontalAdvance(line) <= room.width(), qPrintable(line));
+        QVERIFY(room.right() < geom.width());
+    }
+
     void messAnswers_data() {
         QTest::addColumn<QString>("noxx");
         QTest::addColumn<int>("key"); // 0: click the yes button
