@@ -49,6 +49,17 @@ void sendMouse(QWidget* wid, QEvent::Type type, QPoint glob) {
     QCoreApplication::sendEvent(wid, &event);
 }
 
+// A shown desktop-sized parent with a menu bar at `refeTopy`, for placing message boxes.
+struct messBack {
+    QWidget back;
+    QFrame refe{&back};
+    explicit messBack(int refeTopy) {
+        back.setGeometry(0, 0, 1920, 1080);
+        back.show();
+        refe.setGeometry(842, refeTopy, 236, 40);
+    }
+};
+
 bool sendKey(QWidget* wid, int key, Qt::KeyboardModifiers mods, const QString& text = {}) {
     QKeyEvent event(QEvent::KeyPress, key, mods, text);
     QCoreApplication::sendEvent(wid, &event);
@@ -138,11 +149,7 @@ class tstKit : public QObject {
     // the box fits the desktop, the path is shortened in its middle and keeps both ends,
     // the message and the reason stay whole, and every shown line fits the text's room.
     void messLongPathFitsTheDesktop() {
-        QWidget back;
-        back.setGeometry(0, 0, 1920, 1080);
-        back.show();
-        QFrame refe(&back);
-        refe.setGeometry(842, 1039, 236, 40);
+        messBack bar(1039);
         const QString path =
             "/media/show/" + QString("Festival 2024/").repeated(8) + QString(251, 'W') + ".log";
         const QString text = "The log could not be written:|" + path + "|Permission denied";
@@ -159,7 +166,7 @@ class tstKit : public QObject {
             mess->butY->click();
         });
         messSkin mess;
-        QVERIFY(mess.fMess(&back, &refe, text, "OK", ""));
+        QVERIFY(mess.fMess(&bar.back, &bar.refe, text, "OK", ""));
         QVERIFY2(QRect(0, 0, 1920, 1080).contains(geom), qPrintable(QString::number(geom.width())));
         QVERIFY(geom.width() > 1800); // no shorter than the room needs
         QCOMPARE(shown.size(), 3);
@@ -189,11 +196,7 @@ class tstKit : public QObject {
         QFETCH(QString, noxx);
         QFETCH(int, key);
         QFETCH(bool, answ);
-        QWidget back;
-        back.setGeometry(0, 0, 1920, 1080);
-        back.show();
-        QFrame refe(&back);
-        refe.setGeometry(842, 1039, 236, 40);
+        messBack bar(1039);
 
         QRect geom;
         QPoint yesPosi;
@@ -212,7 +215,7 @@ class tstKit : public QObject {
             QTest::keyClick(focu, Qt::Key(key));
         });
         messSkin mess;
-        QCOMPARE(mess.fMess(&back, &refe, "", "Yes", noxx), answ);
+        QCOMPARE(mess.fMess(&bar.back, &bar.refe, "", "Yes", noxx), answ);
         QCOMPARE(twoButt, !noxx.isEmpty());
         // 180 x 68, centred, on the row above the menu bar in the lower half.
         QCOMPARE(geom, QRect(870, 1039 - 68, 180, 68));
@@ -220,11 +223,7 @@ class tstKit : public QObject {
     }
 
     void messSevenLinesShowsFive() {
-        QWidget back;
-        back.setGeometry(0, 0, 1920, 1080);
-        back.show();
-        QFrame refe(&back);
-        refe.setGeometry(842, 10, 236, 40);
+        messBack bar(10);
         QSize size;
         QString shown;
         QPoint noxxPosi;
@@ -239,7 +238,7 @@ class tstKit : public QObject {
             mess->butN->click();
         });
         messSkin mess;
-        QVERIFY(!mess.fMess(&back, &refe, "a | b|c|d|e|f|g", "Yes", "No"));
+        QVERIFY(!mess.fMess(&bar.back, &bar.refe, "a | b|c|d|e|f|g", "Yes", "No"));
         QCOMPARE(size, QSize(180, 140));
         QCOMPARE(shown, QString("a\nb\nc\nd\ne"));
         QCOMPARE(noxxPosi, QPoint(97, 110));
