@@ -163,6 +163,10 @@ class tstConfForm : public QObject {
         QCOMPARE(fConfFami("?", "Sans"), QString("Sans"));
         QCOMPARE(fConfFami("Courier New", "Sans"), QString("Courier New"));
         QCOMPARE(fConfFami("??", "Sans"), QString("??"));
+        // A name longer than any real family is not one.
+        const QString most(kConfFamiMaxi, 'x');
+        QCOMPARE(fConfFami(most, "Sans"), most);
+        QCOMPARE(fConfFami(most + 'x', "Sans"), QString("Sans"));
     }
 
     void lineForm_data() {
@@ -174,8 +178,9 @@ class tstConfForm : public QObject {
                                 << "Cent-H=-1" + QString(30, ' ') + "' center left\n";
         const QString exact = "Row0FontName=" + QString(26, 'x');
         QTest::newRow("exactly 39") << exact << "     font" << exact + "'      font\n";
-        QTest::newRow("cut at 39") << exact + "yz"
-                                   << "     font" << exact + "'      font\n";
+        // A longer font family is written whole, the comment right after it.
+        const QString longer = "Row0FontName=Noto Serif Display ExtraCondensed";
+        QTest::newRow("longer written whole") << longer << "     font" << longer + "'      font\n";
         QTest::newRow("empty comment") << "Lang=0"
                                        << ""
                                        << "Lang=0" + QString(33, ' ') + "' \n";
@@ -186,7 +191,11 @@ class tstConfForm : public QObject {
         QFETCH(QString, line);
         const QString made = fConfLineForm(keyv, comm);
         QCOMPARE(made, line);
-        QCOMPARE(made.indexOf('\''), 39);
+        QCOMPARE(made.indexOf('\''), qMax(39, int(keyv.size())));
+        // What is written reads back whole.
+        QString key, valu;
+        QVERIFY(fConfSplit(made, key, valu));
+        QCOMPARE(key + '=' + valu, keyv);
     }
 
     // The apostrophe counts text units, not bytes: in UTF-8 it stands further right.

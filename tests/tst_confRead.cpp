@@ -4,6 +4,7 @@
 #include "PELun_testMain.h"
 #include "app/PELun_fontWeig.h"
 #include "app/PELun_winMain.h"
+#include "config/PELun_confForm.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaSkin.h"
 #include "kit/PELun_menuSkin.h"
@@ -211,6 +212,14 @@ class tstConfRead : public QObject {
         QTest::newRow("family with comment") << "Row3FontName=Serif      ' font"
                                              << "row3.family"
                                              << "Serif";
+        // A name longer than any real family takes the default family, for the title
+        // lines and for the grid.
+        QTest::newRow("family too long")
+            << "Row3FontName=Serif\nRow3FontName=" + QString(kConfFamiMaxi + 1, 'x')
+            << "row3.family" << QApplication::font().family();
+        QTest::newRow("grid family too long")
+            << "GridFontFami=Serif\nGridFontFami=" + QString(kConfFamiMaxi + 1, 'x') << "gridFont"
+            << QApplication::font().family() + "/9";
         QTest::newRow("font size zero keeps") << "Row1FontSize=0"
                                               << "row1.size"
                                               << "22";
@@ -582,6 +591,60 @@ class tstConfRead : public QObject {
         QCOMPARE(w.iConfSour, 2);
         QCOMPARE(w.iRowsSpacCurr, 33);
         QVERIFY(w.bGridModi);
+    }
+
+    // A settings file gone since its load button was enabled: the operator is told which
+    // file and why, nothing changes (no reset, no new reading of the titles), and the
+    // button greys.
+    void loadOfAFileGoneChangesNothing_data() {
+        QTest::addColumn<int>("sour");
+        QTest::newRow("general settings") << 1;
+        QTest::newRow("settings for this file") << 2;
+    }
+    void loadOfAFileGoneChangesNothing() {
+        QFETCH(int, sour);
+        const QString dir = QDir::homePath() + "/gone";
+        QDir().mkpath(dir);
+        const QString film = dir + "/film.txt", own = dir + "/film.cfg";
+        writeFile(film, "One\nTwo\n");
+        writeFile(general(), "RowsSpac=11\n");
+        writeFile(own, "RowsSpac=12\n");
+        winMain w;
+        w.pMenuTimr->stop();
+        w.show();
+        pelunTest::whenModal(&w, [&w](QWidget*) {
+            w.radConfCurr->click();
+            w.butConfOkok->click();
+        });
+        w.fFileDialRepo(film);
+        QCOMPARE(w.sFilePath, film);
+        const int sourBefore = w.iConfSour;
+        w.iRowsSpacCurr = 33;
+        w.griTitl->setCurrentCell(2, 3);
+        QTest::keyClick(w.griTitl, Qt::Key_Exclam);
+        QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(w.bSettShow);
+        w.tabSett->setCurrentWidget(w.tabSett3);
+        QPushButton* load = sour == 1 ? w.butSettLoaG : w.butSettLoaF;
+        QVERIFY(load->isEnabled());
+        const QString path = sour == 1 ? general() : own;
+        QVERIFY(QFile::remove(path));
+
+        ModalGuard guard;
+        QTest::mouseClick(load, Qt::LeftButton);
+        QCOMPARE(guard.texts.size(), 2);
+        QCOMPARE(guard.texts.at(0), w.fL(sour == 1 ? "msgSettGeneMess" : "msgSettFileMess"));
+        const QStringList told = guard.texts.at(1).split('\n');
+        QCOMPARE(told.value(0), w.fL("msgSettLoadFail"));
+        QCOMPARE(told.value(1), path);
+        QVERIFY2(told.value(2).contains("No such file"), qPrintable(guard.texts.at(1)));
+        QCOMPARE(w.iConfSour, sourBefore);
+        QCOMPARE(w.iRowsSpacCurr, 33);
+        QVERIFY(w.bSettShow);
+        QVERIFY(w.bFileLoad);
+        QCOMPARE(w.griTitl->item(2, 0)->text(), QString("I"));
+        QVERIFY(!load->isEnabled());
+        QFile::remove(own);
     }
 
     // Unsaved edits get the save question after the confirmation. Once they are saved the

@@ -436,7 +436,10 @@ class tstConfWrit : public QObject {
         for (int n = 0; n <= 4; ++n) {
             winMain::objRows& r = *rowsOf(a, n);
             r.show = n % 2 == 0;
-            r.font.setFamily(n == 3 ? QString::fromUtf8("Bäcker Sans") : "Serif");
+            // A family longer than the key=value text's width comes back whole.
+            r.font.setFamily(n == 3   ? QString::fromUtf8("Bäcker Sans")
+                             : n == 4 ? "Noto Serif Display ExtraCondensed"
+                                      : "Serif");
             r.font.setPointSize(18 + n);
             fFontWeigSet(r.font, n == 2 ? 75 : 50);
             r.font.setItalic(n == 1);
@@ -453,7 +456,7 @@ class tstConfWrit : public QObject {
             r.outl = n;
             r.rota = -0.3 + 0.1 * n;
         }
-        a.oGridFont.setFamily("Serif");
+        a.oGridFont.setFamily("Noto Sans Mono ExtraCondensed Light");
         a.oGridFont.setPointSize(11);
         a.dJumpBase = 0.5;
         a.iRowsNumbCurr = 3;
@@ -491,7 +494,7 @@ class tstConfWrit : public QObject {
         }
         QCOMPARE(rowsText(b), rowsText(a));
         QVERIFY(b.fConfRead());
-        QCOMPARE(b.oGridFont.family(), QString("Serif"));
+        QCOMPARE(b.oGridFont.family(), QString("Noto Sans Mono ExtraCondensed Light"));
         QCOMPARE(b.oGridFont.pointSize(), 11);
         QCOMPARE(b.dJumpBase, 0.5);
         QCOMPARE(b.iRowsNumbCurr, 3);

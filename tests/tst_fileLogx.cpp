@@ -6,6 +6,7 @@
 #include "files/PELun_fileWrit.h"
 #include "grid/PELun_diaGrid.h"
 
+#include <QPushButton>
 #include <QtTest>
 
 namespace {
@@ -45,7 +46,8 @@ class tstFileLogx : public QObject {
     void flagAndEditsPlain();
     void editsSubRip();
     void stoppedReading();
-    void unwritableLogIsSkipped();
+    void sameNameOtherKindKeepsItsOwnLines();
+    void unwritableLogIsTold();
 };
 
 void tstFileLogx::text_data() {
@@ -224,8 +226,42 @@ void tstFileLogx::stoppedReading() {
     QCOMPARE(lines[2], QString());
 }
 
-void tstFileLogx::unwritableLogIsSkipped() {
-    // The log's place is taken by a folder: nothing is written and nothing breaks.
+// film.srt and film.txt share film.log: each file's log holds its own lines only, with
+// rows that point into it, and the lines of its earlier grids of this run.
+void tstFileLogx::sameNameOtherKindKeepsItsOwnLines() {
+    const QString srt = work("film.srt"), txt = work("film.txt");
+    writeFile(srt, "1\n00:00:01,000 --> 00:00:02,000\nsrt one\n\n"
+                   "2\n00:00:03,000 --> 00:00:04,000\nsrt two\n\n");
+    writeFile(txt, "txt one\ntxt two\ntxt three\n");
+    winMain win;
+    win.pMenuTimr->stop();
+    win.show();
+    // Opened as the operator does; the settings question is confirmed as it stands.
+    auto open = [&win](const QString& path) {
+        pelunTest::whenModal(&win, [&win](QWidget*) { win.butConfOkok->click(); });
+        win.fFileDialRepo(path);
+        QCOMPARE(win.sFilePath, path);
+    };
+    auto flag = [&win](int row) {
+        win.griTitl->setCurrentCell(row, 3);
+        QTest::keyClick(win.griTitl, Qt::Key_Exclam);
+    };
+    const QByteArray srtTwo = "[Flag] Row 2 Col 1 : Text [srt two...]\n";
+    open(srt);
+    flag(2);
+    open(txt);
+    QCOMPARE(fileBytes(work("film.log")), srtTwo);
+    flag(3);
+    open(srt);
+    QCOMPARE(fileBytes(work("film.log")), QByteArray("[Flag] Row 3 Col 1 : Text [txt three...]\n"));
+    flag(1);
+    win.fFileLogx(); // as the quit confirmation does
+    QCOMPARE(fileBytes(work("film.log")), srtTwo + "[Flag] Row 1 Col 1 : Text [srt one...]\n");
+}
+
+void tstFileLogx::unwritableLogIsTold() {
+    // The log's place is taken by a folder: nothing is written, and the operator is told
+    // which file could not be written and why.
     const QString path = work("blocked.txt");
     writeFile(path, "a\n");
     QVERIFY(QDir().mkpath(work("blocked.log")));
@@ -233,7 +269,13 @@ void tstFileLogx::unwritableLogIsSkipped() {
     win.show();
     readFile(win, path);
     win.fGridItemSetx("I", 1, 0);
-    win.fFileLogx();
+    const QStringList told = pelunTest::boxesShown([&win]() { win.fFileLogx(); });
+    QCOMPARE(told.size(), 1);
+    const QStringList lines = told.first().split('\n');
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[0], win.fL("msgFlogWriteFail"));
+    QCOMPARE(lines[1], work("blocked.log"));
+    QVERIFY2(!lines[2].isEmpty(), qPrintable(told.first()));
     // Neither the title file beside it nor the folder itself took the log.
     QCOMPARE(fileBytes(path), QByteArray("a\n"));
     QVERIFY(
@@ -246,7 +288,7 @@ void tstFileLogx::unwritableLogIsSkipped() {
         writeFile(self, "a\n");
         readFile(win, self);
         win.fGridItemSetx("I", 1, 0);
-        win.fFileLogx();
+        QCOMPARE(pelunTest::boxesShown([&win]() { win.fFileLogx(); }), QStringList());
         QCOMPARE(fileBytes(self), QByteArray("a\n"));
         QCOMPARE(fileBytes(self + ".log"), QByteArray("[Flag] Row 1 Col 1 : Text [a...]\n"));
     }

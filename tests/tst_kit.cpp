@@ -49,6 +49,17 @@ void sendMouse(QWidget* wid, QEvent::Type type, QPoint glob) {
     QCoreApplication::sendEvent(wid, &event);
 }
 
+// A shown desktop-sized parent with a menu bar at `refeTopy`, for placing message boxes.
+struct messBack {
+    QWidget back;
+    QFrame refe{&back};
+    explicit messBack(int refeTopy) {
+        back.setGeometry(0, 0, 1920, 1080);
+        back.show();
+        refe.setGeometry(842, refeTopy, 236, 40);
+    }
+};
+
 bool sendKey(QWidget* wid, int key, Qt::KeyboardModifiers mods, const QString& text = {}) {
     QKeyEvent event(QEvent::KeyPress, key, mods, text);
     QCoreApplication::sendEvent(wid, &event);
@@ -134,6 +145,43 @@ class tstKit : public QObject {
         QCOMPARE(size.boxxWidt, widt + 20);
     }
 
+    // A path longer than the desktop is wide (a file name of 255 bytes in deep folders):
+    // the box fits the desktop, the path is shortened in its middle and keeps both ends,
+    // the message and the reason stay whole, and every shown line fits the text's room.
+    void messLongPathFitsTheDesktop() {
+        messBack bar(1039);
+        const QString path =
+            "/media/show/" + QString("Festival 2024/").repeated(8) + QString(251, 'W') + ".log";
+        const QString text = "The log could not be written:|" + path + "|Permission denied";
+
+        QRect geom, room;
+        QStringList shown;
+        pelunTest::whenModal([&](QWidget* w) {
+            auto* mess = qobject_cast<messSkin*>(w);
+            QVERIFY(mess);
+            geom = mess->geometry();
+            auto* labe = mess->findChild<QLabel*>("labMessText");
+            room = labe->geometry();
+            shown = labe->text().split('\n');
+            mess->butY->click();
+        });
+        messSkin mess;
+        QVERIFY(mess.fMess(&bar.back, &bar.refe, text, "OK", ""));
+        QVERIFY2(QRect(0, 0, 1920, 1080).contains(geom), qPrintable(QString::number(geom.width())));
+        QVERIFY(geom.width() > 1800); // no shorter than the room needs
+        QCOMPARE(shown.size(), 3);
+        QCOMPARE(shown[0], QString("The log could not be written:"));
+        QCOMPARE(shown[2], QString("Permission denied"));
+        QVERIFY(shown[1].startsWith("/media/show/Festival 2024/"));
+        QVERIFY(shown[1].endsWith("WWW.log"));
+        QVERIFY(shown[1].contains(QChar(0x2026)));
+        QCOMPARE(messSkin::fMessLines(text), shown);
+        const QFontMetrics metr(QFont(QApplication::font().family(), 11));
+        for (const QString& line : shown)
+            QVERIFY2(metr.horizontalAdvance(line) <= room.width(), qPrintable(line));
+        QVERIFY(room.right() < geom.width());
+    }
+
     void messAnswers_data() {
         QTest::addColumn<QString>("noxx");
         QTest::addColumn<int>("key"); // 0: click the yes button
@@ -148,11 +196,7 @@ class tstKit : public QObject {
         QFETCH(QString, noxx);
         QFETCH(int, key);
         QFETCH(bool, answ);
-        QWidget back;
-        back.setGeometry(0, 0, 1920, 1080);
-        back.show();
-        QFrame refe(&back);
-        refe.setGeometry(842, 1039, 236, 40);
+        messBack bar(1039);
 
         QRect geom;
         QPoint yesPosi;
@@ -171,7 +215,7 @@ class tstKit : public QObject {
             QTest::keyClick(focu, Qt::Key(key));
         });
         messSkin mess;
-        QCOMPARE(mess.fMess(&back, &refe, "", "Yes", noxx), answ);
+        QCOMPARE(mess.fMess(&bar.back, &bar.refe, "", "Yes", noxx), answ);
         QCOMPARE(twoButt, !noxx.isEmpty());
         // 180 x 68, centred, on the row above the menu bar in the lower half.
         QCOMPARE(geom, QRect(870, 1039 - 68, 180, 68));
@@ -179,11 +223,7 @@ class tstKit : public QObject {
     }
 
     void messSevenLinesShowsFive() {
-        QWidget back;
-        back.setGeometry(0, 0, 1920, 1080);
-        back.show();
-        QFrame refe(&back);
-        refe.setGeometry(842, 10, 236, 40);
+        messBack bar(10);
         QSize size;
         QString shown;
         QPoint noxxPosi;
@@ -198,7 +238,7 @@ class tstKit : public QObject {
             mess->butN->click();
         });
         messSkin mess;
-        QVERIFY(!mess.fMess(&back, &refe, "a | b|c|d|e|f|g", "Yes", "No"));
+        QVERIFY(!mess.fMess(&bar.back, &bar.refe, "a | b|c|d|e|f|g", "Yes", "No"));
         QCOMPARE(size, QSize(180, 140));
         QCOMPARE(shown, QString("a\nb\nc\nd\ne"));
         QCOMPARE(noxxPosi, QPoint(97, 110));

@@ -261,10 +261,10 @@ class tstLang : public QObject {
         }
 
         winMain win;
-        // The 185 interface texts, the messages for failed and refused saves and for
-        // refused edits.
-        QCOMPARE(win.lLangKeys.size(), 192);
-        QCOMPARE(QSet<QString>(win.lLangKeys.begin(), win.lLangKeys.end()).size(), 192);
+        // The 185 interface texts, the messages for failed and refused saves, for a failed
+        // load and log, and for refused edits.
+        QCOMPARE(win.lLangKeys.size(), 194);
+        QCOMPARE(QSet<QString>(win.lLangKeys.begin(), win.lLangKeys.end()).size(), 194);
         QCOMPARE(win.fL("butProjDece"), QString("Decrease timer speed by 1%  [-] or [M]"));
         QCOMPARE(win.fL("FileProbOpenMess"),
                  QString("Are you sure you want|to close the current file?"));

@@ -158,8 +158,9 @@ class winMain : public QWidget {
     // iGridChan when the Open command's question was answered: edits made while the file
     // picker is open are asked about when it returns.
     int iFileChan = 0;
-    // Per log path, the lines written for grids of that file that have since been replaced:
-    // a later log of the same file in this run keeps them.
+    // Per title file, the lines written for grids of that file that have since been
+    // replaced: a later log of the same file in this run keeps them. A title file of the
+    // other kind shares the log but not these lines, whose rows point into another file.
     struct flogKeep {
         QStringList erro; // error lines, without their line ends
         QString acts;     // flag and edit lines
@@ -168,7 +169,7 @@ class winMain : public QWidget {
     bool bFileAnsi = true;
     int iFileCols = 4;
     QString sFileErro;
-    // The system's reason why the last title-file or settings write failed.
+    // The system's reason why the last title-file, settings or log write failed.
     QString sFileWritErro;
     bool bFileProb = false;
     // The file the grid was read from, and how many of its lines the grid does not hold
@@ -541,7 +542,10 @@ class winMain : public QWidget {
     bool fConfEach(const QString& path,
                    const std::function<void(const QString&, const QString&)>& take);
     bool fConfRead();
+    // The settings file of the current source, or of `sour`; empty for a title file's
+    // settings while no title file is chosen.
     QString fConfPath() const;
+    QString fConfPath(int sour) const;
     void fConfConf(const QString& key, const QString& valu);
     void fConfRowx(objRows& row, int numb, const QString& name, const QString& valu);
     void fConfSprd();

@@ -34,6 +34,19 @@ void winMain::fSettFileDial() {
 void winMain::fSettLoad(int sour, const QString& mess) {
     messSkin box;
     if (!box.fMess(this, fraMenu, fL(mess), fL("butSettSavY"), fL("butSettSavN"))) return;
+    // A settings file gone since its button was enabled would leave the reset to base with
+    // nothing read over it: the operator is told, and nothing changes.
+    const QString path = fConfPath(sour);
+    const QString reason = fileUnreadable(path);
+    if (!reason.isEmpty()) {
+        if (sour == 1) bSettGeneExis = QFile::exists(path);
+        if (sour == 2) bSettFileExis = QFile::exists(path);
+        fSettAdapt();
+        messSkin fail;
+        fail.fMess(this, fraMenu, fL("msgSettLoadFail") + "|" + path + "|" + reason, fL("butOkOk"),
+                   QString());
+        return;
+    }
     // The title file is read again below: unsaved edits get the save question first, and
     // edits wanted saved but not saved stop the load before anything changes.
     if (!fGridModi()) return;

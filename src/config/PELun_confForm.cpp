@@ -74,7 +74,7 @@ QString fConfColo(const QString& valu, const QString& fall) {
 }
 
 QString fConfFami(const QString& valu, const QString& applFami) {
-    return valu == QLatin1String("?") ? applFami : valu;
+    return valu == QLatin1String("?") || valu.size() > kConfFamiMaxi ? applFami : valu;
 }
 
 int fConfRang(int valu, int mini, int maxi, int defa) {
@@ -112,7 +112,9 @@ QString fConfJump(double valu) {
 }
 
 QString fConfLineForm(const QString& keyv, const QString& comm) {
-    QString line = keyv.leftJustified(kConfKeyvWidt, ' ', true);
+    // A longer text is written whole: cut, a long font family would be lost at the next
+    // reading. The reader takes the value up to the apostrophe, wherever it stands.
+    QString line = keyv.leftJustified(kConfKeyvWidt, ' ', false);
     line += QLatin1String("' ");
     line += comm;
     line += '\n';

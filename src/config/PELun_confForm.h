@@ -6,7 +6,8 @@
 
 #include <QString>
 
-// Width of the key=value text; the apostrophe of the comment follows in column 40.
+// Width the key=value text is filled to; the apostrophe of the comment follows in column
+// 40, or directly after a longer text.
 constexpr int kConfKeyvWidt = 39;
 
 // Splits a settings line into key and value: the key is the text before the first "=",
@@ -25,7 +26,8 @@ bool fConfDoubRead(const QString& valu, double& v);
 bool fConfBool(const QString& valu);                         // only the exact text "true" is true
 bool fConfColoVali(const QString& valu);                     // seven characters beginning with "#"
 QString fConfColo(const QString& valu, const QString& fall); // invalid name -> fall
-QString fConfFami(const QString& valu, const QString& applFami); // "?" -> applFami
+// "?", and a name longer than kConfFamiMaxi, -> applFami.
+QString fConfFami(const QString& valu, const QString& applFami);
 // A value inside [mini, maxi] stays; any other takes the default, not the nearer bound.
 int fConfRang(int valu, int mini, int maxi, int defa);
 double fConfRang(double valu, double mini, double maxi, double defa);
@@ -41,14 +43,17 @@ constexpr double kConfJumpMini = 0.1, kConfJumpMaxi = 1.0;   // jump step, secon
 constexpr int kConfFontMini = 8, kConfFontMaxi = 512;        // title font, as the picker offers
 constexpr int kConfGridFontMini = 8, kConfGridFontMaxi = 16; // grid font, as the grid keeps it
 constexpr int kConfAligMini = -1, kConfAligMaxi = 1;         // alignment: -1, 0 or 1
+// Longest font family taken, in characters: real families stay far below it, while a
+// longer name would go into the markup of every title line, parsed again at each change.
+constexpr int kConfFamiMaxi = 256;
 
 // Values as written.
 QString fConfFlag(bool valu);   // "true" / "false"
 QString fConfRota(double valu); // six significant digits, no trailing zeros: 0 -> "0"
 QString fConfJump(double valu); // exactly one decimal: 1.0 -> "1.0"
 
-// One line of a settings file: key=value filled or cut to 39 characters, "' ",
-// the comment and a line feed.
+// One line of a settings file: key=value filled with blanks to 39 characters (a longer
+// one whole), "' ", the comment and a line feed.
 QString fConfLineForm(const QString& keyv, const QString& comm);
 
 #endif

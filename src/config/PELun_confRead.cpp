@@ -59,8 +59,12 @@ void fConfGridRoom(diaGridSkin& grid, menuSkin& menu, int deskWidt, int deskHeig
 } // namespace
 
 QString winMain::fConfPath() const {
-    if (iConfSour == 1) return sConfFold + "pelun.cfg";
-    if (iConfSour == 2) {
+    return fConfPath(iConfSour);
+}
+
+QString winMain::fConfPath(int sour) const {
+    if (sour == 1) return sConfFold + "pelun.cfg";
+    if (sour == 2) {
         // No title file chosen: there is no per-file settings file to address.
         if (sFilePath.size() < 5) return QString();
         return fFilePathBesi(sFilePath, ".cfg");

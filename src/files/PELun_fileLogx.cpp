@@ -3,6 +3,8 @@
 #include "app/PELun_winMain.h"
 #include "files/PELun_fileWrit.h"
 #include "grid/PELun_diaGrid.h"
+#include "kit/PELun_menuSkin.h"
+#include "kit/PELun_messSkin.h"
 
 QString fFileLogxText(const QString& erro, const QVector<fileRowx>& rows,
                       const QVector<fileMemo>& memo, bool srtx) {
@@ -65,7 +67,7 @@ void winMain::fFileLogx(bool gone) {
     // Lines of earlier grids of this file come first, each kind in its place. A new reading
     // of the same file finds the same problems again: those are not repeated.
     const QString path = fFileLogxPath(sFilePath);
-    const flogKeep kept = lFlogKeep.value(path);
+    const flogKeep kept = lFlogKeep.value(sFilePath);
     QStringList erro = kept.erro;
     QStringList seen = kept.erro;
     for (const QString& line :
@@ -73,12 +75,15 @@ void winMain::fFileLogx(bool gone) {
         if (!seen.removeOne(line)) erro << line;
     }
     const QString acts = kept.acts + fFileLogxText(QString(), rows, memo, bFileSrtx);
-    if (gone) lFlogKeep.insert(path, {erro, acts});
+    if (gone) lFlogKeep.insert(sFilePath, {erro, acts});
 
     // Nothing to record leaves an earlier log as it was.
     const QString text = erro.isEmpty() ? acts : erro.join('\n') + '\n' + acts;
     if (text.isEmpty()) return;
 
-    // A log that cannot be written is skipped: quitting goes on.
-    fFileSaveText(path, text);
+    // The operator is told, with the system's reason; quitting or opening goes on.
+    if (fFileSaveText(path, text, &sFileWritErro)) return;
+    messSkin mess;
+    mess.fMess(this, fraMenu, fL("msgFlogWriteFail") + "|" + path + "|" + sFileWritErro,
+               fL("butOkOk"), QString());
 }

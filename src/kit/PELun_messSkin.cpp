@@ -59,15 +59,29 @@ class messText : public QLabel {
     ownTextDocu* pDocu = nullptr;
 };
 
+// The font the text is measured with: 11 points of the application's family, while the
+// style sheet draws it at 11 pixels, so a measured line always has room.
+QFont fMessFont() {
+    QFont font(QApplication::font().family(), 11);
+    font.setWeight(QFont::Normal);
+    font.setItalic(false);
+    return font;
+}
+
 } // namespace
 
 messSkin::messSkin() : QDialog(nullptr) {}
 
 QStringList messSkin::fMessLines(const QString& text) {
     const QStringList parts = text.split('|', Qt::KeepEmptyParts, Qt::CaseSensitive);
+    // A line wider than the desktop leaves room for is shortened in its middle: a long path
+    // keeps its folder and the end of its file name, the other lines stay whole, and the
+    // box stays on the desktop. Even, as the measured width is made even.
+    const int room = (pelunDesktop().width() - 20) / 2 * 2;
+    const QFontMetrics metr(fMessFont());
     QStringList lines;
     for (int i = 0; i < parts.size() && i < 5; ++i)
-        lines << parts.at(i).trimmed();
+        lines << metr.elidedText(parts.at(i).trimmed(), Qt::ElideMiddle, room);
     return lines;
 }
 
@@ -79,10 +93,7 @@ messSkin::Size messSkin::fMessSize(const QString& text) {
     QString meas = lines.value(0);
     for (const QString& line : lines)
         if (line.size() > meas.size()) meas = line;
-    QFont font(QApplication::font().family(), 11);
-    font.setWeight(QFont::Normal);
-    font.setItalic(false);
-    int widt = QFontMetrics(font).horizontalAdvance(meas);
+    int widt = QFontMetrics(fMessFont()).horizontalAdvance(meas);
     if (widt % 2) ++widt;
     size.textWidt = widt;
     size.boxxWidt = qMax(widt + 20, 180);

@@ -1,7 +1,7 @@
 // The one skinned, modal yes/no box (or a notice with a single button).
 // Use: `messSkin m; bool yes = m.fMess(parent, fraMenu, "line 1|line 2", yes, no);`
 // An empty no label gives a notice with the yes button only. A box closed without
-// one of its buttons (Escape) answers false.
+// one of its buttons (Escape) answers false. The box always fits the desktop's width.
 #ifndef PELUN_MESSSKIN_H
 #define PELUN_MESSSKIN_H
 
@@ -26,7 +26,8 @@ class messSkin : public QDialog {
         int textWidt = 0, boxxWidt = 0, boxxHeig = 0, textHeig = 0;
     };
     static Size fMessSize(const QString& text);
-    // The shown lines of a text: split at "|", at most five, each trimmed.
+    // The shown lines of a text: split at "|", at most five, each trimmed, and one too wide
+    // for the desktop shortened in its middle.
     static QStringList fMessLines(const QString& text);
 
     bool bAnsw = false;
