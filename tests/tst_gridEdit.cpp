@@ -149,7 +149,7 @@ class tstGridEdit : public QObject {
     void checkedText();
     void editReadsBack_data();
     void editReadsBack();
-    void flaggedThenEdited();
+    void flagAndEditTogether();
     void memoFull();
     void undoAfterMemoOverflow();
     void memoAcrossLayoutAndReading();
@@ -439,18 +439,63 @@ void tstGridEdit::editReadsBack() {
     QCOMPARE(cell(win, 3, 3), QString("Three"));
 }
 
-void tstGridEdit::flaggedThenEdited() {
+// Flag and edit are kept together: a title can be flagged before or after an edit, an
+// undo takes back the edit and leaves the flag, and the log holds both.
+void tstGridEdit::flagAndEditTogether() {
     winMain win;
     win.show();
     loadSrt(win);
-    win.griTitl->setCurrentCell(2, 3);
-    QTest::keyClick(win.griTitl, Qt::Key_Exclam);
-    QCOMPARE(cell(win, 2, 0), QString("I"));
+    const auto flag = [&win](int row) {
+        win.griTitl->setCurrentCell(row, 3);
+        QTest::keyClick(win.griTitl, Qt::Key_Exclam);
+    };
+    // The mark's text and the picture of its icon.
+    const auto mark = [&win](int row) {
+        const QTableWidgetItem* item = win.griTitl->item(row, 0);
+        QString icon = "none";
+        for (const char* name : {"flag", "edit", "flag_edit"}) {
+            const QImage want = QImage(QString(":/Imag/PELun_%1.png").arg(name))
+                                    .convertToFormat(QImage::Format_ARGB32);
+            if (!item->icon().isNull() && item->icon().pixmap(16, 16).toImage().convertToFormat(
+                                              QImage::Format_ARGB32) == want)
+                icon = name;
+        }
+        return item->text() + " " + icon;
+    };
+
+    flag(2);
+    QCOMPARE(mark(2), QString("I flag"));
     editCell(win, 2, 3, "Zwei");
-    QCOMPARE(cell(win, 2, 0), QString("E"));
-    win.fGridUndo();
-    QCOMPARE(cell(win, 2, 0), QString());
-    QVERIFY(win.griTitl->item(2, 0)->icon().isNull());
+    QCOMPARE(mark(2), QString("IE flag_edit"));
+    editCell(win, 3, 3, "Drei");
+    flag(3);
+    QCOMPARE(mark(3), QString("IE flag_edit"));
+    win.fFileLogx();
+    QCOMPARE(QString::fromUtf8(fileBytes(work("film.log"))),
+             QString("[Flag] Row 2 Col 1 : Text [Zwei...]\n"
+                     "[Edit] Row 2 Col 3 : [Two]? [Zwei]\n"
+                     "[Flag] Row 3 Col 1 : Text [Drei...]\n"
+                     "[Edit] Row 3 Col 3 : [Three]? [Drei]\n"));
+
+    // Unflagged, the edited title keeps its edit mark; flagged again, both.
+    flag(3);
+    QCOMPARE(mark(3), QString("E edit"));
+    flag(3);
+    QCOMPARE(mark(3), QString("IE flag_edit"));
+
+    // Each undo takes the edit back and leaves the flag, set before or after the edit.
+    QTest::keyClick(win.griTitl, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(mark(3), QString("I flag"));
+    QTest::keyClick(win.griTitl, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(mark(2), QString("I flag"));
+    QCOMPARE(cell(win, 2, 3), QString("Two"));
+    QVERIFY(!win.bGridModi);
+    win.fFileLogx();
+    QCOMPARE(QString::fromUtf8(fileBytes(work("film.log"))),
+             QString("[Flag] Row 2 Col 1 : Text [Two...]\n"
+                     "[Flag] Row 3 Col 1 : Text [Three...]\n"));
+    flag(2);
+    QCOMPARE(mark(2), QString(" none"));
 }
 
 void tstGridEdit::memoFull() {

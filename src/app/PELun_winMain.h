@@ -492,7 +492,7 @@ class winMain : public QWidget {
     bool fFileTextMaxi(int gridWidt, int dispWidt, int chars, int row, int place, int column);
     void fFileReadSrtx();
     // ==== section grid ====
-    // Toggles the flag of a title row; the start and end rows and edited rows keep theirs.
+    // Toggles the flag of a title row, edited or not; the start and end rows carry none.
     void fGridMarkRows(int row);
     void fGridEdit(int row, int column);
     void fGridEditMemo(int row, int column, const QString& oldx);

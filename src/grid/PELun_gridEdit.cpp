@@ -3,6 +3,7 @@
 #include "app/PELun_winMain.h"
 #include "files/PELun_srtxChck.h"
 #include "grid/PELun_diaGrid.h"
+#include "grid/PELun_gridFlag.h"
 #include "kit/PELun_kitText.h"
 #include "kit/PELun_menuSkin.h"
 #include "kit/PELun_messSkin.h"
@@ -174,13 +175,7 @@ void winMain::fGridEdit(int row, int column) {
             cell->setText(newx);
         else
             fGridItemSetx(newx, row, column);
-        QTableWidgetItem* mark = griTitl->item(row, 0);
-        if (!mark) {
-            fGridItemSetx(QString(), row, 0);
-            mark = griTitl->item(row, 0);
-        }
-        mark->setIcon(QIcon(":/Imag/PELun_edit.png"));
-        mark->setText("E");
+        fGridMarkSetx(griTitl, row, fGridMarkFlag(griTitl, row), true);
         fGridSaveIcon();
         fGridRows(row);
         fGridEditMemo(row, column, oldx);
@@ -244,17 +239,14 @@ void winMain::fGridUndo() {
         else
             fGridItemSetx(sMemoOldx[k], row, column);
 
-        // An earlier edit of the row keeps its mark, also one the full memo dropped.
+        // An earlier edit of the row keeps its mark, also one the full memo dropped; a flag
+        // stays whatever the edits.
         bool more = false;
         for (const fileMemo& gone : lMemoGone)
             if (gone.rows == row) more = true;
         for (int j = 1; j < k; ++j)
             if (iMemoRows[j] == row) more = true;
-        if (!more) {
-            auto* none = new QTableWidgetItem(QString());
-            none->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-            griTitl->setItem(row, 0, none);
-        }
+        fGridMarkSetx(griTitl, row, fGridMarkFlag(griTitl, row), more);
     }
     iMemoNumb = k - 1;
     ++iGridChan;
