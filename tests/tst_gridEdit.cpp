@@ -75,6 +75,34 @@ void answerEdit(const QString& keys, bool replace = true, bool cancel = false) {
     });
 }
 
+// One edit as the operator makes it: Ctrl+E on the cell, `text` put in the field as a whole
+// (keyClicks cannot type every character), then Return. A refused edit keeps its dialog
+// open behind the message: the message is answered, like any box where none belongs, and
+// the dialog then closed, so that a refusal fails a test at once instead of waiting on it.
+struct editTry {
+    QString mess;                  // the texts of the boxes shown, one a line
+    bool open = false;             // the dialog stayed open after Return
+    QString field = "<no dialog>"; // the field's text after Return
+};
+editTry tryEdit(winMain& win, int row, int column, const QString& text) {
+    editTry got;
+    win.griTitl->setCurrentCell(row, column);
+    pelunTest::whenModal(&win, [&got, text](QWidget* w) {
+        auto* edit = w->findChild<QLineEdit*>();
+        QVERIFY(edit);
+        edit->selectAll();
+        edit->insert(text);
+        QTest::keyClick(edit, Qt::Key_Return);
+        got.open = w->isVisible();
+        got.field = edit->text();
+        if (got.open) QTest::keyClick(edit, Qt::Key_Escape);
+    });
+    got.mess = pelunTest::boxesShown([&win]() {
+                   QTest::keyClick(win.griTitl, Qt::Key_E, Qt::ControlModifier);
+               }).join('\n');
+    return got;
+}
+
 // Answers the next message box (yes or no) and keeps its text.
 void answerBox(bool yes, QString* text = nullptr) {
     pelunTest::whenModal([=](QWidget* w) {
@@ -391,8 +419,8 @@ void tstGridEdit::checkedText() {
 }
 
 // An edit reads back from the saved file as the grid shows it: a pasted line break splits
-// no title, a tag left open in one title is not carried on to the next, and a line of
-// blanks ends no title early.
+// no title, a tag left open in one title is not carried on to the next, a line of blanks
+// ends no title early, and blanks, brackets and angles are stored as the reader tidies them.
 void tstGridEdit::editReadsBack_data() {
     QTest::addColumn<bool>("srtx");
     QTest::addColumn<int>("column");
@@ -407,6 +435,13 @@ void tstGridEdit::editReadsBack_data() {
     QTest::newRow("SubRip, underline left open") << true << 3 << "<u>Uno"
                                                  << "<u>Uno</u>";
     QTest::newRow("SubRip, line 2 of blanks") << true << 4 << QString::fromUtf8("  \u00a0 ") << "";
+    QTest::newRow("SubRip, blanks, brackets and doubled angles")
+        << true << 3 << "  a  b ( c ) <<d>>"
+        << "a b (c) <d>";
+    QTest::newRow("plain text, runs of angles") << false << 4 << "<<<x>>>> y"
+                                                << "<x> y";
+    QTest::newRow("SubRip, italic left open after an angle") << true << 3 << "<i>x<"
+                                                             << "<i>x</i>";
 }
 
 void tstGridEdit::editReadsBack() {
@@ -417,16 +452,10 @@ void tstGridEdit::editReadsBack() {
     winMain win;
     win.show();
     load(win, srtx);
-    win.griTitl->setCurrentCell(1, column);
-    pelunTest::whenModal([&](QWidget* w) {
-        auto* edit = w->findChild<QLineEdit*>();
-        QVERIFY(edit);
-        edit->selectAll();
-        edit->insert(text);
-        QTest::keyClick(edit, Qt::Key_Return);
-    });
-    QTest::keyClick(win.griTitl, Qt::Key_E, Qt::ControlModifier);
-    QCOMPARE(cell(win, 1, column).trimmed(), first);
+    const editTry got = tryEdit(win, 1, column, text);
+    QVERIFY2(got.mess.isEmpty(), qPrintable(got.mess));
+    QVERIFY(!got.open);
+    QCOMPARE(cell(win, 1, column), first);
     win.pGridSavePath = &fakeSave;
     savePath = work(srtx ? "back.srt" : "back.txt");
     win.fGridSave();

@@ -496,8 +496,8 @@ class winMain : public QWidget {
     void fGridMarkRows(int row);
     void fGridEdit(int row, int column);
     void fGridEditMemo(int row, int column, const QString& oldx);
-    // The field's text as the column stores it: on one line, and in a title line with the
-    // style tags it opens closed.
+    // The field's text as the column stores it: on one line, and a title line as the reader
+    // would read it back, with the style tags it opens closed.
     static QString fGridEditText(int column, const QString& text);
     // True when the text may go into the column; else tells the operator why not.
     bool fGridEditVali(int column, const QString& text);

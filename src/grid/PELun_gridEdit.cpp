@@ -2,6 +2,7 @@
 // confirmed edit, and undo, most recent edit first.
 #include "app/PELun_winMain.h"
 #include "files/PELun_srtxChck.h"
+#include "files/PELun_textNorm.h"
 #include "grid/PELun_diaGrid.h"
 #include "grid/PELun_gridFlag.h"
 #include "kit/PELun_kitText.h"
@@ -185,7 +186,8 @@ void winMain::fGridEdit(int row, int column) {
 
 QString winMain::fGridEditText(int column, const QString& text) {
     const QString flat = fEditFlat(text);
-    return column >= 3 ? fEditTagsClose(flat) : flat;
+    // Tidied after the tags are closed: a closing tag after a "<" makes a run of two.
+    return column >= 3 ? fTextLineTidy(fEditTagsClose(flat)) : flat;
 }
 
 bool winMain::fGridEditVali(int column, const QString& text) {
