@@ -178,6 +178,7 @@ class tstGridEdit : public QObject {
     void editReadsBack_data();
     void editReadsBack();
     void flagAndEditTogether();
+    void timesMendedOneAfterTheOther();
     void memoFull();
     void undoAfterMemoOverflow();
     void memoAcrossLayoutAndReading();
@@ -327,9 +328,12 @@ void tstGridEdit::refused() {
 
 // What the saved file could not hold, or would not read back, is refused with a message;
 // the cell keeps its text and the field the typed one, for the operator to correct. A text
-// on several lines (pasted) is put on one, and an open style tag is closed.
+// on several lines (pasted) is put on one, and an open style tag is closed. A time out of
+// order with its title's other time or the neighbouring title's is refused in the reader's
+// words (titles 1 to 3 run 1-2 s, 3-4 s, 5-6 s).
 void tstGridEdit::checkedText_data() {
     QTest::addColumn<bool>("srtx");
+    QTest::addColumn<int>("row");
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("stored");  // the field's text once taken in, or kept on refusal
@@ -338,8 +342,12 @@ void tstGridEdit::checkedText_data() {
     const QString slash = "A plain-text title line";
     const auto row = [](const char* name, bool srtx, int column, const QString& text,
                         const QString& refusal, const QString& stored = QString()) {
-        QTest::newRow(name) << srtx << column << text << (stored.isNull() ? text : stored)
+        QTest::newRow(name) << srtx << 1 << column << text << (stored.isNull() ? text : stored)
                             << refusal;
+    };
+    const auto order = [](const char* name, int row, int column, const QString& text,
+                          const QString& refusal) {
+        QTest::newRow(name) << true << row << column << text << text << refusal;
     };
     row("time in, one hour digit", true, 1, "0:00:03,000", time);
     row("time out, 60 minutes", true, 2, "00:60:00,000", time);
@@ -352,10 +360,19 @@ void tstGridEdit::checkedText_data() {
     row("time in, hour 24", true, 1, "24:00:00,000", time);
     row("time out, hour 99", true, 2, "99:59:59,999", time);
     row("time in, line break inside", true, 1, "00:00:03\n,500", time, "00:00:03 ,500");
-    row("time out, last of a day", true, 2, "23:59:59,999", "");
-    row("time out, end marker", true, 2, "99:99:99,999", "");
+    order("time out, last of a day", 3, 2, "23:59:59,999", "");
+    order("time out, end marker", 3, 2, "99:99:99,999", "");
     row("time in, zero", true, 1, "00:00:00,000", "");
-    row("time in, pasted with its line end", true, 1, "00:00:03,500\n", "", "00:00:03,500");
+    row("time in, pasted with its line end", true, 1, "00:00:01,500\n", "", "00:00:01,500");
+    const QString inOut = QString::fromUtf8("Timecode · time in >= time out");
+    const QString prevOut = QString::fromUtf8("Timecode · time in < previous time out");
+    order("time in at its time out", 1, 1, "00:00:02,000", "1 - " + inOut);
+    order("time in after its time out", 2, 1, "00:00:04,500", "2 - " + inOut);
+    order("time in before the previous time out", 2, 1, "00:00:01,999", "2 - " + prevOut);
+    order("time in at the previous time out", 2, 1, "00:00:02,000", "");
+    order("time out at its time in", 2, 2, "00:00:03,000", "2 - " + inOut);
+    order("time out after the next time in", 2, 2, "00:00:05,001", "3 - " + prevOut);
+    order("time out at the next time in", 2, 2, "00:00:05,000", "");
     row("plain text, backslash", false, 3, "one\\two", slash);
     row("plain text, line 2 backslash", false, 4, "\\", slash);
     row("SubRip line, backslash", true, 4, "a\\b", "");
@@ -373,6 +390,7 @@ void tstGridEdit::checkedText_data() {
 
 void tstGridEdit::checkedText() {
     QFETCH(bool, srtx);
+    QFETCH(int, row);
     QFETCH(int, column);
     QFETCH(QString, text);
     QFETCH(QString, stored);
@@ -380,40 +398,21 @@ void tstGridEdit::checkedText() {
     winMain win;
     win.show();
     load(win, srtx);
-    const QString old = cell(win, 1, column);
-    QString field = "<no dialog>";
-    bool open = false;
-    win.griTitl->setCurrentCell(1, column);
-    pelunTest::whenModal([&](QWidget* w) {
-        auto* edit = w->findChild<QLineEdit*>();
-        QVERIFY(edit);
-        edit->selectAll();
-        edit->insert(text); // typed as a whole: keyClicks cannot type every character
-        field = edit->text();
-        QTest::keyClick(edit, Qt::Key_Return);
-        open = w->isVisible();
-        if (open) {
-            field = edit->text();
-            QTest::keyClick(edit, Qt::Key_Escape);
-        }
-    });
-    // Any box is answered: one where none belongs, or a second one, cannot hang the test.
-    const QString mess = pelunTest::boxesShown([&]() {
-                             QTest::keyClick(win.griTitl, Qt::Key_E, Qt::ControlModifier);
-                         }).join('\n');
+    const QString old = cell(win, row, column);
+    const editTry got = tryEdit(win, row, column, text);
     if (refusal.isEmpty()) {
-        QCOMPARE(mess, QString());
-        QVERIFY(!open);
-        QCOMPARE(cell(win, 1, column), stored);
+        QCOMPARE(got.mess, QString());
+        QVERIFY(!got.open);
+        QCOMPARE(cell(win, row, column), stored);
         QCOMPARE(win.iMemoNumb, 1);
         QCOMPARE(win.sMemoNewx[1], stored);
         return;
     }
-    QVERIFY2(mess.contains(refusal), qPrintable(mess));
-    QVERIFY(open);
-    QCOMPARE(field, stored);
-    QCOMPARE(cell(win, 1, column), old);
-    QCOMPARE(cell(win, 1, 0), QString());
+    QVERIFY2(got.mess.contains(refusal), qPrintable(got.mess));
+    QVERIFY(got.open);
+    QCOMPARE(got.field, stored);
+    QCOMPARE(cell(win, row, column), old);
+    QCOMPARE(cell(win, row, 0), QString());
     QCOMPARE(win.iMemoNumb, 0);
     QVERIFY(!win.bGridModi);
 }
@@ -525,6 +524,52 @@ void tstGridEdit::flagAndEditTogether() {
                      "[Flag] Row 3 Col 1 : Text [Three...]\n"));
     flag(2);
     QCOMPARE(mark(2), QString(" none"));
+}
+
+// Times read out of order are mended one after the other: an edit is refused only for a
+// finding it brings to its title or the next, in the reader's words, and the field keeps the
+// typed time meanwhile. Title 3 is read with its time in after its time out.
+void tstGridEdit::timesMendedOneAfterTheOther() {
+    winMain win;
+    win.show();
+    pelunTest::writeSrt("order.srt", "1\n00:00:01,000 --> 00:00:02,000\nOne\n\n"
+                                     "2\n00:00:03,000 --> 00:00:04,000\nTwo\n\n"
+                                     "3\n00:00:07,000 --> 00:00:06,500\nThree\n\n"
+                                     "4\n00:00:08,000 --> 00:00:09,000\nFour\n");
+    pelunTest::readFile(win, work("order.srt"));
+    QVERIFY(win.sFileErro.contains(
+        QString::fromUtf8("3 (file line 10) - Timecode · time in >= time out")));
+    const QString inOut = QString::fromUtf8(" - Timecode · time in >= time out");
+    const QString prevOut = QString::fromUtf8(" - Timecode · time in < previous time out");
+    struct step {
+        int row, column;
+        const char* time;
+        QString refusal;
+    };
+    const step steps[] = {
+        {2, 1, "00:00:04,500", "2" + inOut}, // title 2 moved later: its time out first
+        {2, 2, "00:00:05,500", ""},
+        {2, 1, "00:00:04,500", ""},
+        {2, 2, "00:00:07,500", ""},            // title 3's own fault is found first, as before
+        {3, 2, "00:00:07,800", "3" + prevOut}, // mended, it would lie in title 2's time
+        {2, 2, "00:00:06,000", ""},
+        {3, 2, "00:00:07,800", ""},
+    };
+    for (const step& s : steps) {
+        const editTry got = tryEdit(win, s.row, s.column, s.time);
+        QCOMPARE(got.mess, s.refusal);
+        QCOMPARE(got.open, !s.refusal.isEmpty());
+        QCOMPARE(got.field, QString(s.time));
+        if (s.refusal.isEmpty()) QCOMPARE(cell(win, s.row, s.column), QString(s.time));
+    }
+    QCOMPARE(win.iMemoNumb, 5);
+
+    win.pGridSavePath = &fakeSave;
+    savePath = work("order saved.srt");
+    win.fGridSave();
+    pelunTest::readFile(win, savePath);
+    QVERIFY2(win.sFileErro.isEmpty(), qPrintable(win.sFileErro));
+    QCOMPARE(win.iGridLast, 5);
 }
 
 void tstGridEdit::memoFull() {

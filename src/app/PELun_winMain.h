@@ -499,8 +499,8 @@ class winMain : public QWidget {
     // The field's text as the column stores it: on one line, and a title line as the reader
     // would read it back, with the style tags it opens closed.
     static QString fGridEditText(int column, const QString& text);
-    // True when the text may go into the column; else tells the operator why not.
-    bool fGridEditVali(int column, const QString& text);
+    // True when the text may go into the cell; else tells the operator why not.
+    bool fGridEditVali(int row, int column, const QString& text);
     // The save dialog and the writer of the loaded file's kind, without the guards of
     // fGridSave; a failed write is reported and keeps the file marked as edited.
     void fGridSaveAs();
