@@ -179,6 +179,8 @@ class tstGridEdit : public QObject {
     void editReadsBack();
     void flagAndEditTogether();
     void timesMendedOneAfterTheOther();
+    void undoRedrawsShownTitle_data();
+    void undoRedrawsShownTitle();
     void memoFull();
     void undoAfterMemoOverflow();
     void memoAcrossLayoutAndReading();
@@ -570,6 +572,45 @@ void tstGridEdit::timesMendedOneAfterTheOther() {
     pelunTest::readFile(win, savePath);
     QVERIFY2(win.sFileErro.isEmpty(), qPrintable(win.sFileErro));
     QCOMPARE(win.iGridLast, 5);
+}
+
+// An undo of the title on the display draws it again with its restored text: the audience
+// never reads what the operator took back. The empty line between titles stays empty, and
+// another title shown stays. Keys: 'D' Down, 'U' Up, 'E' title 1 edited to "Uno", 'Z' Ctrl+Z.
+void tstGridEdit::undoRedrawsShownTitle_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown"); // display line 1 after the keys
+    QTest::newRow("the edited title shown") << "DEZ"
+                                            << "One";
+    QTest::newRow("the empty line after it") << "DEDZ"
+                                             << "";
+    QTest::newRow("the next title shown") << "DEDDZ"
+                                          << "Two";
+    QTest::newRow("shown again by a step back") << "DEDUZ"
+                                                << "One";
+}
+
+void tstGridEdit::undoRedrawsShownTitle() {
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    winMain win;
+    win.show();
+    loadTxt(win); // manual mode: the first step shows title 1
+    QImage before;
+    for (const QChar k : keys) {
+        if (k == 'E') {
+            editCell(win, 1, 3, "Uno");
+            QCOMPARE(win.objRow1.text, QString("Uno"));
+        } else if (k == 'Z') {
+            QTest::keyClick(win.griTitl, Qt::Key_Z, Qt::ControlModifier);
+        } else {
+            QTest::keyClick(win.griTitl, k == 'D' ? Qt::Key_Down : Qt::Key_Up);
+        }
+        if (before.isNull() && win.objRow1.text == "One") before = win.texRow1->pixmap().toImage();
+    }
+    QCOMPARE(cell(win, 1, 3), QString("One"));
+    QCOMPARE(win.objRow1.text, shown);
+    if (shown == "One") QCOMPARE(win.texRow1->pixmap().toImage(), before);
 }
 
 void tstGridEdit::memoFull() {

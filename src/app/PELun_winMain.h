@@ -191,6 +191,8 @@ class winMain : public QWidget {
     bool bAutoRunn = false, bAutoTimr = false;
     int iAutoRows = 0;
     bool bEmptLine = false, bStepForw = false;
+    // The grid row whose title the display lines hold; -1 while they hold none.
+    int iRowsShow = -1;
     QTime tAutoClok, tAutoShow, tAutoHide, tAutoStop;
 
     // ---- Application, files, styles and timers ----

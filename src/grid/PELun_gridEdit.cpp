@@ -278,6 +278,8 @@ void winMain::fGridUndo() {
         for (int j = 1; j < k; ++j)
             if (iMemoRows[j] == row) more = true;
         fGridMarkSetx(griTitl, row, fGridMarkFlag(griTitl, row), more);
+        // The audience must not go on reading a text the operator took back.
+        if (row == iRowsShow) fGridRows(row);
     }
     iMemoNumb = k - 1;
     ++iGridChan;
