@@ -318,14 +318,20 @@ void tstGridEdit::refused() {
     winMain win;
     win.show();
     load(win, !text);
-    if (timer) win.fGridEditDisa();
+    if (timer) {
+        editCell(win, 2, 3, "Zwei"); // before the timer starts
+        win.fGridEditDisa();
+    }
     win.griTitl->setCurrentCell(row, column);
     QString mess;
     answerBox(true, &mess);
     QTest::keyClick(win.griTitl, Qt::Key_E, Qt::ControlModifier);
     QVERIFY2(mess.contains("Nothing to edit."), qPrintable(mess));
-    QVERIFY(!win.bGridModi);
-    QCOMPARE(win.iMemoNumb, 0);
+    // Undo waits for the timer too.
+    QTest::keyClick(win.griTitl, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(win.bGridModi, timer);
+    QCOMPARE(win.iMemoNumb, timer ? 1 : 0);
+    if (timer) QCOMPARE(cell(win, 2, 3), QString("Zwei"));
 }
 
 // What the saved file could not hold, or would not read back, is refused with a message;
@@ -660,6 +666,11 @@ void tstGridEdit::undoAfterMemoOverflow() {
     QCOMPARE(cell(win, 2, 3), QString("Two"));
     QCOMPARE(cell(win, 3, 3), QString("Three"));
     QCOMPARE(cell(win, 2, 0), QString());
+    QCOMPARE(cell(win, 1, 3), QString("Uno"));
+    QCOMPARE(cell(win, 1, 0), QString("E"));
+    // Undone, a later edit of that title leaves the mark of the dropped one.
+    editCell(win, 1, 3, "Eins");
+    win.fGridUndo();
     QCOMPARE(cell(win, 1, 3), QString("Uno"));
     QCOMPARE(cell(win, 1, 0), QString("E"));
     QVERIFY(win.bGridModi);
