@@ -75,6 +75,34 @@ void answerEdit(const QString& keys, bool replace = true, bool cancel = false) {
     });
 }
 
+// One edit as the operator makes it: Ctrl+E on the cell, `text` put in the field as a whole
+// (keyClicks cannot type every character), then Return. A refused edit keeps its dialog
+// open behind the message: the message is answered, like any box where none belongs, and
+// the dialog then closed, so that a refusal fails a test at once instead of waiting on it.
+struct editTry {
+    QString mess;                  // the texts of the boxes shown, one a line
+    bool open = false;             // the dialog stayed open after Return
+    QString field = "<no dialog>"; // the field's text after Return
+};
+editTry tryEdit(winMain& win, int row, int column, const QString& text) {
+    editTry got;
+    win.griTitl->setCurrentCell(row, column);
+    pelunTest::whenModal(&win, [&got, text](QWidget* w) {
+        auto* edit = w->findChild<QLineEdit*>();
+        QVERIFY(edit);
+        edit->selectAll();
+        edit->insert(text);
+        QTest::keyClick(edit, Qt::Key_Return);
+        got.open = w->isVisible();
+        got.field = edit->text();
+        if (got.open) QTest::keyClick(edit, Qt::Key_Escape);
+    });
+    got.mess = pelunTest::boxesShown([&win]() {
+                   QTest::keyClick(win.griTitl, Qt::Key_E, Qt::ControlModifier);
+               }).join('\n');
+    return got;
+}
+
 // Answers the next message box (yes or no) and keeps its text.
 void answerBox(bool yes, QString* text = nullptr) {
     pelunTest::whenModal([=](QWidget* w) {
@@ -149,7 +177,10 @@ class tstGridEdit : public QObject {
     void checkedText();
     void editReadsBack_data();
     void editReadsBack();
-    void flaggedThenEdited();
+    void flagAndEditTogether();
+    void timesMendedOneAfterTheOther();
+    void undoRedrawsShownTitle_data();
+    void undoRedrawsShownTitle();
     void memoFull();
     void undoAfterMemoOverflow();
     void memoAcrossLayoutAndReading();
@@ -287,21 +318,30 @@ void tstGridEdit::refused() {
     winMain win;
     win.show();
     load(win, !text);
-    if (timer) win.fGridEditDisa();
+    if (timer) {
+        editCell(win, 2, 3, "Zwei"); // before the timer starts
+        win.fGridEditDisa();
+    }
     win.griTitl->setCurrentCell(row, column);
     QString mess;
     answerBox(true, &mess);
     QTest::keyClick(win.griTitl, Qt::Key_E, Qt::ControlModifier);
     QVERIFY2(mess.contains("Nothing to edit."), qPrintable(mess));
-    QVERIFY(!win.bGridModi);
-    QCOMPARE(win.iMemoNumb, 0);
+    // Undo waits for the timer too.
+    QTest::keyClick(win.griTitl, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(win.bGridModi, timer);
+    QCOMPARE(win.iMemoNumb, timer ? 1 : 0);
+    if (timer) QCOMPARE(cell(win, 2, 3), QString("Zwei"));
 }
 
 // What the saved file could not hold, or would not read back, is refused with a message;
 // the cell keeps its text and the field the typed one, for the operator to correct. A text
-// on several lines (pasted) is put on one, and an open style tag is closed.
+// on several lines (pasted) is put on one, and an open style tag is closed. A time out of
+// order with its title's other time or the neighbouring title's is refused in the reader's
+// words (titles 1 to 3 run 1-2 s, 3-4 s, 5-6 s).
 void tstGridEdit::checkedText_data() {
     QTest::addColumn<bool>("srtx");
+    QTest::addColumn<int>("row");
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("stored");  // the field's text once taken in, or kept on refusal
@@ -310,8 +350,12 @@ void tstGridEdit::checkedText_data() {
     const QString slash = "A plain-text title line";
     const auto row = [](const char* name, bool srtx, int column, const QString& text,
                         const QString& refusal, const QString& stored = QString()) {
-        QTest::newRow(name) << srtx << column << text << (stored.isNull() ? text : stored)
+        QTest::newRow(name) << srtx << 1 << column << text << (stored.isNull() ? text : stored)
                             << refusal;
+    };
+    const auto order = [](const char* name, int row, int column, const QString& text,
+                          const QString& refusal) {
+        QTest::newRow(name) << true << row << column << text << text << refusal;
     };
     row("time in, one hour digit", true, 1, "0:00:03,000", time);
     row("time out, 60 minutes", true, 2, "00:60:00,000", time);
@@ -324,10 +368,19 @@ void tstGridEdit::checkedText_data() {
     row("time in, hour 24", true, 1, "24:00:00,000", time);
     row("time out, hour 99", true, 2, "99:59:59,999", time);
     row("time in, line break inside", true, 1, "00:00:03\n,500", time, "00:00:03 ,500");
-    row("time out, last of a day", true, 2, "23:59:59,999", "");
-    row("time out, end marker", true, 2, "99:99:99,999", "");
+    order("time out, last of a day", 3, 2, "23:59:59,999", "");
+    order("time out, end marker", 3, 2, "99:99:99,999", "");
     row("time in, zero", true, 1, "00:00:00,000", "");
-    row("time in, pasted with its line end", true, 1, "00:00:03,500\n", "", "00:00:03,500");
+    row("time in, pasted with its line end", true, 1, "00:00:01,500\n", "", "00:00:01,500");
+    const QString inOut = QString::fromUtf8("Timecode · time in >= time out");
+    const QString prevOut = QString::fromUtf8("Timecode · time in < previous time out");
+    order("time in at its time out", 1, 1, "00:00:02,000", "1 - " + inOut);
+    order("time in after its time out", 2, 1, "00:00:04,500", "2 - " + inOut);
+    order("time in before the previous time out", 2, 1, "00:00:01,999", "2 - " + prevOut);
+    order("time in at the previous time out", 2, 1, "00:00:02,000", "");
+    order("time out at its time in", 2, 2, "00:00:03,000", "2 - " + inOut);
+    order("time out after the next time in", 2, 2, "00:00:05,001", "3 - " + prevOut);
+    order("time out at the next time in", 2, 2, "00:00:05,000", "");
     row("plain text, backslash", false, 3, "one\\two", slash);
     row("plain text, line 2 backslash", false, 4, "\\", slash);
     row("SubRip line, backslash", true, 4, "a\\b", "");
@@ -345,6 +398,7 @@ void tstGridEdit::checkedText_data() {
 
 void tstGridEdit::checkedText() {
     QFETCH(bool, srtx);
+    QFETCH(int, row);
     QFETCH(int, column);
     QFETCH(QString, text);
     QFETCH(QString, stored);
@@ -352,47 +406,28 @@ void tstGridEdit::checkedText() {
     winMain win;
     win.show();
     load(win, srtx);
-    const QString old = cell(win, 1, column);
-    QString field = "<no dialog>";
-    bool open = false;
-    win.griTitl->setCurrentCell(1, column);
-    pelunTest::whenModal([&](QWidget* w) {
-        auto* edit = w->findChild<QLineEdit*>();
-        QVERIFY(edit);
-        edit->selectAll();
-        edit->insert(text); // typed as a whole: keyClicks cannot type every character
-        field = edit->text();
-        QTest::keyClick(edit, Qt::Key_Return);
-        open = w->isVisible();
-        if (open) {
-            field = edit->text();
-            QTest::keyClick(edit, Qt::Key_Escape);
-        }
-    });
-    // Any box is answered: one where none belongs, or a second one, cannot hang the test.
-    const QString mess = pelunTest::boxesShown([&]() {
-                             QTest::keyClick(win.griTitl, Qt::Key_E, Qt::ControlModifier);
-                         }).join('\n');
+    const QString old = cell(win, row, column);
+    const editTry got = tryEdit(win, row, column, text);
     if (refusal.isEmpty()) {
-        QCOMPARE(mess, QString());
-        QVERIFY(!open);
-        QCOMPARE(cell(win, 1, column), stored);
+        QCOMPARE(got.mess, QString());
+        QVERIFY(!got.open);
+        QCOMPARE(cell(win, row, column), stored);
         QCOMPARE(win.iMemoNumb, 1);
         QCOMPARE(win.sMemoNewx[1], stored);
         return;
     }
-    QVERIFY2(mess.contains(refusal), qPrintable(mess));
-    QVERIFY(open);
-    QCOMPARE(field, stored);
-    QCOMPARE(cell(win, 1, column), old);
-    QCOMPARE(cell(win, 1, 0), QString());
+    QVERIFY2(got.mess.contains(refusal), qPrintable(got.mess));
+    QVERIFY(got.open);
+    QCOMPARE(got.field, stored);
+    QCOMPARE(cell(win, row, column), old);
+    QCOMPARE(cell(win, row, 0), QString());
     QCOMPARE(win.iMemoNumb, 0);
     QVERIFY(!win.bGridModi);
 }
 
 // An edit reads back from the saved file as the grid shows it: a pasted line break splits
-// no title, a tag left open in one title is not carried on to the next, and a line of
-// blanks ends no title early.
+// no title, a tag left open in one title is not carried on to the next, a line of blanks
+// ends no title early, and blanks, brackets and angles are stored as the reader tidies them.
 void tstGridEdit::editReadsBack_data() {
     QTest::addColumn<bool>("srtx");
     QTest::addColumn<int>("column");
@@ -407,6 +442,13 @@ void tstGridEdit::editReadsBack_data() {
     QTest::newRow("SubRip, underline left open") << true << 3 << "<u>Uno"
                                                  << "<u>Uno</u>";
     QTest::newRow("SubRip, line 2 of blanks") << true << 4 << QString::fromUtf8("  \u00a0 ") << "";
+    QTest::newRow("SubRip, blanks, brackets and doubled angles")
+        << true << 3 << "  a  b ( c ) <<d>>"
+        << "a b (c) <d>";
+    QTest::newRow("plain text, runs of angles") << false << 4 << "<<<x>>>> y"
+                                                << "<x> y";
+    QTest::newRow("SubRip, italic left open after an angle") << true << 3 << "<i>x<"
+                                                             << "<i>x</i>";
 }
 
 void tstGridEdit::editReadsBack() {
@@ -417,16 +459,10 @@ void tstGridEdit::editReadsBack() {
     winMain win;
     win.show();
     load(win, srtx);
-    win.griTitl->setCurrentCell(1, column);
-    pelunTest::whenModal([&](QWidget* w) {
-        auto* edit = w->findChild<QLineEdit*>();
-        QVERIFY(edit);
-        edit->selectAll();
-        edit->insert(text);
-        QTest::keyClick(edit, Qt::Key_Return);
-    });
-    QTest::keyClick(win.griTitl, Qt::Key_E, Qt::ControlModifier);
-    QCOMPARE(cell(win, 1, column).trimmed(), first);
+    const editTry got = tryEdit(win, 1, column, text);
+    QVERIFY2(got.mess.isEmpty(), qPrintable(got.mess));
+    QVERIFY(!got.open);
+    QCOMPARE(cell(win, 1, column), first);
     win.pGridSavePath = &fakeSave;
     savePath = work(srtx ? "back.srt" : "back.txt");
     win.fGridSave();
@@ -439,18 +475,148 @@ void tstGridEdit::editReadsBack() {
     QCOMPARE(cell(win, 3, 3), QString("Three"));
 }
 
-void tstGridEdit::flaggedThenEdited() {
+// Flag and edit are kept together: a title can be flagged before or after an edit, an
+// undo takes back the edit and leaves the flag, and the log holds both.
+void tstGridEdit::flagAndEditTogether() {
     winMain win;
     win.show();
     loadSrt(win);
-    win.griTitl->setCurrentCell(2, 3);
-    QTest::keyClick(win.griTitl, Qt::Key_Exclam);
-    QCOMPARE(cell(win, 2, 0), QString("I"));
+    const auto flag = [&win](int row) {
+        win.griTitl->setCurrentCell(row, 3);
+        QTest::keyClick(win.griTitl, Qt::Key_Exclam);
+    };
+    // The mark's text and the picture of its icon.
+    const auto mark = [&win](int row) {
+        const QTableWidgetItem* item = win.griTitl->item(row, 0);
+        QString icon = "none";
+        for (const char* name : {"flag", "edit", "flag_edit"}) {
+            const QImage want = QImage(QString(":/Imag/PELun_%1.png").arg(name))
+                                    .convertToFormat(QImage::Format_ARGB32);
+            if (!item->icon().isNull() && item->icon().pixmap(16, 16).toImage().convertToFormat(
+                                              QImage::Format_ARGB32) == want)
+                icon = name;
+        }
+        return item->text() + " " + icon;
+    };
+
+    flag(2);
+    QCOMPARE(mark(2), QString("I flag"));
     editCell(win, 2, 3, "Zwei");
-    QCOMPARE(cell(win, 2, 0), QString("E"));
-    win.fGridUndo();
-    QCOMPARE(cell(win, 2, 0), QString());
-    QVERIFY(win.griTitl->item(2, 0)->icon().isNull());
+    QCOMPARE(mark(2), QString("IE flag_edit"));
+    editCell(win, 3, 3, "Drei");
+    flag(3);
+    QCOMPARE(mark(3), QString("IE flag_edit"));
+    win.fFileLogx();
+    QCOMPARE(QString::fromUtf8(fileBytes(work("film.log"))),
+             QString("[Flag] Row 2 Col 1 : Text [Zwei...]\n"
+                     "[Edit] Row 2 Col 3 : [Two]? [Zwei]\n"
+                     "[Flag] Row 3 Col 1 : Text [Drei...]\n"
+                     "[Edit] Row 3 Col 3 : [Three]? [Drei]\n"));
+
+    // Unflagged, the edited title keeps its edit mark; flagged again, both.
+    flag(3);
+    QCOMPARE(mark(3), QString("E edit"));
+    flag(3);
+    QCOMPARE(mark(3), QString("IE flag_edit"));
+
+    // Each undo takes the edit back and leaves the flag, set before or after the edit.
+    QTest::keyClick(win.griTitl, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(mark(3), QString("I flag"));
+    QTest::keyClick(win.griTitl, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(mark(2), QString("I flag"));
+    QCOMPARE(cell(win, 2, 3), QString("Two"));
+    QVERIFY(!win.bGridModi);
+    win.fFileLogx();
+    QCOMPARE(QString::fromUtf8(fileBytes(work("film.log"))),
+             QString("[Flag] Row 2 Col 1 : Text [Two...]\n"
+                     "[Flag] Row 3 Col 1 : Text [Three...]\n"));
+    flag(2);
+    QCOMPARE(mark(2), QString(" none"));
+}
+
+// Times read out of order are mended one after the other: an edit is refused only for a
+// finding it brings to its title or the next, in the reader's words, and the field keeps the
+// typed time meanwhile. Title 3 is read with its time in after its time out.
+void tstGridEdit::timesMendedOneAfterTheOther() {
+    winMain win;
+    win.show();
+    pelunTest::writeSrt("order.srt", "1\n00:00:01,000 --> 00:00:02,000\nOne\n\n"
+                                     "2\n00:00:03,000 --> 00:00:04,000\nTwo\n\n"
+                                     "3\n00:00:07,000 --> 00:00:06,500\nThree\n\n"
+                                     "4\n00:00:08,000 --> 00:00:09,000\nFour\n");
+    pelunTest::readFile(win, work("order.srt"));
+    QVERIFY(win.sFileErro.contains(
+        QString::fromUtf8("3 (file line 10) - Timecode · time in >= time out")));
+    const QString inOut = QString::fromUtf8(" - Timecode · time in >= time out");
+    const QString prevOut = QString::fromUtf8(" - Timecode · time in < previous time out");
+    struct step {
+        int row, column;
+        const char* time;
+        QString refusal;
+    };
+    const step steps[] = {
+        {2, 1, "00:00:04,500", "2" + inOut}, // title 2 moved later: its time out first
+        {2, 2, "00:00:05,500", ""},
+        {2, 1, "00:00:04,500", ""},
+        {2, 2, "00:00:07,500", ""},            // title 3's own fault is found first, as before
+        {3, 2, "00:00:07,800", "3" + prevOut}, // mended, it would lie in title 2's time
+        {2, 2, "00:00:06,000", ""},
+        {3, 2, "00:00:07,800", ""},
+    };
+    for (const step& s : steps) {
+        const editTry got = tryEdit(win, s.row, s.column, s.time);
+        QCOMPARE(got.mess, s.refusal);
+        QCOMPARE(got.open, !s.refusal.isEmpty());
+        QCOMPARE(got.field, QString(s.time));
+        if (s.refusal.isEmpty()) QCOMPARE(cell(win, s.row, s.column), QString(s.time));
+    }
+    QCOMPARE(win.iMemoNumb, 5);
+
+    win.pGridSavePath = &fakeSave;
+    savePath = work("order saved.srt");
+    win.fGridSave();
+    pelunTest::readFile(win, savePath);
+    QVERIFY2(win.sFileErro.isEmpty(), qPrintable(win.sFileErro));
+    QCOMPARE(win.iGridLast, 5);
+}
+
+// An undo of the title on the display draws it again with its restored text: the audience
+// never reads what the operator took back. The empty line between titles stays empty, and
+// another title shown stays. Keys: 'D' Down, 'U' Up, 'E' title 1 edited to "Uno", 'Z' Ctrl+Z.
+void tstGridEdit::undoRedrawsShownTitle_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown"); // display line 1 after the keys
+    QTest::newRow("the edited title shown") << "DEZ"
+                                            << "One";
+    QTest::newRow("the empty line after it") << "DEDZ"
+                                             << "";
+    QTest::newRow("the next title shown") << "DEDDZ"
+                                          << "Two";
+    QTest::newRow("shown again by a step back") << "DEDUZ"
+                                                << "One";
+}
+
+void tstGridEdit::undoRedrawsShownTitle() {
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    winMain win;
+    win.show();
+    loadTxt(win); // manual mode: the first step shows title 1
+    QImage before;
+    for (const QChar k : keys) {
+        if (k == 'E') {
+            editCell(win, 1, 3, "Uno");
+            QCOMPARE(win.objRow1.text, QString("Uno"));
+        } else if (k == 'Z') {
+            QTest::keyClick(win.griTitl, Qt::Key_Z, Qt::ControlModifier);
+        } else {
+            QTest::keyClick(win.griTitl, k == 'D' ? Qt::Key_Down : Qt::Key_Up);
+        }
+        if (before.isNull() && win.objRow1.text == "One") before = win.texRow1->pixmap().toImage();
+    }
+    QCOMPARE(cell(win, 1, 3), QString("One"));
+    QCOMPARE(win.objRow1.text, shown);
+    if (shown == "One") QCOMPARE(win.texRow1->pixmap().toImage(), before);
 }
 
 void tstGridEdit::memoFull() {
@@ -500,6 +666,11 @@ void tstGridEdit::undoAfterMemoOverflow() {
     QCOMPARE(cell(win, 2, 3), QString("Two"));
     QCOMPARE(cell(win, 3, 3), QString("Three"));
     QCOMPARE(cell(win, 2, 0), QString());
+    QCOMPARE(cell(win, 1, 3), QString("Uno"));
+    QCOMPARE(cell(win, 1, 0), QString("E"));
+    // Undone, a later edit of that title leaves the mark of the dropped one.
+    editCell(win, 1, 3, "Eins");
+    win.fGridUndo();
     QCOMPARE(cell(win, 1, 3), QString("Uno"));
     QCOMPARE(cell(win, 1, 0), QString("E"));
     QVERIFY(win.bGridModi);

@@ -270,7 +270,7 @@ void tstGridFind::flagKeys() {
     QTest::keyClick(win.griTitl, Qt::Key_Exclam, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(markText(win, 1), QString());
 
-    // Start and end rows, and an edited row, keep their marks.
+    // Start and end rows carry no mark.
     for (int row : {0, 4}) {
         win.griTitl->setCurrentCell(row, 1);
         for (const auto& [key, mods] : {std::pair(Qt::Key_Exclam, Qt::NoModifier),
@@ -280,11 +280,6 @@ void tstGridFind::flagKeys() {
             QVERIFY(!markIcon(win, row));
         }
     }
-    win.griTitl->item(3, 0)->setText("E");
-    win.griTitl->setCurrentCell(3, 1);
-    QTest::keyClick(win.griTitl, Qt::Key_Exclam);
-    QCOMPARE(markText(win, 3), QString("E"));
-    QVERIFY(!markIcon(win, 3));
 
     // Keypad "/" does nothing while the grid is hidden.
     win.griTitl->setCurrentCell(1, 1);

@@ -430,6 +430,39 @@ class tstQuit : public QObject {
         QCOMPARE(pelunTest::fileBytes(pelunTest::work("during.log")), kEditLog);
     }
 
+    // An undo while the dialog is open, after the edit was saved, leaves the grid unlike the
+    // saved copy: Confirm asks about it.
+    void undoWhileTheDialogIsOpenIsAskedAbout() {
+        winMain win;
+        win.pMenuTimr->stop();
+        win.show();
+        readAndEdit(win, "undone.txt");
+        win.pGridSavePath = [](QWidget*, const QString&, const QString&, const QString&) {
+            return pelunTest::work("undone copy.txt");
+        };
+        QStringList seen;
+        const int rc = pelunTest::runEventLoop([&]() {
+            pelunTest::whenModal(&win, [&](QWidget* box) {
+                seen << modalName(box);
+                pelunTest::whenModal(&win, [&](QWidget* dial) {
+                    seen << modalName(dial);
+                    QTest::keyClick(dial, Qt::Key_Z, Qt::ControlModifier);
+                    pelunTest::whenModal(&win, [&](QWidget* again) {
+                        seen << modalName(again);
+                        qobject_cast<messSkin*>(again)->butN->click();
+                    });
+                    win.butExitExit->click();
+                });
+                qobject_cast<messSkin*>(box)->butY->click();
+            });
+            QTest::keyClick(win.widBack, Qt::Key_Q, Qt::ControlModifier);
+        });
+        QCOMPARE(rc, 0);
+        QCOMPARE(seen, (QStringList{"Save changes?", "diaExitSkin", "Save changes?"}));
+        QCOMPARE(pelunTest::fileBytes(pelunTest::work("undone copy.txt")),
+                 QByteArray("Uno\nTwo\n"));
+    }
+
     // Settings that cannot be saved at quit are told with the file and the reason; the
     // dialog stays, and quitting without saving then ends the program.
     void settingsThatCannotBeSavedKeepTheDialog() {

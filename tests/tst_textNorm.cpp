@@ -43,8 +43,9 @@ class tstTextNorm : public QObject {
         QTest::newRow("spaces: a run becomes one blank, once and for all")
             << QStringList{"a  b   c    d", "a b c d", " (   x   ) "}
             << QStringList{"a b c d", "a b c d", "(x)"} << "";
-        QTest::newRow("three angles become two")
-            << QStringList{"<<<x>>>"} << QStringList{"<<x>>"} << "";
+        QTest::newRow("angles: a run becomes one, once and for all")
+            << QStringList{"<<<x>>>", "<x>", "<<<<< >>>>"} << QStringList{"<x>", "<x>", "< >"}
+            << "";
         QTest::newRow("tab inside becomes a space, outer white space trimmed")
             << QStringList{QString::fromUtf8("\t \u00a0x\ty\u2028\r\n")} << QStringList{"x y"}
             << "";
@@ -68,6 +69,25 @@ class tstTextNorm : public QObject {
         if (tags.bI) left += "i";
         if (tags.bU) left += "u";
         QCOMPARE(left, carried);
+    }
+
+    // What the reader makes of a line stays so when it reads the line again: a saved file
+    // reads back as it was saved.
+    void tidyIsStable_data() {
+        QTest::addColumn<QString>("line");
+        for (const char* line :
+             {"  a  b ( c ) <<d>>", "<<<x>>>", "( ( x ) )", "[ ( x", "x ] )", "( )", "{ [ x ] }",
+              "a \t ( \t b", "<< <", "<i>x<</i>", "( <<b>> )"})
+            QTest::newRow(line) << QString::fromUtf8(line);
+    }
+    void tidyIsStable() {
+        QFETCH(QString, line);
+        const QString once = fTextLineTidy(line);
+        QCOMPARE(fTextLineTidy(once), once);
+        textTags none;
+        const QString form = fTextLineForm(line, none);
+        textTags again;
+        QCOMPARE(fTextLineForm(form, again), form);
     }
 
     void clean_data() {

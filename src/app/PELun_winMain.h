@@ -192,6 +192,8 @@ class winMain : public QWidget {
     bool bAutoRunn = false, bAutoTimr = false;
     int iAutoRows = 0;
     bool bEmptLine = false, bStepForw = false;
+    // The grid row whose title the display lines hold; -1 while they hold none.
+    int iRowsShow = -1;
     QTime tAutoClok, tAutoShow, tAutoHide, tAutoStop;
 
     // ---- Application, files, styles and timers ----
@@ -493,15 +495,15 @@ class winMain : public QWidget {
     bool fFileTextMaxi(int gridWidt, int dispWidt, int chars, int row, int place, int column);
     void fFileReadSrtx();
     // ==== section grid ====
-    // Toggles the flag of a title row; the start and end rows and edited rows keep theirs.
+    // Toggles the flag of a title row, edited or not; the start and end rows carry none.
     void fGridMarkRows(int row);
     void fGridEdit(int row, int column);
     void fGridEditMemo(int row, int column, const QString& oldx);
-    // The field's text as the column stores it: on one line, and in a title line with the
-    // style tags it opens closed.
+    // The field's text as the column stores it: on one line, and a title line as the reader
+    // would read it back, with the style tags it opens closed.
     static QString fGridEditText(int column, const QString& text);
-    // True when the text may go into the column; else tells the operator why not.
-    bool fGridEditVali(int column, const QString& text);
+    // True when the text may go into the cell; else tells the operator why not.
+    bool fGridEditVali(int row, int column, const QString& text);
     // The save dialog and the writer of the loaded file's kind, without the guards of
     // fGridSave; a failed write is reported and keeps the file marked as edited.
     void fGridSaveAs();

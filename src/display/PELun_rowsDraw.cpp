@@ -565,6 +565,7 @@ void winMain::fRowsClear() {
     objRow2.text.clear();
     objRow3.text.clear();
     objRow4.text.clear();
+    iRowsShow = -1;
     fRowsTextForm();
 }
 

@@ -17,9 +17,10 @@ QString fFileLogxText(const QString& erro, const QVector<fileRowx>& rows,
     for (int r = 0; r < rows.size(); ++r) {
         if (rows[r].mark.isEmpty()) continue;
         const QString row = QString::number(r);
-        if (rows[r].mark == "I") {
+        // A title flagged and edited gives its flag line, then its edit lines.
+        if (rows[r].mark.contains('I'))
             text += "[Flag] Row " + row + " Col 1 : Text [" + rows[r].line[0] + "...]\n";
-        } else if (rows[r].mark == "E") {
+        if (rows[r].mark.contains('E')) {
             for (const fileMemo& edit : memo) {
                 if (edit.rows != r) continue;
                 const int col = srtx ? edit.cols : edit.cols - 2;

@@ -10,7 +10,7 @@ class QTableWidget;
 
 // One grid row as the writers and the log read it.
 struct fileRowx {
-    QString mark;               // column 0: "I" flagged, "E" edited
+    QString mark;               // column 0: "I" flagged, "E" edited, "IE" both
     QString timeInxx, timeOutx; // columns 1 and 2 (SubRip)
     QString line[4];            // columns 3 to 6
 };
@@ -44,7 +44,7 @@ QString fFileWritHour(const fileRowx& titl);
 int fFileWritHourFaul(const QVector<fileRowx>& titl);
 
 // The log of a run: an error line per problem of `erro` (messages each starting with
-// "|"), then per row (index = grid row) a flag line for "I" or its memo's edit lines for
+// "|"), then per row (index = grid row) a flag line for "I" and its memo's edit lines for
 // "E". Columns of a plain-text file are counted from its first text line. Empty when
 // there is nothing to record.
 QString fFileLogxText(const QString& erro, const QVector<fileRowx>& rows,

@@ -47,15 +47,15 @@ QString fTextTrim(const QString& line) {
     return line.mid(begin, end - begin);
 }
 
-QString fTextLineForm(const QString& line, textTags& tags) {
+QString fTextLineTidy(const QString& line) {
     QString text = fTextTrim(line);
     text.replace(QLatin1Char('\t'), QLatin1Char(' '));
 
-    // A run of blanks becomes one blank at once, so a saved line reads back as it was;
-    // each other replacement is one pass: "<<<" becomes "<<".
-    static const char* const pairs[][2] = {{"( ", "("}, {" )", ")"}, {"[ ", "["}, {" ]", "]"},
-                                           {"{ ", "{"}, {" }", "}"}, {"<<", "<"}, {">>", ">"}};
-    // Most lines hold none of the pairs: one look at each neighbour spares nine searches.
+    // A run of blanks, of "<" or of ">" becomes one at once, so a saved line reads back as
+    // it was; each bracket replacement is one pass.
+    static const char* const pairs[][2] = {{"( ", "("}, {" )", ")"}, {"[ ", "["},
+                                           {" ]", "]"}, {"{ ", "{"}, {" }", "}"}};
+    // Most lines hold none of the pairs: one look at each neighbour spares seven searches.
     bool pair = false;
     for (qsizetype i = 0; i + 1 < text.size() && !pair; ++i) {
         const char16_t a = text.at(i).unicode(), b = text.at(i + 1).unicode();
@@ -64,11 +64,18 @@ QString fTextLineForm(const QString& line, textTags& tags) {
                (a == '>' && b == '>');
     }
     if (pair) {
-        const auto twin = [](QChar a, QChar b) { return a == u' ' && b == u' '; };
+        const auto twin = [](QChar a, QChar b) {
+            return a == b && (a == u' ' || a == u'<' || a == u'>');
+        };
         text.erase(std::unique(text.begin(), text.end(), twin), text.end());
         for (const auto& pair : pairs)
             text.replace(QLatin1String(pair[0]), QLatin1String(pair[1]));
     }
+    return text;
+}
+
+QString fTextLineForm(const QString& line, textTags& tags) {
+    QString text = fTextLineTidy(line);
 
     bool fired = false;
     if (text.contains(QLatin1Char('<'))) { // every tag starts with one

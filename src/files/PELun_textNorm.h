@@ -16,6 +16,11 @@ struct textTags {
 // Removes white space at both ends: tab to carriage return and every Unicode separator.
 QString fTextTrim(const QString& line);
 
+// The line trimmed, with its tabs as blanks, a run of blanks, "<" or ">" as one, and no
+// blank just inside a bracket: what the reader makes of it before it balances the tags.
+// A tidy line stays as it is when tidied again.
+QString fTextLineTidy(const QString& line);
+
 // Tidies spaces and brackets and balances the <b>, <i>, <u> tags of one line, carrying
 // an unclosed tag on to the next lines through `tags`.
 QString fTextLineForm(const QString& line, textTags& tags);

@@ -2,7 +2,9 @@
 // confirmed edit, and undo, most recent edit first.
 #include "app/PELun_winMain.h"
 #include "files/PELun_srtxChck.h"
+#include "files/PELun_textNorm.h"
 #include "grid/PELun_diaGrid.h"
+#include "grid/PELun_gridFlag.h"
 #include "kit/PELun_kitText.h"
 #include "kit/PELun_menuSkin.h"
 #include "kit/PELun_messSkin.h"
@@ -60,6 +62,18 @@ QString fEditTagsClose(QString text) {
     for (const auto& tag : open)
         text += tag.second;
     return text;
+}
+
+// The reader's finding on the timecode line `in --> out` of title `numb` after the time
+// out `prev`, in its own words without the file line, which only the saved file decides:
+// "3 - Timecode · time in >= time out". Empty when the line passes, or when a time is
+// none the reader takes, which its own check refuses.
+QString fEditHourFind(int numb, const QString& in, const QString& out, const QString& prev) {
+    if (!fSrtxTimeGood(in) || !fSrtxTimeGood(out)) return QString();
+    int prevOut = fSrtxTimeGood(prev) ? fSrtxTimeValu(prev, 0) : 0;
+    const QString mess = fSrtxHour(0, in + QStringLiteral(" --> ") + out, numb, prevOut).mess;
+    if (mess.isEmpty()) return QString();
+    return QString::number(numb) + mess.mid(mess.indexOf(QStringLiteral(" - ")));
 }
 } // namespace
 
@@ -119,8 +133,9 @@ void winMain::fGridEdit(int row, int column) {
     });
     // A text the cell cannot take is refused while the dialog stays open with it, so the
     // operator can correct it.
-    const auto save = [this, text, column]() {
-        if (text->isModified() && !fGridEditVali(column, fGridEditText(column, text->text()))) {
+    const auto save = [this, text, row, column]() {
+        if (text->isModified() &&
+            !fGridEditVali(row, column, fGridEditText(column, text->text()))) {
             text->setFocus();
             return;
         }
@@ -174,13 +189,7 @@ void winMain::fGridEdit(int row, int column) {
             cell->setText(newx);
         else
             fGridItemSetx(newx, row, column);
-        QTableWidgetItem* mark = griTitl->item(row, 0);
-        if (!mark) {
-            fGridItemSetx(QString(), row, 0);
-            mark = griTitl->item(row, 0);
-        }
-        mark->setIcon(QIcon(":/Imag/PELun_edit.png"));
-        mark->setText("E");
+        fGridMarkSetx(griTitl, row, fGridMarkFlag(griTitl, row), true);
         fGridSaveIcon();
         fGridRows(row);
         fGridEditMemo(row, column, oldx);
@@ -190,16 +199,33 @@ void winMain::fGridEdit(int row, int column) {
 
 QString winMain::fGridEditText(int column, const QString& text) {
     const QString flat = fEditFlat(text);
-    return column >= 3 ? fEditTagsClose(flat) : flat;
+    // Tidied after the tags are closed: a closing tag after a "<" makes a run of two.
+    return column >= 3 ? fTextLineTidy(fEditTagsClose(flat)) : flat;
 }
 
-bool winMain::fGridEditVali(int column, const QString& text) {
-    // A timecode must be one that the reader takes and playback reaches; a plain-text line
-    // has no way to hold a backslash; a closing tag without its opening tag would be
-    // balanced by the reader into another look than the display shows.
+bool winMain::fGridEditVali(int row, int column, const QString& text) {
+    // A timecode must be one that the reader takes and playback reaches, in its order with
+    // the title's other time and the neighbouring title's: playback never shows a title
+    // out of order. A plain-text line has no way to hold a backslash; a closing tag without
+    // its opening tag would be balanced by the reader into another look than the display
+    // shows.
     QString mess;
     if (column == 1 || column == 2) {
         if (!fSrtxTimeGood(text)) mess = fL("msgGridEditTime");
+        // The time is checked where the reader would check it: on this title's line and on
+        // the next one's, which follows this time out. Only a finding the edit brings is
+        // refused: a title read out of order can then be mended one time after the other.
+        const auto time = [this, row, column, &text](int r, int c, bool edited) {
+            return edited && r == row && c == column ? text : gridCell::fText(griTitl->item(r, c));
+        };
+        for (int r = row; mess.isEmpty() && r <= row + 1 && r < iGridLast; ++r) {
+            const auto find = [&time, r](bool edited) {
+                return fEditHourFind(r, time(r, 1, edited), time(r, 2, edited),
+                                     time(r - 1, 2, edited));
+            };
+            const QString after = find(true);
+            if (!after.isEmpty() && after != find(false)) mess = after;
+        }
     } else if (column >= 3) {
         if (!bFileSrtx && text.contains('\\')) mess = fL("msgGridEditSlas");
         for (const editTag& tag : kEditTags)
@@ -244,17 +270,16 @@ void winMain::fGridUndo() {
         else
             fGridItemSetx(sMemoOldx[k], row, column);
 
-        // An earlier edit of the row keeps its mark, also one the full memo dropped.
+        // An earlier edit of the row keeps its mark, also one the full memo dropped; a flag
+        // stays whatever the edits.
         bool more = false;
         for (const fileMemo& gone : lMemoGone)
             if (gone.rows == row) more = true;
         for (int j = 1; j < k; ++j)
             if (iMemoRows[j] == row) more = true;
-        if (!more) {
-            auto* none = new QTableWidgetItem(QString());
-            none->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-            griTitl->setItem(row, 0, none);
-        }
+        fGridMarkSetx(griTitl, row, fGridMarkFlag(griTitl, row), more);
+        // The audience must not go on reading a text the operator took back.
+        if (row == iRowsShow) fGridRows(row);
     }
     iMemoNumb = k - 1;
     ++iGridChan;

@@ -44,6 +44,7 @@ void winMain::fGridRows(int row) {
     if (iFileCols > 1) objRow2.text = line2;
     if (iFileCols > 2) objRow3.text = cellText(griTitl, row, 5);
     if (iFileCols > 3) objRow4.text = cellText(griTitl, row, 6);
+    iRowsShow = row;
     fRowsTextForm();
 }
 
