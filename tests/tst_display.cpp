@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QToolButton>
 
 namespace {
@@ -144,25 +146,100 @@ class tstDisplay : public QObject {
             "<body><style>body{border:none;background-color:transparent;}p{border:none;"
             "color:#ff0000;font-family:DejaVu Sans;font-size:22px;";
         QTest::newRow("left") << -1 << false
-                              << head + "}</style><p align=left>A & B <i>c</i> < d</p>";
+                              << head + "}</style><p align=left>A & B <i>c</i> &lt; d</p>";
         QTest::newRow("centre, bold italic underlined")
             << 0 << true
             << head + "font-weight:bold;font-style:italic;text-decoration:underline;}</style>"
-                      "<p align=center>A & B <i>c</i> < d</p>";
+                      "<p align=center>A & B <i>c</i> &lt; d</p>";
         QTest::newRow("right") << 1 << false
-                               << head + "}</style><p align=right>A & B <i>c</i> < d</p>";
+                               << head + "}</style><p align=right>A & B <i>c</i> &lt; d</p>";
     }
     void html() {
         QFETCH(int, hori);
         QFETCH(bool, styled);
         QFETCH(QString, html);
         winMain::objRows row;
-        fStyle(row, "A & B <i>c</i> < d"); // as stored: not escaped
+        fStyle(row, "A & B <i>c</i> < d"); // as stored; a "<" that opens no tag is escaped
         row.hori = hori;
         row.font.setBold(styled);
         row.font.setItalic(styled);
         row.font.setUnderline(styled);
         QCOMPARE(fRowsTextHtml(row), html);
+    }
+
+    // A "<" that opens no tag Qt draws is a character of the title: the display's document
+    // holds every word the grid shows, and the markup it honours still takes effect.
+    void storedTextShown_data() {
+        QTest::addColumn<QString>("text");  // as stored
+        QTest::addColumn<QString>("words"); // the text of the display's document
+        QTest::addColumn<QString>("bold");  // its characters drawn bold
+        auto same = [](const char* name, const QString& text) {
+            QTest::newRow(name) << text << text << QString();
+        };
+        same("word in doubled brackets, normalised", "<Bonjour> dit-il.");
+        same("heart", "I <3 you > all");
+        same("arrow", "<-- go back");
+        same("comparison", "if a < b and c > d then");
+        same("address", "Write to <john@example.com> now");
+        same("names joined to other signs", "<b-side> <i2c> <u=1> <i<");
+        same("blank before the name", "< table>< tr>< td>x</ b>");
+        same("tag name with no > after it", "Hello <b and more text");
+        same("comment", "x <!-- y --> z");
+        QTest::newRow("style tags") << "<b>Bold</b> and <i>it</i>"
+                                    << "Bold and it"
+                                    << "Bold";
+        QTest::newRow("capitals beside a heart") << "<B>Yes</B> <3 <u>x</U>"
+                                                 << "Yes <3 x"
+                                                 << "Yes";
+        QTest::newRow("line breaks") << "a<br>b<BR/>c"
+                                     << "a\nb\nc"
+                                     << "";
+        QTest::newRow("colour and span")
+            << "<font color=\"#00ff00\">green</font> <span style=\"font-weight:bold\">s</span> >"
+            << "green s >"
+            << "s";
+        QTest::newRow("character references") << "&amp; &lt;b&gt; &#60;3"
+                                              << "& <b> <3"
+                                              << "";
+    }
+    void storedTextShown() {
+        QFETCH(QString, text);
+        QFETCH(QString, words);
+        QFETCH(QString, bold);
+        winMain::objRows row;
+        fStyle(row, text);
+        QTextDocument docu;
+        docu.setHtml(fRowsTextHtml(row));
+        QCOMPARE(docu.toPlainText(), words);
+        QString drawn;
+        QTextCursor cursor(&docu);
+        for (int k = 1; k <= words.size(); ++k) {
+            cursor.setPosition(k);
+            if (cursor.charFormat().fontWeight() >= QFont::Bold) drawn += words.at(k - 1);
+        }
+        QCOMPARE(drawn, bold);
+    }
+
+    // Read from a file and stepped to, such a title reaches the audience whole, and the
+    // grid keeps it as stored.
+    void storedTextStepped() {
+        const QString path = pelunTest::work("brackets.txt");
+        pelunTest::writeFile(path, "<<Bonjour>> dit-il.\nif a < b and c > d then\n");
+        winMain win;
+        win.pMenuTimr->stop();
+        pelunTest::readFile(win, path);
+        for (const QString& words :
+             {QString("<Bonjour> dit-il."), QString("if a < b and c > d then")}) {
+            QTest::keyClick(win.griTitl, Qt::Key_2, Qt::KeypadModifier);
+            QCOMPARE(win.griTitl->item(win.griTitl->currentRow(), 3)->text(), words);
+            // The picture of the words written as characters.
+            winMain::objRows row = win.objRow1;
+            row.text = words.toHtmlEscaped();
+            rowsDraw draw;
+            const QImage shown = win.texRow1->pixmap().toImage();
+            QCOMPARE(shown, draw.fDraw(row, win.texRow1->width(), win.texRow1->height()).toImage());
+            QTest::keyClick(win.griTitl, Qt::Key_2, Qt::KeypadModifier); // the empty line
+        }
     }
 
     void colours_data() {

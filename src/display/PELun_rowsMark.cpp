@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -129,7 +131,61 @@ QString fRowsTextFami(const QString& fami) {
     return css + '"';
 }
 
+// The elements Qt's rich-text reader knows, in the order of strcmp. It reads a tag of
+// any other name too, and drops it with whatever stands inside.
+constexpr const char* aRowsTags[] = {
+    "a",    "address", "b",     "big",   "blockquote", "body",  "br",   "caption", "center",
+    "cite", "code",    "dd",    "dfn",   "div",        "dl",    "dt",   "em",      "font",
+    "h1",   "h2",      "h3",    "h4",    "h5",         "h6",    "head", "hr",      "html",
+    "i",    "img",     "kbd",   "li",    "link",       "meta",  "nobr", "ol",      "p",
+    "pre",  "qt",      "s",     "samp",  "script",     "small", "span", "strong",  "style",
+    "sub",  "sup",     "table", "tbody", "td",         "tfoot", "th",   "thead",   "title",
+    "tr",   "tt",      "u",     "ul",    "var"};
+
+// True when the "<" at `at` is followed by the name of an element Qt knows, or by "/" and
+// such a name, and the name by a blank, ">" or "/".
+bool fRowsTagsName(const QString& text, qsizetype at) {
+    qsizetype i = at + 1;
+    if (i < text.size() && text.at(i) == '/') ++i;
+    char name[12] = {};
+    int size = 0;
+    for (; i < text.size() && size < int(sizeof name) - 1; ++i, ++size) {
+        const char16_t c = text.at(i).unicode();
+        if (c >= 'A' && c <= 'Z')
+            name[size] = char(c - 'A' + 'a');
+        else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
+            name[size] = char(c);
+        else
+            break;
+    }
+    if (size == 0 || i >= text.size()) return false;
+    const QChar next = text.at(i);
+    if (!next.isSpace() && next != '>' && next != '/') return false;
+    return std::binary_search(std::begin(aRowsTags), std::end(aRowsTags), name,
+                              [](const char* a, const char* b) { return std::strcmp(a, b) < 0; });
+}
+
 } // namespace
+
+QString fRowsTextMark(const QString& text) {
+    qsizetype from = text.indexOf('<');
+    if (from < 0) return text;
+    // A tag without a ">" after it would take the rest of the line with it.
+    const qsizetype last = text.lastIndexOf('>');
+    QString mark;
+    mark.reserve(text.size() + 16);
+    mark += QStringView(text).left(from);
+    while (from >= 0) {
+        const qsizetype next = text.indexOf('<', from + 1);
+        if (from < last && fRowsTagsName(text, from))
+            mark += QLatin1Char('<');
+        else
+            mark += QLatin1String("&lt;");
+        mark += QStringView(text).mid(from + 1, (next < 0 ? text.size() : next) - from - 1);
+        from = next;
+    }
+    return mark;
+}
 
 QString fRowsTextHead(const winMain::objRows& row) {
     QString html = QStringLiteral("<body><style>body{border:none;background-color:transparent;}"
@@ -150,9 +206,8 @@ QString fRowsTextHead(const winMain::objRows& row) {
     return html;
 }
 
-bool fRowsTextTame(const QString& text) {
-    if (text.size() > iRowsTextMost) return false;
-    const QString read = fRowsTextRefs(text);
+bool fRowsMarkTame(const QString& mark) {
+    const QString read = fRowsTextRefs(mark);
     // A table has a row for each row tag and one more, and no more columns than its cell
     // tags and spans add up to.
     qint64 rows = 1;
@@ -201,25 +256,25 @@ bool fRowsDocuTame(const QTextDocument& docu) {
 QString fRowsTextPlai(const QString& text) {
     QString plain;
     plain.reserve(std::min<qsizetype>(text.size(), iRowsTextMost));
-    bool tag = false;
+    const qsizetype last = text.lastIndexOf('>');
     for (qsizetype i = 0; i < text.size() && plain.size() < iRowsTextMost; ++i) {
-        const QChar c = text.at(i);
-        if (tag)
-            tag = c != '>';
-        else if (c == '<')
-            tag = true;
+        if (text.at(i) == '<' && i < last && fRowsTagsName(text, i))
+            i = text.indexOf('>', i);
         else
-            plain += c;
+            plain += text.at(i);
     }
     return plain.toHtmlEscaped();
 }
 
 QString fRowsHtmlSet(QTextDocument& docu, const winMain::objRows& row) {
     const QString head = fRowsTextHead(row);
-    if (fRowsTextTame(row.text)) {
-        const QString html = head + row.text + QStringLiteral("</p>");
-        docu.setHtml(html);
-        if (fRowsDocuTame(docu)) return html;
+    if (row.text.size() <= iRowsTextMost) {
+        const QString mark = fRowsTextMark(row.text);
+        if (fRowsMarkTame(mark)) {
+            const QString html = head + mark + QStringLiteral("</p>");
+            docu.setHtml(html);
+            if (fRowsDocuTame(docu)) return html;
+        }
     }
     const QString html = head + fRowsTextPlai(row.text) + QStringLiteral("</p>");
     docu.setHtml(html);
