@@ -2,6 +2,7 @@
 
 #include "grid/PELun_diaGrid.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QToolButton>
@@ -74,18 +75,14 @@ QPixmap rowsDraw::fDraw(const winMain::objRows& row, int widt, int heig) {
             tran.rotate(row.rota);
             tran.translate(-midd.x(), -midd.y());
         }
-        // The document is cut at the label's own edges, taken into the document's
-        // coordinates: a shifted or turned text shows the part that lies on the label.
-        // A document that fits needs no cut, and leaving it out spares the slow clip of
-        // a rotated painter.
-        const QRectF clip = tran.inverted().mapRect(QRectF(0, 0, widt, heig));
-        const bool fits = dDocuHeig <= heig && oDocu.idealWidth() <= widt;
+        // The picture cuts the text at the label's own edges. The label taken into the
+        // document's coordinates spares the layout the rows of text that lie wholly off it;
+        // as a painter's clip it would only add, on a turned painter, a slow clip path.
+        QAbstractTextDocumentLayout::PaintContext cont;
+        cont.clip = tran.inverted().mapRect(QRectF(0, 0, widt, heig));
         auto draw = [&](QPainter& painter) {
             painter.setTransform(tran);
-            if (fits)
-                oDocu.drawContents(&painter);
-            else
-                oDocu.drawContents(&painter, clip);
+            oDocu.documentLayout()->draw(&painter, cont);
         };
 
         if (outl == 0) {
