@@ -284,6 +284,68 @@ class tstDisplay : public QObject {
         }
     }
 
+    // The outline grows the text's cover by a disc of the outline's half-width with an
+    // anti-aliased rim: drawn opaque white on black, its red is the grown cover, which
+    // must match the disc taken pixel by pixel. Layers narrower than a vector, shorter
+    // than the disc and cut at the picture's edges included.
+    void outlineGrowth_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("outl");
+        QTest::addColumn<int>("dots"); // 0: one full dot in the top left corner
+        QTest::newRow("dot in a corner, outline 3") << QSize(9, 9) << 3 << 0;
+        QTest::newRow("narrow, outline 1") << QSize(13, 40) << 1 << 40;
+        QTest::newRow("narrow, outline 5") << QSize(13, 40) << 5 << 40;
+        QTest::newRow("wide, outline 12") << QSize(70, 30) << 12 << 60;
+        QTest::newRow("wide and short, outline 30") << QSize(70, 30) << 30 << 25;
+        QTest::newRow("tall, outline 30") << QSize(37, 90) << 30 << 50;
+        QTest::newRow("odd width, outline 7") << QSize(53, 21) << 7 << 80;
+    }
+    void outlineGrowth() {
+        QFETCH(QSize, size);
+        QFETCH(int, outl);
+        QFETCH(int, dots);
+        QImage layer(size, QImage::Format_ARGB32_Premultiplied);
+        layer.fill(Qt::transparent);
+        uint seed = 12345;
+        auto next = [&seed](int range) {
+            seed = seed * 1103515245u + 12345u;
+            return int((seed >> 8) % uint(range));
+        };
+        // Dots of any cover, a few full ones, kept off the border so that the text's box
+        // is smaller than the picture.
+        if (dots == 0) layer.setPixel(0, 0, qRgba(255, 255, 255, 255));
+        for (int k = 0; k < dots; ++k) {
+            const int a = k % 5 == 0 ? 255 : 1 + next(254);
+            layer.setPixel(2 + next(size.width() - 4), 2 + next(size.height() - 4),
+                           qRgba(a, a, a, a));
+        }
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        rowsOutl draw;
+        draw.fDraw(image, layer, outl, Qt::white);
+
+        const double reach = outl / 2.0;
+        const int most = int(std::ceil(reach));
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                int grow = 0;
+                for (int dy = -most; dy <= most; ++dy)
+                    for (int dx = -most; dx <= most; ++dx) {
+                        const QPoint from(x + dx, y + dy);
+                        if (!layer.rect().contains(from)) continue;
+                        const double weig = std::clamp(reach + 1.0 - std::hypot(dx, dy), 0.0, 1.0);
+                        const int level = int(std::lround(weig * 255.0));
+                        grow = std::max(grow, (qAlpha(layer.pixel(from)) * level + 127) / 255);
+                    }
+                QVERIFY2(qRed(image.pixel(x, y)) == grow,
+                         qPrintable(QString("at %1,%2: %3, not %4")
+                                        .arg(x)
+                                        .arg(y)
+                                        .arg(qRed(image.pixel(x, y)))
+                                        .arg(grow)));
+            }
+    }
+
     // The same line drawn again after another draws the same picture.
     void redrawSame() {
         winMain win;

@@ -1,5 +1,7 @@
 #include "display/PELun_rowsOutl.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <cmath>
 #ifdef __SSE2__
@@ -8,18 +10,82 @@
 
 namespace {
 
-// dst[x] := max(dst[x], src[x]) for n bytes.
-void fRowsMaxi(uchar* dst, const uchar* src, int n) {
+// dst[x] := max(src[x - 1], src[x], src[x + 1]) for n bytes; src[-1] and src[n] are read.
+void fRowsWide(uchar* dst, const uchar* src, int n) {
     int x = 0;
 #ifdef __SSE2__
     for (; x + 16 <= n; x += 16) {
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
-        const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_max_epu8(d, t));
+        const __m128i l = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x - 1));
+        const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+        const __m128i r = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x + 1));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_max_epu8(_mm_max_epu8(l, m), r));
     }
 #endif
     for (; x < n; ++x)
-        if (src[x] > dst[x]) dst[x] = src[x];
+        dst[x] = std::max({src[x - 1], src[x], src[x + 1]});
+}
+
+// One source row's share, through one kernel row, in the grown cover of the rows `one`
+// and `two` (the same row at the kernel's middle), for n bytes: each takes the largest of
+// itself, full[x] and every rim weight times cover[x + dx] and cover[x - dx]. `full` is
+// the row maximum of the kernel row's full-weight half-width, or null.
+void fRowsGrow(uchar* one, uchar* two, const uchar* full, const uchar* cover,
+               const QVector<rowsOutl::outlRimx>& rim, int n) {
+    // The rim in locals: a store through `one` or `two` could change anything else read
+    // in the loop, and it would be read again at every step.
+    struct rimxStep {
+        const uchar* left;
+        const uchar* righ;
+        uint weig;
+#ifdef __SSE2__
+        __m128i wide;
+#endif
+    };
+    QVarLengthArray<rimxStep, 16> step;
+    for (const rowsOutl::outlRimx& r : rim) {
+        rimxStep s;
+        s.left = cover - r.dx;
+        s.righ = cover + r.dx;
+        s.weig = uint(r.weig);
+#ifdef __SSE2__
+        s.wide = _mm_set1_epi16(static_cast<short>(r.weig));
+#endif
+        step.append(s);
+    }
+    const rimxStep* const first = step.constData();
+    const rimxStep* const last = first + step.size();
+    int x = 0;
+#ifdef __SSE2__
+    // With t = v * w + 128, (t * 257) >> 16 is the rounded v * w / 255 for bytes v and w.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(128);
+    const __m128i mult = _mm_set1_epi16(257);
+    for (; x + 16 <= n; x += 16) {
+        __m128i grow = full ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(full + x))
+                            : _mm_setzero_si128();
+        for (const rimxStep* s = first; s != last; ++s) {
+            const __m128i v =
+                _mm_max_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s->left + x)),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(s->righ + x)));
+            auto scal = [&](__m128i e) {
+                return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(e, s->wide), half), mult);
+            };
+            grow = _mm_max_epu8(grow, _mm_packus_epi16(scal(_mm_unpacklo_epi8(v, zero)),
+                                                       scal(_mm_unpackhi_epi8(v, zero))));
+        }
+        for (uchar* row : {one, two}) {
+            __m128i* dest = reinterpret_cast<__m128i*>(row + x);
+            _mm_storeu_si128(dest, _mm_max_epu8(_mm_loadu_si128(dest), grow));
+        }
+    }
+#endif
+    for (; x < n; ++x) {
+        uint grow = full ? full[x] : 0;
+        for (const rimxStep* s = first; s != last; ++s)
+            grow = std::max(grow, (std::max(s->left[x], s->righ[x]) * s->weig + 127) / 255);
+        for (uchar* row : {one, two})
+            row[x] = static_cast<uchar>(std::max<uint>(row[x], grow));
+    }
 }
 
 } // namespace
@@ -35,30 +101,19 @@ void rowsOutl::fKernMake(int outl) {
     while (most + 1 < reach + 1.0)
         ++most;
     oKern.reach = most;
-    oKern.wide.fill(-1, 2 * most + 1);
-    oKern.part.resize(2 * most + 1);
-    for (int dy = -most; dy <= most; ++dy) {
-        int wide = -1;
-        QVector<QPair<int, int>> part;
+    oKern.wide.fill(-1, most + 1);
+    oKern.rim.resize(most + 1);
+    for (int d = 0; d <= most; ++d) {
         for (int dx = 0; dx <= most; ++dx) {
-            const double weig = std::clamp(reach + 1.0 - std::hypot(dx, dy), 0.0, 1.0);
+            const double weig = std::clamp(reach + 1.0 - std::hypot(dx, d), 0.0, 1.0);
             if (weig >= 1.0) {
-                wide = dx;
+                oKern.wide[d] = dx;
                 continue;
             }
             const int level = static_cast<int>(std::lround(weig * 255.0));
-            if (level <= 0) continue;
-            int index = oKern.weig.indexOf(level);
-            if (index < 0) {
-                index = oKern.weig.size();
-                oKern.weig.append(level);
-            }
-            part.append({dx, index});
-            if (dx > 0) part.append({-dx, index});
+            if (level > 0) oKern.rim[d].append({dx, level});
         }
-        oKern.wide[dy + most] = wide;
-        oKern.part[dy + most] = part;
-        oKern.wideMaxi = std::max(oKern.wideMaxi, wide);
+        oKern.wideMaxi = std::max(oKern.wideMaxi, oKern.wide[d]);
     }
 }
 
@@ -90,64 +145,47 @@ QRect rowsOutl::fDraw(QImage& imag, const QImage& layer, int outl, const QColor&
     const int ry0 = std::max(0, y0 - most), ry1 = std::min(heig - 1, y1 + most);
     const int cols = rx1 - rx0 + 1;
     const int rows = ry1 - ry0 + 1;
-    const int area = cols * rows;
-    const int levels = oKern.wideMaxi;
-    const int weigs = oKern.weig.size();
+    const int levels = std::max(oKern.wideMaxi, 0);
 
-    // Planes: the cover, its row maxima of half-width 1..levels, and the cover scaled
-    // by each rim weight.
-    aPlan.resize(static_cast<qsizetype>(1 + std::max(levels, 0) + weigs) * area);
-    uchar* sour = aPlan.data();
-    for (int y = 0; y < rows; ++y) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(layer.constScanLine(ry0 + y)) + rx0;
-        uchar* cover = sour + y * cols;
-        for (int x = 0; x < cols; ++x)
-            cover[x] = static_cast<uchar>(qAlpha(line[x]));
+    // One source row at a time: its cover and the cover's row maxima of half-width
+    // 1..levels, each with `most` empty bytes on either side so that every offset of the
+    // kernel reads within it.
+    const int span = cols + 2 * most;
+    aWide.resize(static_cast<qsizetype>(levels + 1) * span);
+    auto wide = [&](int k) { return aWide.data() + static_cast<qsizetype>(k) * span + most; };
+    for (int k = 0; k <= levels; ++k) {
+        std::fill(wide(k) - most, wide(k), uchar(0));
+        std::fill(wide(k) + cols, wide(k) + cols + most, uchar(0));
     }
-    auto plane = [&](int k) { return aPlan.data() + static_cast<qsizetype>(k) * area; };
-    for (int k = 1; k <= levels; ++k) {
-        const uchar* prev = plane(k - 1);
-        uchar* next = plane(k);
-        for (int y = 0; y < rows; ++y) {
-            const uchar* p = prev + y * cols;
-            uchar* n = next + y * cols;
-            std::copy(p, p + cols, n);
-            if (cols > 1) {
-                fRowsMaxi(n + 1, p, cols - 1);
-                fRowsMaxi(n, p + 1, cols - 1);
-            }
-        }
-    }
-    for (int w = 0; w < weigs; ++w) {
-        uchar scale[256];
-        const int weig = oKern.weig.at(w);
-        for (int v = 0; v < 256; ++v)
-            scale[v] = static_cast<uchar>((v * weig + 127) / 255);
-        uchar* dest = plane(1 + levels + w);
-        for (int i = 0; i < area; ++i)
-            dest[i] = scale[sour[i]];
-    }
+    // Kernel row d of source row sy reaches the rows sy - d and sy + d: the grown cover
+    // of a row is whole once the source row `most` below it is in.
+    const int ring = 2 * most + 1;
+    aRing.fill(0, static_cast<qsizetype>(ring) * cols);
+    auto grown = [&](int y) { return aRing.data() + static_cast<qsizetype>(y % ring) * cols; };
 
     const QRgb fill = qPremultiply(colo.rgba());
     const uint fa = qAlpha(fill), fr = qRed(fill), fg = qGreen(fill), fb = qBlue(fill);
-    aRowx.resize(cols);
-    uchar* grow = aRowx.data();
-    for (int y = 0; y < rows; ++y) {
-        std::fill(grow, grow + cols, uchar(0));
-        for (int dy = -most; dy <= most; ++dy) {
-            const int sy = y + dy;
-            if (sy < 0 || sy >= rows) continue;
-            const int wide = oKern.wide[dy + most];
-            if (wide >= 0) fRowsMaxi(grow, plane(wide) + sy * cols, cols);
-            for (const auto& part : oKern.part[dy + most]) {
-                const int dx = part.first;
-                const uchar* src = plane(1 + levels + part.second) + sy * cols;
-                if (dx > 0)
-                    fRowsMaxi(grow, src + dx, cols - dx);
-                else
-                    fRowsMaxi(grow - dx, src, cols + dx);
+    for (int sy = 0; sy < rows + most; ++sy) {
+        if (sy < rows) {
+            const QRgb* pixe = reinterpret_cast<const QRgb*>(layer.constScanLine(ry0 + sy)) + rx0;
+            uchar* cover = wide(0);
+            for (int x = 0; x < cols; ++x)
+                cover[x] = static_cast<uchar>(qAlpha(pixe[x]));
+            for (int k = 1; k <= levels; ++k)
+                fRowsWide(wide(k), wide(k - 1), cols);
+            for (int d = 0; d <= most; ++d) {
+                // Kernel row d reaches the rows sy - d and sy + d.
+                uchar* one = sy - d >= 0 ? grown(sy - d) : nullptr;
+                uchar* two = sy + d < rows ? grown(sy + d) : nullptr;
+                if (!one && !two) continue;
+                const int full = oKern.wide.at(d);
+                fRowsGrow(one ? one : two, two ? two : one, full >= 0 ? wide(full) : nullptr,
+                          wide(0), oKern.rim.at(d), cols);
             }
         }
+        const int y = sy - most;
+        if (y < 0) continue;
+        uchar* grow = grown(y);
         // Source over: the outline colour at the grown cover.
         QRgb* dest = reinterpret_cast<QRgb*>(imag.scanLine(ry0 + y)) + rx0;
         for (int x = 0; x < cols; ++x) {
@@ -164,6 +202,7 @@ QRect rowsOutl::fDraw(QImage& imag, const QImage& layer, int outl, const QColor&
                             (fb * a + 127) / 255 + (qBlue(d) * keep + 127) / 255,
                             (fa * a + 127) / 255 + (qAlpha(d) * keep + 127) / 255);
         }
+        std::fill(grow, grow + cols, uchar(0)); // for the row `ring` further down
     }
     return QRect(QPoint(x0, y0), QPoint(x1, y1));
 }

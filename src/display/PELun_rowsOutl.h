@@ -5,7 +5,6 @@
 
 #include <QColor>
 #include <QImage>
-#include <QPair>
 #include <QRect>
 #include <QVector>
 
@@ -18,19 +17,27 @@ class rowsOutl {
     // layer holds no text.
     QRect fDraw(QImage& imag, const QImage& layer, int outl, const QColor& colo);
 
+    // Two offsets of a kernel row, dx and -dx, and their partial weight (1..255 of 255).
+    struct outlRimx {
+        int dx = 0;
+        int weig = 0;
+    };
+
   private:
+    // A disc of full weight with an anti-aliased rim, by its rows d = 0..reach, each of
+    // which stands for the rows -d and d alike.
     struct outlKern {
         int outl = -1;
-        int reach = 0;     // largest offset with any weight
-        int wideMaxi = 0;  // largest full-weight half-width of a row
-        QVector<int> wide; // per dy (-reach..reach): full-weight half-width, -1 none
-        QVector<QVector<QPair<int, int>>> part; // per dy: (dx, index into weig) at the rim
-        QVector<int> weig;                      // the rim's distinct weights, 1..254 of 255
+        int reach = 0;                  // largest offset with any weight
+        int wideMaxi = 0;               // largest full-weight half-width of a row
+        QVector<int> wide;              // per d: full-weight half-width, -1 none
+        QVector<QVector<outlRimx>> rim; // per d
     };
     void fKernMake(int outl);
 
     outlKern oKern;
-    QVector<uchar> aPlan, aRowx;
+    QVector<uchar> aWide; // one source row's cover and its maxima of half-width 1..wideMaxi
+    QVector<uchar> aRing; // the grown cover of the rows that the next source rows reach
 };
 
 #endif
