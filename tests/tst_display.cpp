@@ -2,6 +2,8 @@
 #include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
 #include "display/PELun_rowsDraw.h"
+#include "display/PELun_rowsMark.h"
+#include "display/PELun_rowsOutl.h"
 #include "files/PELun_textMeas.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaButt.h"
@@ -16,6 +18,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "PELun_confTest.h"
 #include "PELun_testMain.h"
 #include "app/PELun_winMain.h"
-#include "display/PELun_rowsDraw.h"
+#include "display/PELun_rowsMark.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaButt.h"
 #include "kit/PELun_kitDocu.h"

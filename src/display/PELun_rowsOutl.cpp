@@ -31,8 +31,7 @@ void fRowsWide(uchar* dst, const uchar* src, int n) {
 // the row maximum of the kernel row's full-weight half-width, or null.
 void fRowsGrow(uchar* one, uchar* two, const uchar* full, const uchar* cover,
                const QVector<rowsOutl::outlRimx>& rim, int n) {
-    // The rim in locals: a store through `one` or `two` could change anything else read
-    // in the loop, and it would be read again at every step.
+    // The rim made ready once: its offsets as pointers, its weights as vectors.
     struct rimxStep {
         const uchar* left;
         const uchar* righ;
