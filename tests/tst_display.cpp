@@ -2,6 +2,8 @@
 #include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
 #include "display/PELun_rowsDraw.h"
+#include "display/PELun_rowsMark.h"
+#include "display/PELun_rowsOutl.h"
 #include "files/PELun_textMeas.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaButt.h"
@@ -13,7 +15,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -144,25 +151,100 @@ class tstDisplay : public QObject {
             "<body><style>body{border:none;background-color:transparent;}p{border:none;"
             "color:#ff0000;font-family:DejaVu Sans;font-size:22px;";
         QTest::newRow("left") << -1 << false
-                              << head + "}</style><p align=left>A & B <i>c</i> < d</p>";
+                              << head + "}</style><p align=left>A & B <i>c</i> &lt; d</p>";
         QTest::newRow("centre, bold italic underlined")
             << 0 << true
             << head + "font-weight:bold;font-style:italic;text-decoration:underline;}</style>"
-                      "<p align=center>A & B <i>c</i> < d</p>";
+                      "<p align=center>A & B <i>c</i> &lt; d</p>";
         QTest::newRow("right") << 1 << false
-                               << head + "}</style><p align=right>A & B <i>c</i> < d</p>";
+                               << head + "}</style><p align=right>A & B <i>c</i> &lt; d</p>";
     }
     void html() {
         QFETCH(int, hori);
         QFETCH(bool, styled);
         QFETCH(QString, html);
         winMain::objRows row;
-        fStyle(row, "A & B <i>c</i> < d"); // as stored: not escaped
+        fStyle(row, "A & B <i>c</i> < d"); // as stored; a "<" that opens no tag is escaped
         row.hori = hori;
         row.font.setBold(styled);
         row.font.setItalic(styled);
         row.font.setUnderline(styled);
         QCOMPARE(fRowsTextHtml(row), html);
+    }
+
+    // A "<" that opens no tag Qt draws is a character of the title: the display's document
+    // holds every word the grid shows, and the markup it honours still takes effect.
+    void storedTextShown_data() {
+        QTest::addColumn<QString>("text");  // as stored
+        QTest::addColumn<QString>("words"); // the text of the display's document
+        QTest::addColumn<QString>("bold");  // its characters drawn bold
+        auto same = [](const char* name, const QString& text) {
+            QTest::newRow(name) << text << text << QString();
+        };
+        same("word in doubled brackets, normalised", "<Bonjour> dit-il.");
+        same("heart", "I <3 you > all");
+        same("arrow", "<-- go back");
+        same("comparison", "if a < b and c > d then");
+        same("address", "Write to <john@example.com> now");
+        same("names joined to other signs", "<b-side> <i2c> <u=1> <i<");
+        same("blank before the name", "< table>< tr>< td>x</ b>");
+        same("tag name with no > after it", "Hello <b and more text");
+        same("comment", "x <!-- y --> z");
+        QTest::newRow("style tags") << "<b>Bold</b> and <i>it</i>"
+                                    << "Bold and it"
+                                    << "Bold";
+        QTest::newRow("capitals beside a heart") << "<B>Yes</B> <3 <u>x</U>"
+                                                 << "Yes <3 x"
+                                                 << "Yes";
+        QTest::newRow("line breaks") << "a<br>b<BR/>c"
+                                     << "a\nb\nc"
+                                     << "";
+        QTest::newRow("colour and span")
+            << "<font color=\"#00ff00\">green</font> <span style=\"font-weight:bold\">s</span> >"
+            << "green s >"
+            << "s";
+        QTest::newRow("character references") << "&amp; &lt;b&gt; &#60;3"
+                                              << "& <b> <3"
+                                              << "";
+    }
+    void storedTextShown() {
+        QFETCH(QString, text);
+        QFETCH(QString, words);
+        QFETCH(QString, bold);
+        winMain::objRows row;
+        fStyle(row, text);
+        QTextDocument docu;
+        docu.setHtml(fRowsTextHtml(row));
+        QCOMPARE(docu.toPlainText(), words);
+        QString drawn;
+        QTextCursor cursor(&docu);
+        for (int k = 1; k <= words.size(); ++k) {
+            cursor.setPosition(k);
+            if (cursor.charFormat().fontWeight() >= QFont::Bold) drawn += words.at(k - 1);
+        }
+        QCOMPARE(drawn, bold);
+    }
+
+    // Read from a file and stepped to, such a title reaches the audience whole, and the
+    // grid keeps it as stored.
+    void storedTextStepped() {
+        const QString path = pelunTest::work("brackets.txt");
+        pelunTest::writeFile(path, "<<Bonjour>> dit-il.\nif a < b and c > d then\n");
+        winMain win;
+        win.pMenuTimr->stop();
+        pelunTest::readFile(win, path);
+        for (const QString& words :
+             {QString("<Bonjour> dit-il."), QString("if a < b and c > d then")}) {
+            QTest::keyClick(win.griTitl, Qt::Key_2, Qt::KeypadModifier);
+            QCOMPARE(win.griTitl->item(win.griTitl->currentRow(), 3)->text(), words);
+            // The picture of the words written as characters.
+            winMain::objRows row = win.objRow1;
+            row.text = words.toHtmlEscaped();
+            rowsDraw draw;
+            const QImage shown = win.texRow1->pixmap().toImage();
+            QCOMPARE(shown, draw.fDraw(row, win.texRow1->width(), win.texRow1->height()).toImage());
+            QTest::keyClick(win.griTitl, Qt::Key_2, Qt::KeypadModifier); // the empty line
+        }
     }
 
     void colours_data() {
@@ -205,6 +287,68 @@ class tstDisplay : public QObject {
             }
             QVERIFY(solid);
         }
+    }
+
+    // The outline grows the text's cover by a disc of the outline's half-width with an
+    // anti-aliased rim: drawn opaque white on black, its red is the grown cover, which
+    // must match the disc taken pixel by pixel. Layers narrower than a vector, shorter
+    // than the disc and cut at the picture's edges included.
+    void outlineGrowth_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("outl");
+        QTest::addColumn<int>("dots"); // 0: one full dot in the top left corner
+        QTest::newRow("dot in a corner, outline 3") << QSize(9, 9) << 3 << 0;
+        QTest::newRow("narrow, outline 1") << QSize(13, 40) << 1 << 40;
+        QTest::newRow("narrow, outline 5") << QSize(13, 40) << 5 << 40;
+        QTest::newRow("wide, outline 12") << QSize(70, 30) << 12 << 60;
+        QTest::newRow("wide and short, outline 30") << QSize(70, 30) << 30 << 25;
+        QTest::newRow("tall, outline 30") << QSize(37, 90) << 30 << 50;
+        QTest::newRow("odd width, outline 7") << QSize(53, 21) << 7 << 80;
+    }
+    void outlineGrowth() {
+        QFETCH(QSize, size);
+        QFETCH(int, outl);
+        QFETCH(int, dots);
+        QImage layer(size, QImage::Format_ARGB32_Premultiplied);
+        layer.fill(Qt::transparent);
+        uint seed = 12345;
+        auto next = [&seed](int range) {
+            seed = seed * 1103515245u + 12345u;
+            return int((seed >> 8) % uint(range));
+        };
+        // Dots of any cover, a few full ones, kept off the border so that the text's box
+        // is smaller than the picture.
+        if (dots == 0) layer.setPixel(0, 0, qRgba(255, 255, 255, 255));
+        for (int k = 0; k < dots; ++k) {
+            const int a = k % 5 == 0 ? 255 : 1 + next(254);
+            layer.setPixel(2 + next(size.width() - 4), 2 + next(size.height() - 4),
+                           qRgba(a, a, a, a));
+        }
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        rowsOutl draw;
+        draw.fDraw(image, layer, outl, Qt::white);
+
+        const double reach = outl / 2.0;
+        const int most = int(std::ceil(reach));
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                int grow = 0;
+                for (int dy = -most; dy <= most; ++dy)
+                    for (int dx = -most; dx <= most; ++dx) {
+                        const QPoint from(x + dx, y + dy);
+                        if (!layer.rect().contains(from)) continue;
+                        const double weig = std::clamp(reach + 1.0 - std::hypot(dx, dy), 0.0, 1.0);
+                        const int level = int(std::lround(weig * 255.0));
+                        grow = std::max(grow, (qAlpha(layer.pixel(from)) * level + 127) / 255);
+                    }
+                QVERIFY2(qRed(image.pixel(x, y)) == grow,
+                         qPrintable(QString("at %1,%2: %3, not %4")
+                                        .arg(x)
+                                        .arg(y)
+                                        .arg(qRed(image.pixel(x, y)))
+                                        .arg(grow)));
+            }
     }
 
     // The same line drawn again after another draws the same picture.

@@ -4,7 +4,7 @@
 #include "PELun_confTest.h"
 #include "PELun_testMain.h"
 #include "app/PELun_winMain.h"
-#include "display/PELun_rowsDraw.h"
+#include "display/PELun_rowsMark.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaButt.h"
 #include "kit/PELun_kitDocu.h"
@@ -277,6 +277,7 @@ class tstRowsGuard : public QObject {
         QTest::newRow("33 images") << QString("<img src=\":/x\">").repeated(33) << false;
         QTest::newRow("longest") << QString(iRowsTextMost, 'a') << true;
         QTest::newRow("one character longer") << QString(iRowsTextMost + 1, 'a') << false;
+        QTest::newRow("longest, every character a <") << QString(iRowsTextMost, '<') << true;
         QTest::newRow("1 MB of words") << QString("lorem ipsum ").repeated(90000) << false;
     }
     void textBounds() {
@@ -288,7 +289,7 @@ class tstRowsGuard : public QObject {
         const QString body = html.mid(html.indexOf("<p align=left>") + 14).chopped(4);
         QVERIFY(html.endsWith("</p>"));
         if (asIs) {
-            QCOMPARE(body, text);
+            QCOMPARE(body, fRowsTextMark(text));
         } else {
             QCOMPARE(body, fRowsTextPlai(text));
             QVERIFY(!body.contains('<'));
@@ -301,33 +302,32 @@ class tstRowsGuard : public QObject {
         for (const QString& text :
              {QString("<td colspan=&#57;&#57;&#x39;>x"), QString("<td COLSPAN = \" +999\">x"),
               QString("< td rowspan='999'>x"), QString("<t&#x64; colspan=999>x")})
-            QVERIFY2(!fRowsTextTame(text), qPrintable(text));
-        QVERIFY(fRowsTextTame("<table><tr><td colspan=40>x</td></tr></table>"));
+            QVERIFY2(!fRowsMarkTame(text), qPrintable(text));
+        QVERIFY(fRowsMarkTame("<table><tr><td colspan=40>x</td></tr></table>"));
     }
 
     void plainWords() {
-        QCOMPARE(fRowsTextPlai("a<b>c</b> & <img src=x>d<never closed"), QString("ac &amp; d"));
+        QCOMPARE(fRowsTextPlai("I <3 <b>you</b> & <img src=x>d <never closed"),
+                 QString("I &lt;3 you &amp; d &lt;never closed"));
         QCOMPARE(fRowsTextPlai(QString(1000000, 'x')), QString(iRowsTextMost, 'x'));
         QCOMPARE(fRowsTextPlai(QString("<i>").repeated(5000) + "y"), QString("y"));
     }
 
-    // The nesting bound follows the tables Qt's reader builds, however the tags are
-    // written: the line keeps its markup exactly when Qt nests no more tables than the
-    // bound.
+    // The nesting bound follows the tables Qt's reader builds of the line's markup, however
+    // the tags are written: the line keeps its markup exactly when Qt nests no more tables
+    // than the bound.
     void boundFollowsQt_data() {
         QTest::addColumn<QString>("text");
         const QString cell = "<table><tr><td>";
         QTest::newRow("5 nested tables") << cell.repeated(5) + "x";
         QTest::newRow("6 nested tables") << cell.repeated(6) + "x";
-        QTest::newRow("20 tables, a blank after <")
-            << QString("< table>< tr>< td>").repeated(20) + "x";
         QTest::newRow("6 tables in capitals") << QString("<TABLE><TR><TD>").repeated(6) + "x";
         QTest::newRow("stray closing tags inside 6 tables")
             << QString("<table><tr><td></a></b></i>").repeated(6) + "x";
         QTest::newRow("60 closing tags, then 6 tables")
             << QString("</b>").repeated(60) + cell.repeated(6) + "x";
         QTest::newRow("a quote inside a tag, then 6 tables") << "<b x\">" + cell.repeated(6) + "x";
-        QTest::newRow("6 tables named by character references")
+        QTest::newRow("table names in character references, which are text")
             << QString("<t&#97;ble><t&#x72;><td>").repeated(6) + "x";
         QTest::newRow("8 tables, each closed before the next")
             << QString("<table><tr><td>x</td></tr></table>").repeated(8);
@@ -338,7 +338,7 @@ class tstRowsGuard : public QObject {
     void boundFollowsQt() {
         QFETCH(QString, text);
         QTextDocument built;
-        built.setHtml(text);
+        built.setHtml(fRowsTextMark(text));
         std::function<int(QTextFrame*)> nest = [&nest](QTextFrame* frame) {
             int most = 0;
             for (QTextFrame* child : frame->childFrames())
@@ -350,7 +350,7 @@ class tstRowsGuard : public QObject {
         winMain::objRows row;
         fStyle(row, text);
         const QString html = fRowsTextHtml(row);
-        const bool asIs = html.endsWith(text + "</p>");
+        const bool asIs = html.endsWith(fRowsTextMark(text) + "</p>");
         QVERIFY(asIs || html.endsWith(fRowsTextPlai(text) + "</p>"));
         QVERIFY2(asIs == (tables <= iRowsNestMost),
                  qPrintable(QString("%1 tables, %2").arg(tables).arg(asIs ? "as is" : "plain")));
