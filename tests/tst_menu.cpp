@@ -182,20 +182,36 @@ class tstMenu : public QObject {
         win->bWindLogo = false;
     }
 
-    // The clock's second repaints the clock and the bar, never the two full-screen widgets
-    // under the background; the background still shows its colour around the bar.
+    // The clock's second repaints the clock alone: neither the bar nor anything beneath it.
+    // The playback clock, whose corners are round, repaints the bar under it, never the
+    // background. Both still show their own colours, and the background its colour around
+    // the bar.
     void clockRepaintStopsAtTheBackground() {
         QVERIFY(QTest::qWaitForWindowExposed(win));
         win->fWindBack();
         QCoreApplication::processEvents();
-        pelunTest::paintCount seen({win, win->widWind, win->labClok});
+        pelunTest::paintCount seen({win, win->widWind, win->widBack, win->fraMenu, win->labClok});
         win->labClok->setText("12:34:56");
         QCoreApplication::processEvents();
         QCOMPARE(seen.of(win->labClok), 1);
+        QCOMPARE(seen.of(win->fraMenu), 0);
+        QCOMPARE(seen.of(win->widBack), 0);
         QCOMPARE(seen.of(win), 0);
         QCOMPARE(seen.of(win->widWind), 0);
+        win->labTime->show();
+        QCoreApplication::processEvents();
+        pelunTest::paintCount time({win->widBack, win->labTime});
+        win->labTime->setText("01:02:03");
+        QCoreApplication::processEvents();
+        QCOMPARE(time.of(win->labTime), 1);
+        QCOMPARE(time.of(win->widBack), 0);
         QCOMPARE(win->widBack->grab(QRect(5, 5, 4, 4)).toImage().pixelColor(1, 1),
                  QColor(win->sWindBack));
+        const QImage bar = win->fraMenu->grab().toImage();
+        QCOMPARE(bar.pixelColor(2, 2), QColor("#101010"));
+        const QPoint clok = win->labClok->geometry().topLeft();
+        QCOMPARE(bar.pixelColor(clok + QPoint(1, 1)), QColor("#000000"));
+        win->labTime->hide();
     }
 
     // The timed controls of the bar, clicked while a SubRip file plays, each reach their
