@@ -47,6 +47,14 @@ int main(int argc, char** argv) {
     QApplication::setStyle(QStyleFactory::create("Fusion")); // as the program's main does
     QStringList only = QApplication::arguments().mid(1);
     const bool check = only.removeAll("--check") > 0;
+    // A misspelt section would measure nothing and pass the check.
+    const QStringList known = {"start", "process", "display", "huge", "open", "save", "wake"};
+    for (const QString& name : only) {
+        if (known.contains(name)) continue;
+        std::fprintf(stderr, "pelun_bench: no section \"%s\"; the sections are: %s\n",
+                     qPrintable(name), qPrintable(known.join(", ")));
+        return 2;
+    }
     auto want = [&only](const char* name) { return only.isEmpty() || only.contains(name); };
 
     std::printf("%-50s %13s %13s  %7s  %-11s %4s\n", "figure", "program", "reference", "ratio",
