@@ -3,7 +3,7 @@
 // median of the pairs' ratios with their spread. Runs offscreen on a 1920 x 1080 desktop
 // unless QT_QPA_PLATFORM says otherwise.
 //   pelun_bench [--check] [section...]
-// Sections: start, process, display, huge, open, save, wake (all when none is named). With
+// Sections: start, process, display, huge, open, save, wake, step (all when none is named). With
 // --check it ends with exit code 1 when a figure is over its goal.
 #include "PELun_bench.h"
 #include "PELun_benchHuge.h"
@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
     QStringList only = QApplication::arguments().mid(1);
     const bool check = only.removeAll("--check") > 0;
     // A misspelt section would measure nothing and pass the check.
-    const QStringList known = {"start", "process", "display", "huge", "open", "save", "wake"};
+    const QStringList known = {"start", "process", "display", "huge",
+                               "open",  "save",    "wake",    "step"};
     for (const QString& name : only) {
         if (known.contains(name)) continue;
         std::fprintf(stderr, "pelun_bench: no section \"%s\"; the sections are: %s\n",
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
         if (want("save")) fBenchSave(win);
     }
     if (want("wake")) fBenchWake(self);
+    if (want("step")) fBenchStep(self);
 
     const int over = fBenchOver();
     if (over == 0)

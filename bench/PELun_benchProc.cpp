@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QProcess>
 
 #include <cstdio>
@@ -68,7 +69,7 @@ void fBenchChildRun(const QStringList& args) {
         QApplication::exec();
         return;
     }
-    // "open" and "wake": after the first frame the Open command's work: the logo goes, the
+    // "open", "wake" and "step": after the first frame the Open command's work: the logo goes, the
     // picker's reply reads the file (its settings question answered once it shows).
     benchAnsw* answ = fBenchAnswStart();
     std::unique_ptr<benchCmds> cmds;
@@ -81,6 +82,32 @@ void fBenchChildRun(const QStringList& args) {
             std::printf("shown %.1f\n", fBenchMemo("VmHWM:"));
             std::fflush(stdout);
             win->fWindExit(); // the quit dialog's confirmation, settings not saved
+            return;
+        }
+        if (mode == "step") {
+            // The display lines as the step figure has them, and where they are on the
+            // screen, for the reference to draw its lines alike.
+            win->fRowsOutlThik(3);
+            const winMain::objRows& row = win->objRow1;
+            QStringList look = {row.font.family(),   QString::number(row.font.pointSize()),
+                                row.textColo.name(), row.backColo.name(),
+                                row.outlColo.name(), QString::number(row.outl)};
+            for (QLabel* line : {win->texRow1, win->texRow2, win->texRow3, win->texRow4}) {
+                const QRect rect(line->mapToGlobal(QPoint(0, 0)), line->size());
+                look << QString("%1,%2,%3,%4")
+                            .arg(rect.x())
+                            .arg(rect.y())
+                            .arg(rect.width())
+                            .arg(rect.height());
+            }
+            cmds = std::make_unique<benchCmds>([]() {},
+                                               [&win]() {
+                                                   win->raise();
+                                                   win->activateWindow();
+                                                   win->fGridFocus();
+                                               });
+            std::printf("ready %s\n", qPrintable(look.join('|')));
+            std::fflush(stdout);
             return;
         }
         cmds = std::make_unique<benchCmds>([&win]() { win->fAutoStar(); });
