@@ -56,6 +56,10 @@ QString fBenchScriName(benchScri scri);
 // whatever the count.
 QString fBenchFile(int count, bool srtx, benchScri scri = benchScri::Latin, int lines = 0);
 
+// A new plain-text file of `count` one-line titles of `chars` characters each, words in
+// Latin script.
+QString fBenchFileWide(int count, int chars);
+
 // Answers, once it has painted, each settings question and message box that a piece of work
 // opens, as an operator would at once: the settings question with its preselected choice,
 // a message with its yes button.
@@ -96,9 +100,11 @@ QString fBenchRefeProgram(const QString& self);
 void fBenchRowsDraw(winMain& win);
 void fBenchOpen(winMain& win);
 void fBenchSave(winMain& win);
+void fBenchFind(winMain& win);
 void fBenchWake(const QString& self);
 void fBenchStep(const QString& self); // under X
-void fBenchStart(const QString& self);
+// The start of both sides in the environment `envi` (the bench's own when empty).
+void fBenchStart(const QString& self, const QProcessEnvironment& envi = QProcessEnvironment());
 void fBenchProcess(const QString& self);
 void fBenchChildRun(const QStringList& args); // the bench program started again as a child
 

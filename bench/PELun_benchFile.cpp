@@ -118,3 +118,25 @@ QString fBenchFile(int count, bool srtx, benchScri scri, int lines) {
     file.write(text);
     return path;
 }
+
+QString fBenchFileWide(int count, int chars) {
+    static int serial = 0;
+    const QString path =
+        QDir::homePath() + QString("/bench_wide_%1_%2_%3.txt").arg(count).arg(chars).arg(++serial);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return path;
+    const QStringList& words = fBenchWordOf(benchScri::Latin).words;
+    QByteArray text;
+    text.reserve(qsizetype(count) * (chars + 1));
+    quint32 seed = 54321;
+    for (int k = 0; k < count; ++k) {
+        QByteArray line;
+        while (line.size() < chars) {
+            seed = seed * 1103515245u + 12345u;
+            line += words.at(int((seed >> 16) % quint32(words.size()))).toUtf8() + ' ';
+        }
+        text += line.left(chars) + '\n';
+    }
+    file.write(text);
+    return path;
+}

@@ -1,5 +1,6 @@
-// Step section, under X: from a press of keypad 2 to the new title's pixels on the screen,
-// against a minimal program that draws the same four lines and centres the same grid row.
+// Step section, under X: the start to the first frame there, and from a press of keypad 2
+// to the new title's pixels on the screen, against a minimal program that draws the same
+// four lines and centres the same grid row.
 // Both run as processes side by side on one X display (the one at hand, or an Xvfb of
 // their own), with the same plain-text file of 50,000 titles of four lines and a 3-pixel
 // outline; they take turns in front, five presses each, and press k of one makes a pair
@@ -105,6 +106,8 @@ void fBenchStep(const QString& self) {
     QProcessEnvironment envi = QProcessEnvironment::systemEnvironment();
     envi.insert("DISPLAY", QString::fromUtf8(name));
     envi.insert("QT_QPA_PLATFORM", "xcb");
+    // The start under X, unless the start section already ran there.
+    if (!qgetenv("QT_QPA_PLATFORM").startsWith("xcb")) fBenchStart(self, envi);
 
     const QString file = fBenchFile(50000, false, benchScri::Latin, 4);
     benchWatc prog(self, {"--child", "step", file}, envi);

@@ -1,9 +1,11 @@
 // The reference program of the benchmark's process figures, a binary of its own that uses
 // Qt alone:
-//   start        a frameless black window of the desktop's size; prints "frame" once it is
-//                painted and ends
+//   start        a frameless black window of the desktop's size; prints "frame", the
+//                processor time in ms and the peak memory in MiB once it is painted, and
+//                ends
 //   open PATH    the same window; after its first frame reads PATH into a table, shows it,
-//                prints "shown" and the peak memory in MiB, and ends
+//                prints "shown", the peak memory in MiB and the processor time in ms,
+//                and ends
 //   wake PATH    opens PATH as above, prints "ready", then idles with a one-second clock
 //                and plays on the command "play" (see benchCmds)
 //   step PATH LOOK  opens PATH as above, prints "ready", then steps through its titles on
@@ -53,7 +55,7 @@ int main(int argc, char** argv) {
             return;
         }
         if (mode == "open") {
-            std::printf("shown %.1f\n", fBenchMemo("VmHWM:"));
+            std::printf("shown %.1f %.2f\n", fBenchMemo("VmHWM:"), fBenchCpux());
             std::fflush(stdout);
             QCoreApplication::exit(0);
             return;

@@ -33,7 +33,7 @@ bool benchFram::eventFilter(QObject*, QEvent* event) {
         bDone = true;
         // Posted: it runs once the whole pass has been painted and flushed.
         QTimer::singleShot(0, qApp, [this]() {
-            std::printf("%s %.2f\n", pWord, fBenchCpux());
+            std::printf("%s %.2f %.1f\n", pWord, fBenchCpux(), fBenchMemo("VmHWM:"));
             std::fflush(stdout);
             if (fThen) fThen();
         });

@@ -19,7 +19,8 @@ class QTableWidget;
 class QTimer;
 class QWidget;
 
-// Prints `word` and the processor time used so far (ms) on a line of their own once the
+// Prints `word`, the processor time used so far (ms) and the peak memory (MiB) on a line of
+// their own once the
 // first paint of the process has been handled (the whole first frame: the paints of one pass
 // are handled together), then runs `then`.
 class benchFram : public QObject {
