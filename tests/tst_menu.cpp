@@ -182,10 +182,9 @@ class tstMenu : public QObject {
         win->bWindLogo = false;
     }
 
-    // The clock's second repaints the clock alone: neither the bar nor anything beneath it.
-    // The playback clock, whose corners are round, repaints the bar under it, never the
-    // background. Both still show their own colours, and the background its colour around
-    // the bar.
+    // A second of either clock repaints that clock alone: neither the bar nor anything
+    // beneath it. Both still show their own colours, the playback clock's round corners the
+    // bar's, and the background its colour around the bar.
     void clockRepaintStopsAtTheBackground() {
         QVERIFY(QTest::qWaitForWindowExposed(win));
         win->fWindBack();
@@ -200,17 +199,23 @@ class tstMenu : public QObject {
         QCOMPARE(seen.of(win->widWind), 0);
         win->labTime->show();
         QCoreApplication::processEvents();
-        pelunTest::paintCount time({win->widBack, win->labTime});
+        pelunTest::paintCount tick({win->widBack, win->fraMenu, win->labTime});
         win->labTime->setText("01:02:03");
         QCoreApplication::processEvents();
-        QCOMPARE(time.of(win->labTime), 1);
-        QCOMPARE(time.of(win->widBack), 0);
+        QCOMPARE(tick.of(win->labTime), 1);
+        QCOMPARE(tick.of(win->fraMenu), 0);
+        QCOMPARE(tick.of(win->widBack), 0);
         QCOMPARE(win->widBack->grab(QRect(5, 5, 4, 4)).toImage().pixelColor(1, 1),
                  QColor(win->sWindBack));
         const QImage bar = win->fraMenu->grab().toImage();
         QCOMPARE(bar.pixelColor(2, 2), QColor("#101010"));
         const QPoint clok = win->labClok->geometry().topLeft();
         QCOMPARE(bar.pixelColor(clok + QPoint(1, 1)), QColor("#000000"));
+        const QRect time = win->labTime->geometry();
+        // The corner's outermost pixel: the bar's colour, touched by the rounding's edge.
+        QVERIFY(bar.pixelColor(time.topLeft()).red() >= 0x0c);
+        QCOMPARE(bar.pixelColor(time.center() - QPoint(time.width() / 2 - 3, 0)),
+                 QColor("#000000"));
         win->labTime->hide();
     }
 

@@ -45,7 +45,7 @@ void winMain::fMenuCrea() {
     butSett = tool("PELun_sett_disa.png", "M", "butSett", false);
     connect(butSett, &QToolButton::clicked, this, &winMain::fSettShow);
 
-    // The clock's sheet is an opaque rectangle: its second repaints the clock alone.
+    // The clocks repaint themselves alone at each second.
     labClok = label(new kitBackLabe("00:00:00", fraMenu), sStylClok, 54, 20);
     labClok->setToolTip(fTipsPlai(fL("labClok")));
     labClok->show();
@@ -56,7 +56,7 @@ void winMain::fMenuCrea() {
 
     butRoll = tool("PELun_roll_open.png", "L", "butRoll", false);
     connect(butRoll, &QToolButton::clicked, this, &winMain::fRowsShowSlot);
-    labTime = label(fLabePlai("00:00:00", fraMenu), sStylTime, 70, 20);
+    labTime = label(new kitBackLabe("00:00:00", fraMenu), sStylTime, 70, 20);
     labTime->setToolTip(fTipsPlai(fL("labTime")));
     butProjUpup = tool("PELun_upup.png", "L", "butProjUpup", true);
     connect(butProjUpup, &QToolButton::clicked, this, &winMain::fButtPrev);

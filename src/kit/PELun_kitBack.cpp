@@ -1,5 +1,6 @@
 #include "kit/PELun_kitBack.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -25,7 +26,21 @@ kitBackLabe::kitBackLabe(const QString& text, QWidget* parent) : QLabel(parent) 
     setText(text);
 }
 
+bool kitBackLabe::event(QEvent* event) {
+    const bool done = QLabel::event(event);
+    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    return done;
+}
+
 void kitBackLabe::paintEvent(QPaintEvent* event) {
+    if (QWidget* pare = parentWidget()) {
+        QStyleOption opt;
+        opt.initFrom(pare);
+        opt.rect = pare->rect().translated(-pos());
+        QPainter painter(this);
+        pare->style()->drawPrimitive(QStyle::PE_Widget, &opt, &painter, pare);
+    }
     fBackPain(this);
     QLabel::paintEvent(event);
 }

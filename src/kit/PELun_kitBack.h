@@ -18,12 +18,16 @@ class kitBack : public QWidget {
 };
 
 // A label that shows its text as written (see fLabePlai): a new text, a clock's second,
-// repaints the label alone.
+// repaints the label alone. Under its own background it paints its parent's, so that
+// round corners of its sheet show the parent as they would without it; the parent's sheet
+// must give an opaque colour too.
 class kitBackLabe : public QLabel {
   public:
     kitBackLabe(const QString& text, QWidget* parent);
 
   protected:
+    // A sheet with round corners takes the covering off whenever it is applied.
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
 
