@@ -64,9 +64,11 @@ QVector<stepTime> fStepRound(benchWatc& side, benchXscr& scre, const QRect& rect
     QThread::msleep(200); // the raised window's full repaint
     QVector<stepTime> times;
     QElapsedTimer clock;
+    // A read a quarter of a millisecond: the server that draws the titles answers the
+    // reads too, and reading without a pause would hold the titles back.
     auto await = [&](const QVector<quint32>& from, bool same) {
-        while (clock.elapsed() < 2000 && (scre.fGrab(rect) == from) == same) {
-        }
+        while (clock.elapsed() < 2000 && (scre.fGrab(rect) == from) == same)
+            QThread::usleep(250);
     };
     for (int k = 0; k < 5; ++k) {
         const QVector<quint32> empty = scre.fGrab(rect);
