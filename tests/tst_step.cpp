@@ -238,8 +238,7 @@ void tstStep::titleReachesTheScreenBeforeTheGrid_data() {
 }
 
 // The key paints the display lines and hands them to the screen before it returns; the
-// grid's repaint comes with the next frame, and then shows the new current row and the
-// band's removal.
+// grid's repaint comes with the next frame, and then shows the new current row.
 void tstStep::titleReachesTheScreenBeforeTheGrid() {
     QFETCH(QString, before);
     QFETCH(QString, key);
@@ -262,7 +261,7 @@ void tstStep::titleReachesTheScreenBeforeTheGrid() {
     QCoreApplication::processEvents();
     QVERIFY(seen.of(view) > 0);
     QCOMPARE(win.griTitl->currentRow(), row);
-    // Every cell of the new current row in the selection colour, none of another row.
+    // The new current row in the selection colour, the other titles in the background's.
     const QImage grid = view->grab().toImage();
     for (int r = 1; r <= 3; ++r) {
         const QRect cell = win.griTitl->visualItemRect(win.griTitl->item(r, 0));

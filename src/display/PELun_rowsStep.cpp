@@ -6,9 +6,9 @@
 
 namespace {
 // Runs `show`, which puts a title on the display lines and changes the grid, and puts the
-// title on the screen at once. The grid's repaint, a third of a step's work, would
-// otherwise reach the screen in the same frame and hold the title back: the grid's view
-// drops its repaints meanwhile and repaints whole with the next frame.
+// title on the screen at once. The grid's repaint, the larger part of a step's work,
+// would otherwise reach the screen in the same frame and hold the title back: the grid's
+// view drops its repaints meanwhile and repaints whole with the next frame.
 template <typename Show> void fStepShow(winMain& win, Show show) {
     QWidget* view = win.griTitl->viewport();
     view->setUpdatesEnabled(false);
