@@ -72,8 +72,9 @@ void fBenchChildRun(const QStringList& args) {
         QApplication::exec();
         return;
     }
-    // "open", "wake" and "step": after the first frame the Open command's work: the logo goes, the
-    // picker's reply reads the file (its settings question answered once it shows).
+    // "open", "wake" and "step": after the first frame the Open command's work: the logo
+    // goes, the picker's reply reads the file (its settings question answered once it
+    // shows).
     benchAnsw* answ = fBenchAnswStart();
     std::unique_ptr<benchCmds> cmds;
     benchFram fram("frame", [&]() {

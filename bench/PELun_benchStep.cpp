@@ -14,8 +14,6 @@
 #include <QProcess>
 #include <QThread>
 
-#include <cstdio>
-
 namespace {
 // An X server of the section's own, on a display number it picks itself.
 class benchXvfb {
@@ -101,7 +99,7 @@ void fBenchStep(const QString& self) {
         scre = std::make_unique<benchXscr>(name);
     }
     if (name.isEmpty() || !scre->fOpen()) {
-        std::printf("step: no X display that fakes keys, and Xvfb did not start: not measured\n");
+        fBenchNote("step: no X display that fakes keys, and Xvfb did not start: not measured");
         fBenchFail();
         return;
     }
@@ -117,9 +115,15 @@ void fBenchStep(const QString& self) {
     while (!look.isEmpty() && !look.startsWith("ready "))
         look = prog.fLine();
     look = look.mid(6);
+    const QRect rect = fStepRect(look);
+    if (rect.isEmpty()) {
+        fBenchNote("step: the program did not show its file on the X display: not measured");
+        fBenchFail();
+        QFile::remove(file);
+        return;
+    }
     benchWatc refe(fBenchRefeProgram(self), {"step", file, look}, envi);
     refe.fWaitFor("ready");
-    const QRect rect = fStepRect(look);
 
     QVector<benchPair> wall, cpux;
     QVector<stepTime> progTime, refeTime;
