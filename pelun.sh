@@ -8,9 +8,11 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # fonts-droid-fallback: a font that draws Chinese, Japanese and Korean titles, which the
-# DejaVu fonts leave to empty boxes.
+# DejaVu fonts leave to empty boxes. libx11-dev, libxext-dev, libxtst-dev: the benchmark
+# presses keys on an X display and reads its screen back.
 PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-          librsvg2-bin fonts-dejavu-core fonts-droid-fallback xvfb xauth)
+          librsvg2-bin fonts-dejavu-core fonts-droid-fallback xvfb xauth
+          libx11-dev libxext-dev libxtst-dev)
 
 install_missing() {
     local missing=()

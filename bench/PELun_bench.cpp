@@ -3,8 +3,9 @@
 // median of the pairs' ratios with their spread. Runs offscreen on a 1920 x 1080 desktop
 // unless QT_QPA_PLATFORM says otherwise.
 //   pelun_bench [--check] [section...]
-// Sections: start, process, display, huge, open, save, wake (all when none is named). With
-// --check it ends with exit code 1 when a figure is over its goal.
+// Sections: start, process, display, huge, open, find, save, wake, step (all when none is
+// named; step runs under X). With --check it ends with exit code 1 when a figure is over its
+// goal or could not be measured.
 #include "PELun_bench.h"
 #include "PELun_benchHuge.h"
 #include "app/PELun_winMain.h"
@@ -47,6 +48,15 @@ int main(int argc, char** argv) {
     QApplication::setStyle(QStyleFactory::create("Fusion")); // as the program's main does
     QStringList only = QApplication::arguments().mid(1);
     const bool check = only.removeAll("--check") > 0;
+    // A misspelt section would measure nothing and pass the check.
+    const QStringList known = {"start", "process", "display", "huge", "open",
+                               "find",  "save",    "wake",    "step"};
+    for (const QString& name : only) {
+        if (known.contains(name)) continue;
+        std::fprintf(stderr, "pelun_bench: no section \"%s\"; the sections are: %s\n",
+                     qPrintable(name), qPrintable(known.join(", ")));
+        return 2;
+    }
     auto want = [&only](const char* name) { return only.isEmpty() || only.contains(name); };
 
     std::printf("%-50s %13s %13s  %7s  %-11s %4s\n", "figure", "program", "reference", "ratio",
@@ -55,16 +65,18 @@ int main(int argc, char** argv) {
     const QString self = QApplication::applicationFilePath();
     if (want("start")) fBenchStart(self);
     if (want("process")) fBenchProcess(self);
-    if (want("display") || want("huge") || want("open") || want("save")) {
+    if (want("display") || want("huge") || want("open") || want("find") || want("save")) {
         winMain win;
         win.show();
         QApplication::processEvents();
         if (want("display")) fBenchRowsDraw(win);
         if (want("huge")) fBenchRowsHuge(win);
         if (want("open")) fBenchOpen(win);
+        if (want("find")) fBenchFind(win);
         if (want("save")) fBenchSave(win);
     }
     if (want("wake")) fBenchWake(self);
+    if (want("step")) fBenchStep(self);
 
     const int over = fBenchOver();
     if (over == 0)

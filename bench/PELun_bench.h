@@ -3,6 +3,7 @@
 #ifndef PELUN_BENCH_H
 #define PELUN_BENCH_H
 
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -36,6 +37,12 @@ void fBenchFigu(const QString& name, const QVector<benchPair>& pairs, const QStr
 void fBenchSoloFigu(const QString& name, double value, const QString& unit, double goal,
                     const QString& note = QString());
 
+// Prints a line of its own beside the figures.
+void fBenchNote(const QString& text);
+
+// Counts a figure that could not be measured as one over its goal.
+void fBenchFail();
+
 // The number of figures printed so far that were over their goal.
 int fBenchOver();
 
@@ -44,9 +51,14 @@ enum class benchScri { Latin, Cyrillic, Greek, Hebrew, Arabic, Chinese };
 QString fBenchScriName(benchScri scri);
 
 // A new title file of `count` titles in the private home, SubRip or plain text, of words in
-// `scri`; every call gives a file of a new name, so no reading can profit from an earlier
-// one. SubRip times stay within one day whatever the count.
-QString fBenchFile(int count, bool srtx, benchScri scri = benchScri::Latin);
+// `scri`, each title of `lines` lines (0: one to four); every call gives a file of a new
+// name, so no reading can profit from an earlier one. SubRip times stay within one day
+// whatever the count.
+QString fBenchFile(int count, bool srtx, benchScri scri = benchScri::Latin, int lines = 0);
+
+// A new plain-text file of `count` one-line titles of `chars` characters each, words in
+// Latin script.
+QString fBenchFileWide(int count, int chars);
 
 // Answers, once it has painted, each settings question and message box that a piece of work
 // opens, as an operator would at once: the settings question with its preselected choice,
@@ -64,12 +76,35 @@ void fBenchOpenProg(winMain& win, const QString& path);
 // so that neither side's leftovers are timed with the other.
 void fBenchSettle();
 
+// A child process under watch, driven through its standard input (see benchCmds); it
+// runs with `envi`, or with the bench's own environment when that is empty.
+class benchWatc {
+  public:
+    benchWatc(const QString& program, const QStringList& args,
+              const QProcessEnvironment& envi = QProcessEnvironment());
+    ~benchWatc();    // ends its input, so that the child quits, and waits for its end
+    QString fLine(); // the next line the child prints
+    void fWaitFor(const QString& word);
+    void fSend(const char* line);
+    double fWake() const; // times its main thread gave up the processor to wait
+    double fCpux() const; // processor time of all its threads, ms
+
+  private:
+    QProcess oProc;
+};
+
+// The reference program beside the bench program `self`.
+QString fBenchRefeProgram(const QString& self);
+
 // Sections, each printing its figures.
 void fBenchRowsDraw(winMain& win);
 void fBenchOpen(winMain& win);
 void fBenchSave(winMain& win);
+void fBenchFind(winMain& win);
 void fBenchWake(const QString& self);
-void fBenchStart(const QString& self);
+void fBenchStep(const QString& self); // under X
+// The start of both sides in the environment `envi` (the bench's own when empty).
+void fBenchStart(const QString& self, const QProcessEnvironment& envi = QProcessEnvironment());
 void fBenchProcess(const QString& self);
 void fBenchChildRun(const QStringList& args); // the bench program started again as a child
 

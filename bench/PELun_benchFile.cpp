@@ -66,7 +66,7 @@ QString fBenchScriName(benchScri scri) {
     return QString::fromLatin1(fBenchWordOf(scri).name);
 }
 
-QString fBenchFile(int count, bool srtx, benchScri scri) {
+QString fBenchFile(int count, bool srtx, benchScri scri, int lines) {
     static int serial = 0;
     const QString path = QDir::homePath() + QString("/bench_%1_%2_%3.%4")
                                                 .arg(fBenchScriName(scri))
@@ -94,9 +94,9 @@ QString fBenchFile(int count, bool srtx, benchScri scri) {
     const qint64 dayx = 24LL * 3600 * 1000;
     const qint64 step = std::min<qint64>(2000, (dayx - 1000) / (qint64(count) + 1));
     for (int k = 1; k <= count; ++k) {
-        const int lines = 1 + next(4);
+        const int many = lines > 0 ? lines : 1 + next(4);
         QList<QByteArray> title;
-        for (int l = 0; l < lines; ++l) {
+        for (int l = 0; l < many; ++l) {
             QByteArray line;
             const int n = 2 + next(7);
             for (int w = 0; w < n; ++w)
@@ -114,6 +114,28 @@ QString fBenchFile(int count, bool srtx, benchScri scri) {
         } else {
             text += title.join('\\') + "\n";
         }
+    }
+    file.write(text);
+    return path;
+}
+
+QString fBenchFileWide(int count, int chars) {
+    static int serial = 0;
+    const QString path =
+        QDir::homePath() + QString("/bench_wide_%1_%2_%3.txt").arg(count).arg(chars).arg(++serial);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return path;
+    const QStringList& words = fBenchWordOf(benchScri::Latin).words;
+    QByteArray text;
+    text.reserve(qsizetype(count) * (chars + 1));
+    quint32 seed = 54321;
+    for (int k = 0; k < count; ++k) {
+        QByteArray line;
+        while (line.size() < chars) {
+            seed = seed * 1103515245u + 12345u;
+            line += words.at(int((seed >> 16) % quint32(words.size()))).toUtf8() + ' ';
+        }
+        text += line.left(chars) + '\n';
     }
     file.write(text);
     return path;

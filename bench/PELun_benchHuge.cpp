@@ -50,5 +50,39 @@ void fBenchRowsHuge(winMain& win) {
                            .arg(fBenchMemo("VmHWM:"), 0, 'f', 1));
     }
     win.objRow1.text.clear();
-    win.fRowsTextForm();
+
+    // A title at the limits of valid settings: four lines of 110 characters in a font of 80
+    // with the thickest outline, the largest rotation and the tallest lines.
+    winMain::objRows kept[4];
+    for (int line = 1; line <= 4; ++line) {
+        winMain::objRows& row = win.fRowsObje(line);
+        kept[line - 1] = row;
+        row.show = true;
+        row.font.setPointSize(80);
+        row.outl = win.iRowsOutlMaxi;
+        row.rota = win.dRowsRotaMaxi;
+        row.heig = win.iRowsHoneMaxi;
+    }
+    win.fRowsAdapt();
+    QVector<double> times;
+    for (int run = 0; run < 5; ++run) {
+        for (int line = 1; line <= 4; ++line)
+            win.fRowsObje(line).text =
+                (QString::number(run * 4 + line) + " " + words.repeated(3)).left(110);
+        QElapsedTimer clock;
+        clock.start();
+        win.fRowsTextForm();
+        times << clock.nsecsElapsed() / 1e6;
+    }
+    std::sort(times.begin(), times.end());
+    fBenchSoloFigu("display: 4 lines at the settings' limits", fBenchMedi(times), "ms", 100,
+                   QString("(110 characters, font 80, outline %1, %2 deg, height %3; %4 to %5 ms)")
+                       .arg(win.iRowsOutlMaxi)
+                       .arg(win.dRowsRotaMaxi)
+                       .arg(win.iRowsHoneMaxi)
+                       .arg(times.first(), 0, 'f', 1)
+                       .arg(times.last(), 0, 'f', 1));
+    for (int line = 1; line <= 4; ++line)
+        win.fRowsObje(line) = kept[line - 1];
+    win.fRowsAdapt();
 }

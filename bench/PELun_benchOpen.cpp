@@ -1,4 +1,5 @@
-// Opening title files to the grid shown, and saving them, against the reference.
+// Opening title files to the grid shown, finding a word in them and saving them, against
+// the reference.
 #include "PELun_bench.h"
 #include "app/PELun_winMain.h"
 #include "grid/PELun_diaGrid.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -61,13 +63,13 @@ void fBenchOpen(winMain& win) {
     benchAnsw* answ = fBenchAnswStart();
     benchRefe refe;
     // A fresh file for each side of each pair, written before the clock starts.
-    auto figure = [&](const QString& name, int count, bool srtx, benchScri scri, int maxi) {
+    auto figure = [&](const QString& name, const std::function<QString()>& make, int maxi) {
         QElapsedTimer clock;
         const QVector<benchPair> pairs = fBenchPairs(
             [&]() {
                 benchPair pair;
-                const QString progFile = fBenchFile(count, srtx, scri);
-                const QString refeFile = fBenchFile(count, srtx, scri);
+                const QString progFile = make();
+                const QString refeFile = make();
                 clock.start();
                 fBenchOpenProg(win, progFile);
                 fBenchSettle(); // the grid painted
@@ -92,8 +94,9 @@ void fBenchOpen(winMain& win) {
         const QString kind = srtx ? "SubRip" : "plain text";
         benchPair median[2];
         for (const int count : {1000, 10000, 20000, 50000}) {
-            const benchPair time = figure(QString("open %1, %2 titles").arg(kind).arg(count), count,
-                                          srtx, benchScri::Latin, count >= 50000 ? 15 : 40);
+            const benchPair time = figure(
+                QString("open %1, %2 titles").arg(kind).arg(count),
+                [&]() { return fBenchFile(count, srtx); }, count >= 50000 ? 15 : 40);
             if (count == 10000) median[0] = time;
             if (count == 50000) median[1] = time;
         }
@@ -106,47 +109,101 @@ void fBenchOpen(winMain& win) {
     }
     for (const benchScri scri : {benchScri::Cyrillic, benchScri::Greek, benchScri::Hebrew,
                                  benchScri::Arabic, benchScri::Chinese})
-        figure(QString("open SubRip 20000 titles, %1").arg(fBenchScriName(scri)), 20000, true, scri,
-               30);
+        figure(
+            QString("open SubRip 20000 titles, %1").arg(fBenchScriName(scri)),
+            [&]() { return fBenchFile(20000, true, scri); }, 30);
+    // Lines wider than the display: each one's width is measured where it is read.
+    figure(
+        "open plain text, 10000 lines of 330 characters",
+        []() { return fBenchFileWide(10000, 330); }, 30);
     refe.pWind->hide();
     fBenchAnswStop(answ);
 }
 
 void fBenchSave(winMain& win) {
     benchAnsw* answ = fBenchAnswStart();
-    const QString path = fBenchFile(50000, true);
+    for (const int count : {20000, 50000}) {
+        const QString path = fBenchFile(count, true);
+        fBenchOpenProg(win, path);
+        fBenchSettle();
+        const QString out = path + ".out.srt";
+        QElapsedTimer clock;
+        const QVector<benchPair> pairs = fBenchPairs(
+            [&]() {
+                benchPair pair;
+                clock.start();
+                win.fFileWritSrtx(out);
+                pair.prog = clock.nsecsElapsed() / 1e6;
+                clock.start();
+                // Reference: one pass over the table into one byte array, written whole
+                // and synced to the disk on commit, as the program's save is.
+                QByteArray bytes;
+                const QTableWidget* grid = win.griTitl;
+                for (int r = 1; r < grid->rowCount() - 1; ++r) {
+                    bytes += QByteArray::number(r) + '\n';
+                    bytes += grid->item(r, 1)->text().toUtf8() + " --> " +
+                             grid->item(r, 2)->text().toUtf8() + '\n';
+                    for (int c = 3; c < 7; ++c) {
+                        const QString line = grid->item(r, c)->text();
+                        if (!line.isEmpty()) bytes += line.toUtf8() + '\n';
+                    }
+                    bytes += '\n';
+                }
+                QSaveFile file(out);
+                if (file.open(QIODevice::WriteOnly)) {
+                    file.write(bytes);
+                    file.commit();
+                }
+                pair.refe = clock.nsecsElapsed() / 1e6;
+                return pair;
+            },
+            5, 30, 15);
+        fBenchFigu(QString("save SubRip, %1 titles").arg(count), pairs, "ms", 1.5);
+        QFile::remove(out);
+        QFile::remove(path);
+    }
+    fBenchAnswStop(answ);
+}
+
+void fBenchFind(winMain& win) {
+    benchAnsw* answ = fBenchAnswStart();
+    const QString path = fBenchFile(200000, true);
     fBenchOpenProg(win, path);
     fBenchSettle();
-    const QString out = path + ".out.srt";
+    diaGridC* grid = win.griTitl;
+    // The word stands in the last title alone: both sides go through every title.
+    const int last = grid->rowCount() - 2;
+    grid->item(last, 3)->setText(grid->item(last, 3)->text() + " Zebra");
+    const QString needle = "zEBRA";
+    // Reference: the same texts in memory, the columns the program searches, row by row.
+    QStringList texts;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        for (int c = 1; c < grid->columnCount(); ++c)
+            if (grid->columnWidth(c) > 0) texts << grid->item(r, c)->text();
     QElapsedTimer clock;
+    int seen = 0;
     const QVector<benchPair> pairs = fBenchPairs(
         [&]() {
             benchPair pair;
+            grid->setCurrentCell(0, 1);
+            fBenchSettle();
             clock.start();
-            win.fFileWritSrtx(out);
+            grid->fGridFindLoop(needle, 1);
             pair.prog = clock.nsecsElapsed() / 1e6;
             clock.start();
-            // Reference: one pass over the table into one byte array, written whole.
-            QByteArray bytes;
-            const QTableWidget* grid = win.griTitl;
-            for (int r = 1; r < grid->rowCount() - 1; ++r) {
-                bytes += QByteArray::number(r) + '\n';
-                bytes += grid->item(r, 1)->text().toUtf8() + " --> " +
-                         grid->item(r, 2)->text().toUtf8() + '\n';
-                for (int c = 3; c < 7; ++c) {
-                    const QString line = grid->item(r, c)->text();
-                    if (!line.isEmpty()) bytes += line.toUtf8() + '\n';
-                }
-                bytes += '\n';
-            }
-            QFile file(out);
-            if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+            int at = 0;
+            while (at < texts.size() && !texts.at(at).contains(needle, Qt::CaseInsensitive))
+                ++at;
             pair.refe = clock.nsecsElapsed() / 1e6;
+            seen += grid->currentRow() == last && at < texts.size();
             return pair;
         },
-        5, 30, 20);
-    fBenchFigu("save SubRip, 50000 titles", pairs, "ms", 1.5);
-    QFile::remove(out);
+        5, 30, 15);
+    fBenchFigu("find over 200000 titles", pairs, "ms", 1.5);
+    if (seen != pairs.size()) {
+        fBenchNote("find: a side did not find the word: not measured");
+        fBenchFail();
+    }
     QFile::remove(path);
     fBenchAnswStop(answ);
 }

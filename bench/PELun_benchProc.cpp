@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QProcess>
 
 #include <cstdio>
@@ -23,11 +24,14 @@ struct benchRun {
     QString value;   // what the line carries after its word
 };
 
-// Runs one child to its end; `word` names the line whose time is taken.
-benchRun fBenchChild(const QString& program, const QStringList& args, const QString& word) {
+// Runs one child to its end, with `envi` when it is not empty; `word` names the line whose
+// time is taken.
+benchRun fBenchChild(const QString& program, const QStringList& args, const QString& word,
+                     const QProcessEnvironment& envi = QProcessEnvironment()) {
     benchRun run;
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (!envi.isEmpty()) child.setProcessEnvironment(envi);
     QElapsedTimer clock;
     clock.start();
     child.start(program, args);
@@ -68,8 +72,9 @@ void fBenchChildRun(const QStringList& args) {
         QApplication::exec();
         return;
     }
-    // "open" and "wake": after the first frame the Open command's work: the logo goes, the
-    // picker's reply reads the file (its settings question answered once it shows).
+    // "open", "wake" and "step": after the first frame the Open command's work: the logo
+    // goes, the picker's reply reads the file (its settings question answered once it
+    // shows).
     benchAnsw* answ = fBenchAnswStart();
     std::unique_ptr<benchCmds> cmds;
     benchFram fram("frame", [&]() {
@@ -78,9 +83,35 @@ void fBenchChildRun(const QStringList& args) {
         fBenchSettle(); // the grid painted
         fBenchAnswStop(answ);
         if (mode == "open") {
-            std::printf("shown %.1f\n", fBenchMemo("VmHWM:"));
+            std::printf("shown %.1f %.2f\n", fBenchMemo("VmHWM:"), fBenchCpux());
             std::fflush(stdout);
             win->fWindExit(); // the quit dialog's confirmation, settings not saved
+            return;
+        }
+        if (mode == "step") {
+            // The display lines as the step figure has them, and where they are on the
+            // screen, for the reference to draw its lines alike.
+            win->fRowsOutlThik(3);
+            const winMain::objRows& row = win->objRow1;
+            QStringList look = {row.font.family(),   QString::number(row.font.pointSize()),
+                                row.textColo.name(), row.backColo.name(),
+                                row.outlColo.name(), QString::number(row.outl)};
+            for (QLabel* line : {win->texRow1, win->texRow2, win->texRow3, win->texRow4}) {
+                const QRect rect(line->mapToGlobal(QPoint(0, 0)), line->size());
+                look << QString("%1,%2,%3,%4")
+                            .arg(rect.x())
+                            .arg(rect.y())
+                            .arg(rect.width())
+                            .arg(rect.height());
+            }
+            cmds = std::make_unique<benchCmds>([]() {},
+                                               [&win]() {
+                                                   win->raise();
+                                                   win->activateWindow();
+                                                   win->fGridFocus();
+                                               });
+            std::printf("ready %s\n", qPrintable(look.join('|')));
+            std::fflush(stdout);
             return;
         }
         cmds = std::make_unique<benchCmds>([&win]() { win->fAutoStar(); });
@@ -93,57 +124,72 @@ void fBenchChildRun(const QStringList& args) {
     win.reset(); // as main() ends: the window goes, then the application
 }
 
-void fBenchStart(const QString& self) {
+void fBenchStart(const QString& self, const QProcessEnvironment& envi) {
     const QString refe = fBenchRefeProgram(self);
-    const QString platform = QString(qgetenv("QT_QPA_PLATFORM")).section(':', 0, 0);
-    // The processor time that the children report (all their threads) is disturbed less by
-    // load on the machine; it is shown for orientation, the goal is the operator's wait.
-    QVector<benchPair> cpux;
+    const QString platform =
+        (envi.isEmpty() ? QString(qgetenv("QT_QPA_PLATFORM")) : envi.value("QT_QPA_PLATFORM"))
+            .section(':', 0, 0);
+    // The processor time that the children report covers all their threads.
+    QVector<benchPair> cpux, memory;
     const QVector<benchPair> start = fBenchPairs(
         [&]() {
-            const benchRun prog = fBenchChild(self, {"--child", "start"}, "frame");
-            const benchRun ref = fBenchChild(refe, {"start"}, "frame");
-            cpux << benchPair{prog.value.toDouble(), ref.value.toDouble()};
+            const benchRun prog = fBenchChild(self, {"--child", "start"}, "frame", envi);
+            const benchRun ref = fBenchChild(refe, {"start"}, "frame", envi);
+            cpux << benchPair{prog.value.section(' ', 0, 0).toDouble(),
+                              ref.value.section(' ', 0, 0).toDouble()};
+            memory << benchPair{prog.value.section(' ', 1, 1).toDouble(),
+                                ref.value.section(' ', 1, 1).toDouble()};
             return benchPair{prog.line, ref.line};
         },
         9, 80, 40);
     fBenchFigu(QString("start to first frame (%1)").arg(platform), start, "ms", 1.5);
-    fBenchFigu(QString("the same, processor time"), cpux, "ms", 0);
+    fBenchFigu("the same, processor time", cpux, "ms", 1.5);
+    fBenchFigu(QString("peak memory at the first frame (%1)").arg(platform), memory, "MiB", 1.3);
 }
 
 void fBenchProcess(const QString& self) {
     const QString refe = fBenchRefeProgram(self);
 
     // Start, open, grid shown; then quit to the end of the process.
-    QVector<benchPair> shown, whole, memory;
-    fBenchPairs(
-        [&]() {
-            const QString progFile = fBenchFile(20000, true);
-            const QString refeFile = fBenchFile(20000, true);
-            const benchRun prog = fBenchChild(self, {"--child", "open", progFile}, "shown");
-            const benchRun ref = fBenchChild(refe, {"open", refeFile}, "shown");
-            QFile::remove(progFile);
-            QFile::remove(refeFile);
-            shown << benchPair{prog.line, ref.line};
-            whole << benchPair{prog.endx, ref.endx};
-            memory << benchPair{prog.value.toDouble(), ref.value.toDouble()};
-            return whole.last();
-        },
-        7, 30, 45);
-    fBenchFigu("start, open SubRip 20000 titles, grid shown", shown, "ms", 1.5);
-    fBenchFigu("the same, then quit: whole process", whole, "ms", 1.5);
-    fBenchFigu("peak memory, SubRip 20000 titles", memory, "MiB", 1.3);
+    for (const int count : {20000, 1000}) {
+        QVector<benchPair> shown, cpux, whole, memory;
+        fBenchPairs(
+            [&]() {
+                const QString progFile = fBenchFile(count, true);
+                const QString refeFile = fBenchFile(count, true);
+                const benchRun prog = fBenchChild(self, {"--child", "open", progFile}, "shown");
+                const benchRun ref = fBenchChild(refe, {"open", refeFile}, "shown");
+                QFile::remove(progFile);
+                QFile::remove(refeFile);
+                shown << benchPair{prog.line, ref.line};
+                cpux << benchPair{prog.value.section(' ', 1, 1).toDouble(),
+                                  ref.value.section(' ', 1, 1).toDouble()};
+                whole << benchPair{prog.endx, ref.endx};
+                memory << benchPair{prog.value.section(' ', 0, 0).toDouble(),
+                                    ref.value.section(' ', 0, 0).toDouble()};
+                return shown.last();
+            },
+            7, 30, count > 1000 ? 45 : 30);
+        fBenchFigu(QString("start, open SubRip %1 titles, grid shown").arg(count), shown, "ms",
+                   1.5);
+        fBenchFigu("the same, processor time", cpux, "ms", 1.5);
+        fBenchFigu("the same, then quit: whole process", whole, "ms", 1.5);
+        fBenchFigu(QString("peak memory, SubRip %1 titles").arg(count), memory, "MiB", 1.3);
+    }
 
     for (const bool srtx : {true, false}) {
         for (const int count : {1000, 10000, 20000, 50000}) {
-            if (srtx && count == 20000) continue; // measured above
+            if (srtx && (count == 20000 || count == 1000)) continue; // measured above
             // Memory hardly moves from run to run: two pairs.
             const QVector<benchPair> pairs = fBenchPairs(
                 [&]() {
                     const QString file = fBenchFile(count, srtx);
-                    const benchPair pair{
-                        fBenchChild(self, {"--child", "open", file}, "shown").value.toDouble(),
-                        fBenchChild(refe, {"open", file}, "shown").value.toDouble()};
+                    const benchPair pair{fBenchChild(self, {"--child", "open", file}, "shown")
+                                             .value.section(' ', 0, 0)
+                                             .toDouble(),
+                                         fBenchChild(refe, {"open", file}, "shown")
+                                             .value.section(' ', 0, 0)
+                                             .toDouble()};
                     QFile::remove(file);
                     return pair;
                 },

@@ -94,6 +94,15 @@ void fBenchSoloFigu(const QString& name, double value, const QString& unit, doub
     std::fflush(stdout);
 }
 
+void fBenchNote(const QString& text) {
+    std::printf("%s\n", qPrintable(text));
+    std::fflush(stdout);
+}
+
+void fBenchFail() {
+    ++iOver;
+}
+
 int fBenchOver() {
     return iOver;
 }

@@ -3,70 +3,14 @@
 // own, side by side over the same windows of time, and are read from /proc.
 #include "PELun_bench.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QThread>
 
 #include <algorithm>
 #include <cstdio>
 
-QString fBenchRefeProgram(const QString& self);
-
 namespace {
-// One process under watch, driven through its standard input.
-class benchWatc {
-  public:
-    benchWatc(const QString& program, const QStringList& args) {
-        oProc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        oProc.start(program, args);
-        oProc.waitForStarted();
-    }
-    ~benchWatc() {
-        oProc.closeWriteChannel(); // end of input: the child quits
-        if (!oProc.waitForFinished(10000)) oProc.kill();
-    }
-    // The next line the child prints.
-    QString fLine() {
-        while (!oProc.canReadLine() && oProc.state() != QProcess::NotRunning)
-            oProc.waitForReadyRead(60000);
-        return QString::fromUtf8(oProc.readLine()).trimmed();
-    }
-    void fWaitFor(const QString& word) {
-        while (oProc.state() != QProcess::NotRunning && fLine() != word) {
-        }
-    }
-    void fSend(const char* line) {
-        oProc.write(line);
-        oProc.write("\n");
-        oProc.waitForBytesWritten(1000);
-    }
-    // Times the main thread has given up the processor to wait (its wake-ups).
-    double fWake() const {
-        QFile file(QString("/proc/%1/task/%1/status").arg(oProc.processId()));
-        if (!file.open(QIODevice::ReadOnly)) return 0;
-        for (const QByteArray& line : file.readAll().split('\n'))
-            if (line.startsWith("voluntary_ctxt_switches:"))
-                return line.mid(24).trimmed().toDouble();
-        return 0;
-    }
-    // Processor time of all its threads, in milliseconds.
-    double fCpux() const {
-        double sum = 0;
-        const QString task = QString("/proc/%1/task").arg(oProc.processId());
-        for (const QString& tid : QDir(task).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            QFile file(task + "/" + tid + "/schedstat");
-            if (file.open(QIODevice::ReadOnly))
-                sum += file.readAll().split(' ').value(0).toDouble() / 1e6;
-        }
-        return sum;
-    }
-
-  private:
-    QProcess oProc;
-};
-
 struct benchLoad {
     double wake = 0, cpux = 0, pain = 0; // each a second
 };

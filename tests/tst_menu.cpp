@@ -182,20 +182,41 @@ class tstMenu : public QObject {
         win->bWindLogo = false;
     }
 
-    // The clock's second repaints the clock and the bar, never the two full-screen widgets
-    // under the background; the background still shows its colour around the bar.
+    // A second of either clock repaints that clock alone: neither the bar nor anything
+    // beneath it. Both still show their own colours, the playback clock's round corners the
+    // bar's, and the background its colour around the bar.
     void clockRepaintStopsAtTheBackground() {
         QVERIFY(QTest::qWaitForWindowExposed(win));
         win->fWindBack();
         QCoreApplication::processEvents();
-        pelunTest::paintCount seen({win, win->widWind, win->labClok});
+        pelunTest::paintCount seen({win, win->widWind, win->widBack, win->fraMenu, win->labClok});
         win->labClok->setText("12:34:56");
         QCoreApplication::processEvents();
         QCOMPARE(seen.of(win->labClok), 1);
+        QCOMPARE(seen.of(win->fraMenu), 0);
+        QCOMPARE(seen.of(win->widBack), 0);
         QCOMPARE(seen.of(win), 0);
         QCOMPARE(seen.of(win->widWind), 0);
+        win->labTime->show();
+        QCoreApplication::processEvents();
+        pelunTest::paintCount tick({win->widBack, win->fraMenu, win->labTime});
+        win->labTime->setText("01:02:03");
+        QCoreApplication::processEvents();
+        QCOMPARE(tick.of(win->labTime), 1);
+        QCOMPARE(tick.of(win->fraMenu), 0);
+        QCOMPARE(tick.of(win->widBack), 0);
         QCOMPARE(win->widBack->grab(QRect(5, 5, 4, 4)).toImage().pixelColor(1, 1),
                  QColor(win->sWindBack));
+        const QImage bar = win->fraMenu->grab().toImage();
+        QCOMPARE(bar.pixelColor(2, 2), QColor("#101010"));
+        const QPoint clok = win->labClok->geometry().topLeft();
+        QCOMPARE(bar.pixelColor(clok + QPoint(1, 1)), QColor("#000000"));
+        const QRect time = win->labTime->geometry();
+        // The corner's outermost pixel: the bar's colour, touched by the rounding's edge.
+        QVERIFY(bar.pixelColor(time.topLeft()).red() >= 0x0c);
+        QCOMPARE(bar.pixelColor(time.center() - QPoint(time.width() / 2 - 3, 0)),
+                 QColor("#000000"));
+        win->labTime->hide();
     }
 
     // The timed controls of the bar, clicked while a SubRip file plays, each reach their

@@ -1,6 +1,7 @@
 // Stepping through the titles with the empty line between them, driven by keys that
 // reach the grid table, as the operator presses them.
 #include "PELun_testMain.h"
+#include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
 #include "grid/PELun_diaGrid.h"
 
@@ -45,6 +46,8 @@ class tstStep : public QObject {
     void transitions_data();
     void transitions();
     void nothingWithoutFile();
+    void titleReachesTheScreenBeforeTheGrid_data();
+    void titleReachesTheScreenBeforeTheGrid();
 
   private:
     QString sFile;
@@ -217,6 +220,55 @@ void tstStep::nothingWithoutFile() {
     win.fButtPrev();
     QVERIFY(!win.bEmptLine);
     QCOMPARE(win.objRow1.text, QString());
+}
+
+void tstStep::titleReachesTheScreenBeforeTheGrid_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("line1");
+    QTest::newRow("forward to the next title") << "DD"
+                                               << "D" << 2 << "T2";
+    QTest::newRow("forward to the title cleared backward") << "DDDU"
+                                                           << "D" << 2 << "T2";
+    QTest::newRow("back to the title just cleared") << "DDDD"
+                                                    << "U" << 2 << "T2";
+    QTest::newRow("back to the title before") << "DDDU"
+                                              << "U" << 1 << "T1a";
+}
+
+// The key paints the display lines and hands them to the screen before it returns; the
+// grid's repaint comes with the next frame, and then shows the new current row.
+void tstStep::titleReachesTheScreenBeforeTheGrid() {
+    QFETCH(QString, before);
+    QFETCH(QString, key);
+    QFETCH(int, row);
+    QFETCH(QString, line1);
+
+    winMain win;
+    win.show();
+    QVERIFY(QTest::qWaitForWindowActive(&win));
+    win.sFilePath = sFile;
+    win.fFileRead();
+    press(win, before);
+    QCoreApplication::processEvents();
+    QWidget* view = win.griTitl->viewport();
+    pelunTest::paintCount seen({win.texRow1, view});
+    press(win, key);
+    QCOMPARE(win.objRow1.text, line1);
+    QCOMPARE(seen.of(win.texRow1), 1);
+    QCOMPARE(seen.of(view), 0);
+    QCoreApplication::processEvents();
+    QVERIFY(seen.of(view) > 0);
+    QCOMPARE(win.griTitl->currentRow(), row);
+    // The new current row in the selection colour, the other titles in the background's.
+    const QImage grid = view->grab().toImage();
+    for (int r = 1; r <= 3; ++r) {
+        const QRect cell = win.griTitl->visualItemRect(win.griTitl->item(r, 0));
+        const QColor want = r == row ? QColor(win.sGridSele) : QColor(win.sGridBack);
+        QCOMPARE(grid.pixelColor(cell.center()), want);
+    }
+    QCOMPARE(seen.of(win.texRow1), 1);
 }
 
 PELUN_TEST_MAIN(tstStep)

@@ -1,11 +1,16 @@
 // The reference program of the benchmark's process figures, a binary of its own that uses
 // Qt alone:
-//   start        a frameless black window of the desktop's size; prints "frame" once it is
-//                painted and ends
+//   start        a frameless black window of the desktop's size; prints "frame", the
+//                processor time in ms and the peak memory in MiB once it is painted, and
+//                ends
 //   open PATH    the same window; after its first frame reads PATH into a table, shows it,
-//                prints "shown" and the peak memory in MiB, and ends
+//                prints "shown", the peak memory in MiB and the processor time in ms,
+//                and ends
 //   wake PATH    opens PATH as above, prints "ready", then idles with a one-second clock
 //                and plays on the command "play" (see benchCmds)
+//   step PATH LOOK  opens PATH as above, prints "ready", then steps through its titles on
+//                the keys Down and keypad 2 with the display lines LOOK describes (see
+//                benchRefeStep); "front" raises its window and gives it the keys
 #include "PELun_benchRefe.h"
 
 #include <QApplication>
@@ -34,11 +39,23 @@ int main(int argc, char** argv) {
 
     benchRefe refe;
     std::unique_ptr<benchRefePlay> play;
+    std::unique_ptr<benchRefeStep> step;
     std::unique_ptr<benchCmds> cmds;
     benchFram fram("frame", [&]() {
         refe.fOpen(path);
+        if (mode == "step") {
+            step = std::make_unique<benchRefeStep>(refe, args.value(3));
+            cmds = std::make_unique<benchCmds>([]() {},
+                                               [&refe]() {
+                                                   refe.pWind->raise();
+                                                   refe.pWind->activateWindow();
+                                               });
+            std::printf("ready\n");
+            std::fflush(stdout);
+            return;
+        }
         if (mode == "open") {
-            std::printf("shown %.1f\n", fBenchMemo("VmHWM:"));
+            std::printf("shown %.1f %.2f\n", fBenchMemo("VmHWM:"), fBenchCpux());
             std::fflush(stdout);
             QCoreApplication::exit(0);
             return;

@@ -1,13 +1,17 @@
 #include "PELun_benchRefe.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QTime>
 #include <QTimer>
 
@@ -29,7 +33,7 @@ bool benchFram::eventFilter(QObject*, QEvent* event) {
         bDone = true;
         // Posted: it runs once the whole pass has been painted and flushed.
         QTimer::singleShot(0, qApp, [this]() {
-            std::printf("%s %.2f\n", pWord, fBenchCpux());
+            std::printf("%s %.2f %.1f\n", pWord, fBenchCpux(), fBenchMemo("VmHWM:"));
             std::fflush(stdout);
             if (fThen) fThen();
         });
@@ -189,6 +193,81 @@ void benchRefePlay::fTick() {
     }
 }
 
+// ---- Stepping ----
+
+benchRefeStep::benchRefeStep(benchRefe& refe, const QString& look) : oRefe(refe) {
+    const QStringList part = look.split('|');
+    oFont = QFont(part.value(0));
+    oFont.setPixelSize(qMax(1, part.value(1).toInt()));
+    cText = QColor(part.value(2));
+    cBack = QColor(part.value(3));
+    cOutl = QColor(part.value(4));
+    iOutl = part.value(5).toInt();
+    for (int k = 0; k < 4; ++k) {
+        const QStringList rect = part.value(6 + k).split(',');
+        const QPoint topLeft =
+            refe.pWind->mapFromGlobal(QPoint(rect.value(0).toInt(), rect.value(1).toInt()));
+        pLine[k] = new QLabel(refe.pWind);
+        pLine[k]->setGeometry(QRect(topLeft, QSize(rect.value(2).toInt(), rect.value(3).toInt())));
+        pLine[k]->setPixmap(fDraw(QString(), pLine[k]->width(), pLine[k]->height()));
+        pLine[k]->show();
+    }
+    // The keys are the window's: the table keeps none.
+    refe.pTabl->setFocusPolicy(Qt::NoFocus);
+    qApp->installEventFilter(this);
+}
+
+bool benchRefeStep::eventFilter(QObject*, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Down && key != Qt::Key_2) return false;
+    fStep();
+    return true;
+}
+
+void benchRefeStep::fStep() {
+    QTableWidget* tabl = oRefe.pTabl;
+    bShow = !bShow;
+    if (bShow && iRow < tabl->rowCount() - 2) {
+        ++iRow;
+        tabl->setCurrentCell(iRow, 1);
+        tabl->scrollToItem(tabl->item(iRow, 1), QAbstractItemView::PositionAtCenter);
+    }
+    for (int k = 0; k < 4; ++k) {
+        const QString text = bShow ? tabl->item(iRow, 3 + k)->text() : QString();
+        pLine[k]->setPixmap(fDraw(text, pLine[k]->width(), pLine[k]->height()));
+    }
+}
+
+QPixmap benchRefeStep::fDraw(const QString& text, int widt, int heig) const {
+    QPixmap pict(widt, heig);
+    pict.fill(cBack);
+    if (text.isEmpty()) return pict;
+    QTextDocument docu;
+    docu.setDocumentMargin(0);
+    docu.setDefaultFont(oFont);
+    docu.setTextWidth(widt);
+    docu.setHtml("<p align=center>" + text + "</p>");
+    QPainter painter(&pict);
+    painter.translate(0, (heig - docu.size().height()) / 2);
+    QAbstractTextDocumentLayout::PaintContext context;
+    if (iOutl > 0) {
+        context.palette.setColor(QPalette::Text, cOutl);
+        const double diag = iOutl * 0.7071;
+        const QPointF steps[8] = {{-1.0 * iOutl, 0}, {1.0 * iOutl, 0}, {0, -1.0 * iOutl},
+                                  {0, 1.0 * iOutl},  {-diag, -diag},   {diag, -diag},
+                                  {-diag, diag},     {diag, diag}};
+        for (const QPointF& step : steps) {
+            painter.translate(step);
+            docu.documentLayout()->draw(&painter, context);
+            painter.translate(-step);
+        }
+    }
+    context.palette.setColor(QPalette::Text, cText);
+    docu.documentLayout()->draw(&painter, context);
+    return pict;
+}
+
 // ---- Paints and commands ----
 
 benchPain::benchPain() {
@@ -204,7 +283,8 @@ bool benchPain::eventFilter(QObject*, QEvent* event) {
     return false;
 }
 
-benchCmds::benchCmds(std::function<void()> play) : fPlay(std::move(play)) {
+benchCmds::benchCmds(std::function<void()> play, std::function<void()> front)
+    : fPlay(std::move(play)), fFront(std::move(front)) {
     auto* note = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
     connect(note, &QSocketNotifier::activated, this, &benchCmds::fRead);
 }
@@ -227,6 +307,12 @@ void benchCmds::fRead() {
             oPain.iPain = 0;
         } else if (line == "play") {
             fPlay();
+        } else if (line == "front") {
+            if (fFront) fFront();
+            QApplication::processEvents();
+            QApplication::processEvents();
+            std::printf("front\n");
+            std::fflush(stdout);
         } else if (line == "quit") {
             QCoreApplication::exit(0);
         }

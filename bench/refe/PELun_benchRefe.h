@@ -4,9 +4,13 @@
 #define PELUN_BENCHREFE_H
 
 #include <QByteArray>
+#include <QColor>
 #include <QElapsedTimer>
+#include <QFont>
 #include <QObject>
+#include <QRect>
 #include <QString>
+#include <QVector>
 
 #include <functional>
 
@@ -15,7 +19,8 @@ class QTableWidget;
 class QTimer;
 class QWidget;
 
-// Prints `word` and the processor time used so far (ms) on a line of their own once the
+// Prints `word`, the processor time used so far (ms) and the peak memory (MiB) on a line of
+// their own once the
 // first paint of the process has been handled (the whole first frame: the paints of one pass
 // are handled together), then runs `then`.
 class benchFram : public QObject {
@@ -72,6 +77,30 @@ class benchRefePlay : public QObject {
     int iShow = 0;      // the title on the label, 0 the empty line
 };
 
+// What the reference does on the keys of a show: four line labels at the rectangles the
+// program's display lines have on the screen. A press of Down (or keypad 2) shows the next
+// title, each line drawn with its outline as eight shifted copies under the text, and
+// centres its row in the table; the press after it clears the lines.
+class benchRefeStep : public QObject {
+  public:
+    // `look`, fields joined by "|": font family, font size (pixels), text colour,
+    // background colour, outline colour, outline thickness, then the four lines'
+    // rectangles on the screen as "x,y,w,h".
+    benchRefeStep(benchRefe& refe, const QString& look);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void fStep();
+    QPixmap fDraw(const QString& text, int widt, int heig) const;
+    benchRefe& oRefe;
+    QLabel* pLine[4] = {};
+    QFont oFont;
+    QColor cText, cBack, cOutl;
+    int iOutl = 0;
+    int iRow = 0;       // the title shown last
+    bool bShow = false; // a title is on the lines
+};
+
 // Counts the paint events of all widgets of the application.
 class benchPain : public QObject {
   public:
@@ -82,14 +111,16 @@ class benchPain : public QObject {
 };
 
 // Answers the commands of the benchmark on standard input, one a line: "mark" prints the
-// paints counted since the last mark, "play" runs `play`, end of input quits.
+// paints counted since the last mark, "play" runs `play`, "front" runs `front` (when
+// given), then prints "front" once what it asked to paint is painted; end of input quits.
 class benchCmds : public QObject {
   public:
-    explicit benchCmds(std::function<void()> play);
+    explicit benchCmds(std::function<void()> play, std::function<void()> front = {});
 
   private:
     void fRead();
     std::function<void()> fPlay;
+    std::function<void()> fFront;
     benchPain oPain;
     QByteArray aBuff;
 };

@@ -3,6 +3,7 @@
 #include "config/PELun_confForm.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaButt.h"
+#include "kit/PELun_kitBack.h"
 #include "kit/PELun_kitDocu.h"
 #include "kit/PELun_kitIcon.h"
 #include "kit/PELun_menuSkin.h"
@@ -28,8 +29,7 @@ void winMain::fMenuCrea() {
         return new butToolC(fraMenu, fIconLazy(QString(":/Imag/") + imag), QString(code) + fL(key),
                             repe);
     };
-    auto label = [this](const QString& text, const QString& styl, int widt, int heig) {
-        auto* labl = fLabePlai(text, fraMenu);
+    auto label = [](QLabel* labl, const QString& styl, int widt, int heig) {
         labl->setAlignment(Qt::AlignCenter);
         labl->setStyleSheet(styl);
         labl->resize(widt, heig);
@@ -45,7 +45,8 @@ void winMain::fMenuCrea() {
     butSett = tool("PELun_sett_disa.png", "M", "butSett", false);
     connect(butSett, &QToolButton::clicked, this, &winMain::fSettShow);
 
-    labClok = label("00:00:00", sStylClok, 54, 20);
+    // The clocks repaint themselves alone at each second.
+    labClok = label(new kitBackLabe("00:00:00", fraMenu), sStylClok, 54, 20);
     labClok->setToolTip(fTipsPlai(fL("labClok")));
     labClok->show();
 
@@ -55,7 +56,7 @@ void winMain::fMenuCrea() {
 
     butRoll = tool("PELun_roll_open.png", "L", "butRoll", false);
     connect(butRoll, &QToolButton::clicked, this, &winMain::fRowsShowSlot);
-    labTime = label("00:00:00", sStylTime, 70, 20);
+    labTime = label(new kitBackLabe("00:00:00", fraMenu), sStylTime, 70, 20);
     labTime->setToolTip(fTipsPlai(fL("labTime")));
     butProjUpup = tool("PELun_upup.png", "L", "butProjUpup", true);
     connect(butProjUpup, &QToolButton::clicked, this, &winMain::fButtPrev);
@@ -65,16 +66,16 @@ void winMain::fMenuCrea() {
     connect(butProjPlay, &QToolButton::clicked, this, &winMain::fAutoStar);
     butProjDece = tool("PELun_dece.png", "L", "butProjDece", true);
     connect(butProjDece, &QToolButton::clicked, this, &winMain::fAutoDece);
-    texPuls = label(fL("texPuls"), sStylCapt, 30, 15);
+    texPuls = label(fLabePlai(fL("texPuls"), fraMenu), sStylCapt, 30, 15);
     texPuls->setContentsMargins(0, 0, 0, 0);
-    labPuls = label(QString(), sStylValu, 26, 20);
+    labPuls = label(fLabePlai(QString(), fraMenu), sStylValu, 26, 20);
     butProjAcce = tool("PELun_acce.png", "L", "butProjAcce", true);
     connect(butProjAcce, &QToolButton::clicked, this, &winMain::fAutoAcce);
     butProjBack = tool("PELun_jump_back.png", "L", "butProjBack", false);
     connect(butProjBack, &QToolButton::clicked, this, &winMain::fAutoBack);
-    texJump = label(fL("texJump"), sStylCapt, 26, 15);
+    texJump = label(fLabePlai(fL("texJump"), fraMenu), sStylCapt, 26, 15);
     texJump->setContentsMargins(0, 0, 0, 0);
-    labJump = label(QString(), sStylValu, 26, 20);
+    labJump = label(fLabePlai(QString(), fraMenu), sStylValu, 26, 20);
     butProjJump = tool("PELun_jump.png", "L", "butProjJump", false);
     connect(butProjJump, &QToolButton::clicked, this, &winMain::fAutoJump);
 

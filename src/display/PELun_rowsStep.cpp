@@ -1,12 +1,26 @@
 #include "app/PELun_winMain.h"
 #include "grid/PELun_diaGrid.h"
+#include "kit/PELun_menuSkin.h"
 
 #include <QLinearGradient>
 
 namespace {
+// Runs `show`, which puts a title on the display lines and changes the grid, and puts the
+// title on the screen at once. The grid's repaint, the larger part of a step's work,
+// would otherwise reach the screen in the same frame and hold the title back: the grid's
+// view drops its repaints meanwhile and repaints whole with the next frame.
+template <typename Show> void fStepShow(winMain& win, Show show) {
+    QWidget* view = win.griTitl->viewport();
+    view->setUpdatesEnabled(false);
+    show();
+    win.fraRows->repaint();
+    view->setUpdatesEnabled(true);
+}
+
 // Makes column 1 of a row current (which shows it) and centres it in the view.
-void stepTo(diaGridC* tabl, int row) {
-    tabl->setCurrentCell(row, 1);
+void stepTo(winMain& win, int row) {
+    diaGridC* tabl = win.griTitl;
+    fStepShow(win, [tabl, row]() { tabl->setCurrentCell(row, 1); });
     tabl->scrollTo(tabl->currentIndex(), QAbstractItemView::PositionAtCenter);
 }
 } // namespace
@@ -25,9 +39,10 @@ void winMain::fButtNext() {
         if (curr < iGridLast) {
             if (bStepForw) {
                 iAutoRows = curr + 1;
-                stepTo(griTitl, curr + 1);
+                stepTo(*this, curr + 1);
             } else {
-                fGridRows(iAutoRows); // the empty line was reached backward
+                // The empty line was reached backward.
+                fStepShow(*this, [this]() { fGridRows(iAutoRows); });
             }
             fGridFocus();
             if (bAutoMode) fAutoTimeInit();
@@ -46,12 +61,12 @@ void winMain::fButtPrev() {
     if (bEmptLine) {
         if (!bStepForw) {
             iAutoRows = curr - 1;
-            stepTo(griTitl, curr - 1);
+            stepTo(*this, curr - 1);
         } else {
             // The title just cleared is still the current row; the playback timer may
             // already be heading for the next one.
             iAutoRows = curr;
-            fGridRows(curr);
+            fStepShow(*this, [this, curr]() { fGridRows(curr); });
         }
         fGridFocus();
         if (bAutoMode) fAutoTimeInit();

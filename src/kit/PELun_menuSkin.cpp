@@ -1,4 +1,5 @@
 #include "kit/PELun_menuSkin.h"
+#include "kit/PELun_kitBack.h"
 #include "kit/PELun_kitStyl.h"
 
 #include <QCoreApplication>
@@ -29,6 +30,9 @@ menuSkin::menuSkin(QWidget* pare, int widt, int heig, int left, int topy)
     if (left == -1) iLeft = (pareWidt - widt) / 2;
     if (topy == -1) iTopy = pareHeig - heig - 1;
     setStyleSheet("background-color:#101010;color:#ffffff;border:none;");
+    // Its colour is opaque: a change on the bar, the clock's second, repaints nothing
+    // beneath it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setFrameShape(QFrame::NoFrame);
     setContentsMargins(0, 0, 0, 0);
     setCursor(Qt::ArrowCursor);
@@ -60,6 +64,11 @@ void menuSkin::mouseMoveEvent(QMouseEvent* event) {
 void menuSkin::keyPressEvent(QKeyEvent* event) {
     fKeySend(widPare, event);
     event->accept();
+}
+
+void menuSkin::paintEvent(QPaintEvent* event) {
+    fBackPain(this);
+    QFrame::paintEvent(event);
 }
 
 // ---- rowSkin ----
