@@ -176,6 +176,10 @@ class winMain : public QWidget {
     // would lose them. A saved copy read again whole keeps those of the file it came from.
     QString sFileReadPath;
     int iFileLeft = 0;
+    // The bytes of the title file at sFileBytePath, read by the Open or a settings Load
+    // before anything of the grid is replaced; the reading of that path takes them.
+    QString sFileBytePath;
+    QByteArray sFileByte;
     QString sTimeLast;
     int iMaxiChar[9] = {}, iMaxiCols[9] = {}, iMaxiGrid[9] = {}, iMaxiDisp[9] = {},
         iMaxiTitl[9] = {}, iMaxiRows[9] = {};
@@ -481,6 +485,16 @@ class winMain : public QWidget {
     bool bB = false, bI = false, bU = false;
     int iPrev = 0;
     void fFileRead();
+    // Reads the title file at `path` whole for the next reading of that path, which takes
+    // the bytes (fFileByteTake); returns the reason why it cannot be read, empty when it can.
+    QString fFileByteGive(const QString& path);
+    // The bytes the reading of sFilePath goes on with: those given for it, else the file's
+    // own. Returns the reason why it cannot be read, empty when it can.
+    QString fFileByteTake(QByteArray& bytes);
+    // The text of `mess` ("Can't read file:"), the file's path and the reason, in a box
+    // with one button.
+    void fFileReadWarn(const QString& path, const QString& reason,
+                       const QString& mess = QStringLiteral("FileProbWarnMess"));
     // The reading frame both readers run in (files/PELun_fileRead.h).
     bool fFileReadFram(bool srtx, const std::function<bool(const QString&, int, bool)>& line,
                        const std::function<int(int)>& last);

@@ -1,7 +1,6 @@
 // The Save / Load commands of the settings window and the reset to base before a load.
 #include "app/PELun_fontWeig.h"
 #include "app/PELun_winMain.h"
-#include "files/PELun_fileRead.h"
 #include "files/PELun_fileWrit.h"
 #include "kit/PELun_diaPane.h"
 #include "kit/PELun_menuSkin.h"
@@ -39,7 +38,9 @@ void winMain::fSettLoad(int sour, const QString& mess) {
     if (!fGridModi()) return;
     // The titles leave the grid: their flags and edits go into the log of their file. A
     // file that cannot be read again leaves them in the grid, to be logged when they go.
-    if (fileUnreadable(sFileSave.isEmpty() ? sFilePath : sFileSave).isEmpty()) fFileLogx(true);
+    if (sFilePath.size() >= 5 &&
+        fFileByteGive(sFileSave.isEmpty() ? sFilePath : sFileSave).isEmpty())
+        fFileLogx(true);
     fSettBase();
     iConfSour = sour;
     fConfRead();

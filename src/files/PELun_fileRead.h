@@ -2,8 +2,9 @@
 //
 // The reading frame (winMain::fFileReadFram) is shared by both readers:
 //   fFileReadFram(srtx, line, last)
-//     opens sFilePath (a file that cannot be opened is reported and nothing changes:
-//     returns false), decodes it, resets the previous file's titles, problems,
+//     reads sFilePath whole, or takes the bytes the Open or a settings Load read of it
+//     (fFileByteTake; a file that cannot be read is reported and nothing changes:
+//     returns false), decodes them, resets the previous file's titles, problems,
 //     statistics and flags, then calls line(trimmedLine, fileLineNumber, stray) for each
 //     line (1 for the first; `stray` when bytes of it were not UTF-8 in a UTF-8 file;
 //     return false to stop the reading there), then last(lineCount), which returns the
@@ -69,8 +70,5 @@ int fFileReadPerc(qint64 line, qint64 count);
 
 // A plain-text title line cut at every backslash, empty parts kept.
 QStringList fFileLineParts(const QString& line);
-
-// The system's reason why a file cannot be read, or an empty text when it can.
-QString fileUnreadable(const QString& path);
 
 #endif
