@@ -536,26 +536,50 @@ class tstSettings : public QObject {
                  logged + "[Flag] Row 1 Col 1 : Text [Uno...]\n");
     }
 
-    // A load whose title file cannot be read again keeps the grid: its flags are logged once,
-    // when the titles go.
-    void loadOfAFileGoneLogsOnce() {
+    // A load whose title file cannot be read again keeps the grid, the only copy of the
+    // titles, as it was: its mode, its edits with undo and the modified state (edits the
+    // operator let go for a load that then cannot replace them), so that the quit asks about
+    // them and logs them, with the flags, once.
+    void loadOfAFileGoneKeepsTheTitles() {
         const QString film = pelunTest::work("gone.txt");
         pelunTest::writeFile(film, "One\nTwo\n");
         pelunTest::readFile(*win, film);
         win->griTitl->setCurrentCell(2, 3);
         QTest::keyClick(win->griTitl, Qt::Key_Exclam);
+        pelunTest::editCell(*win, 1, 3, "Uno");
         QVERIFY(QFile::remove(film));
         fCtrlS(win->griTitl);
         win->tabSett->setCurrentWidget(win->tabSett3);
-        {
-            confTest::ModalGuard guard;
-            QTest::mouseClick(win->butSettLoaB, Qt::LeftButton);
-            QCOMPARE(guard.texts.size(), 2); // the load question, then the reading's warning
-        }
+        QStringList seen; // Confirm the load, let the edits go, then the reading's warning
+        const auto text = [](QWidget* w) {
+            auto* box = qobject_cast<messSkin*>(w);
+            return box ? box->findChild<QLabel*>("labMessText")->text() : QString("dialog");
+        };
+        pelunTest::whenModal(win, [&](QWidget* load) {
+            seen << text(load);
+            pelunTest::whenModal(win, [&](QWidget* save) {
+                seen << text(save);
+                pelunTest::whenModal(win, [&](QWidget* warn) {
+                    seen << text(warn);
+                    warn->close();
+                });
+                save->close();
+            });
+            qobject_cast<messSkin*>(load)->butY->click();
+        });
+        QTest::mouseClick(win->butSettLoaB, Qt::LeftButton);
+        QCOMPARE(seen.size(), 3);
+        QCOMPARE(seen.at(1), messSkin::fMessLines(win->fL("GridTextModiMess")).join("\n"));
+        QVERIFY(seen.at(2).startsWith(win->fL("FileProbWarnMess") + "\n" + film + "\n"));
+        QCOMPARE(win->griTitl->item(1, 3)->text(), QString("Uno"));
         QCOMPARE(win->griTitl->item(2, 3)->text(), QString("Two"));
+        QVERIFY(win->bFileLoad && win->bManuMode && win->bGridModi);
+        QCOMPARE(win->iMemoNumb, 1);
+        QVERIFY(pelunTest::sameIcon(win->butGridUndo, ":/Imag/PELun_undo_enab.png"));
         win->fFileLogx(); // as the quit confirmation does
         QCOMPARE(pelunTest::fileBytes(pelunTest::work("gone.log")),
-                 QByteArray("[Flag] Row 2 Col 1 : Text [Two...]\n"));
+                 QByteArray("[Edit] Row 1 Col 1 : [One]? [Uno]\n"
+                            "[Flag] Row 2 Col 1 : Text [Two...]\n"));
     }
 
     // The saved copy read again still lacks what the first reading left out of the loaded
