@@ -275,10 +275,10 @@ class tstLang : public QObject {
         }
 
         winMain win;
-        // The 185 interface texts, the messages for failed and refused saves, for refused
-        // edits and for files that are not read.
-        QCOMPARE(win.lLangKeys.size(), 193);
-        QCOMPARE(QSet<QString>(win.lLangKeys.begin(), win.lLangKeys.end()).size(), 193);
+        // The 185 interface texts, the messages for failed, refused and questioned saves,
+        // for refused edits and for files that are not read.
+        QCOMPARE(win.lLangKeys.size(), 194);
+        QCOMPARE(QSet<QString>(win.lLangKeys.begin(), win.lLangKeys.end()).size(), 194);
         QCOMPARE(win.fL("butProjDece"), QString("Decrease timer speed by 1%  [-] or [M]"));
         QCOMPARE(win.fL("FileProbOpenMess"),
                  QString("Are you sure you want|to close the current file?"));

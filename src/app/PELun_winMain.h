@@ -180,6 +180,16 @@ class winMain : public QWidget {
     // before anything of the grid is replaced; the reading of that path takes them.
     QString sFileBytePath;
     QByteArray sFileByte;
+    // The file the grid's titles were last read from (after a settings Load, the copy last
+    // saved): File info names it.
+    QString sFileHold;
+    // The files of the title file open that the titles were read from or saved to, each
+    // with the digest of what it held then (files/PELun_fileStam.h).
+    struct fileStam {
+        QString path;
+        QByteArray stam;
+    };
+    QList<fileStam> lFileStam;
     QString sTimeLast;
     int iMaxiChar[9] = {}, iMaxiCols[9] = {}, iMaxiGrid[9] = {}, iMaxiDisp[9] = {},
         iMaxiTitl[9] = {}, iMaxiRows[9] = {};
@@ -491,6 +501,11 @@ class winMain : public QWidget {
     // The bytes the reading of sFilePath goes on with: those given for it, else the file's
     // own. Returns the reason why it cannot be read, empty when it can.
     QString fFileByteTake(QByteArray& bytes);
+    // Notes `stam` as the digest of what the file at `path` holds, just read or written.
+    void fFileStamKeep(const QString& path, const QByteArray& stam);
+    // Before a save over `path`: true to go on. When it is a file of these titles that has
+    // changed since it was read or saved, the operator is asked, naming it; No keeps it.
+    bool fFileStamAsk(const QString& path);
     // The text of `mess` ("Can't read file:"), the file's path and the reason, in a box
     // with one button.
     void fFileReadWarn(const QString& path, const QString& reason,

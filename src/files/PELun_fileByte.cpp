@@ -9,14 +9,19 @@ bool fFileRegu(const QString& path) {
     return !file.exists() || file.isFile();
 }
 
-QString fFileByteRead(const QString& path, QByteArray& bytes, const QString& notRegu) {
+bool fFileByteRead(const QString& path, QByteArray& bytes, QString* reason,
+                   const QString& notRegu) {
     bytes.clear();
-    if (!fFileRegu(path)) return notRegu;
+    if (!fFileRegu(path)) {
+        if (reason) *reason = notRegu;
+        return false;
+    }
     QFile file(path);
     if (file.open(QIODevice::ReadOnly)) {
         bytes = file.readAll();
-        if (file.error() == QFileDevice::NoError) return QString();
+        if (file.error() == QFileDevice::NoError) return true;
         bytes.clear();
     }
-    return file.errorString();
+    if (reason) *reason = file.errorString();
+    return false;
 }

@@ -11,9 +11,10 @@
 // then reports the system's reason); false for a folder, a device, a pipe or a socket.
 bool fFileRegu(const QString& path);
 
-// Reads the file at `path` whole into `bytes`. Returns an empty text when it was read;
-// `notRegu` when it is no regular file (it is not opened); otherwise the system's reason,
-// with `bytes` left empty.
-QString fFileByteRead(const QString& path, QByteArray& bytes, const QString& notRegu);
+// Reads the file at `path` whole into `bytes`; true when it was read. Otherwise `bytes` is
+// empty and `reason`, when given, tells why: `notRegu` for a file that is no regular file
+// (it is not opened), else the system's reason.
+bool fFileByteRead(const QString& path, QByteArray& bytes, QString* reason = nullptr,
+                   const QString& notRegu = QString());
 
 #endif

@@ -2,6 +2,7 @@
 // chosen file's reading, which replaces the file shown only once the new one has been read.
 #include "app/PELun_winMain.h"
 #include "files/PELun_fileByte.h"
+#include "files/PELun_fileStam.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaPick.h"
 #include "kit/PELun_menuSkin.h"
@@ -10,22 +11,27 @@
 #include <QFileInfo>
 
 QString winMain::fFileByteGive(const QString& path) {
-    sFileByte.clear();
-    const QString reason = fFileByteRead(path, sFileByte, fL("FileProbReguMess"));
-    sFileBytePath = reason.isEmpty() ? path : QString();
-    return reason;
+    QString reason;
+    const bool read = fFileByteRead(path, sFileByte, &reason, fL("FileProbReguMess"));
+    sFileBytePath = read ? path : QString();
+    return read ? QString() : reason;
 }
 
 QString winMain::fFileByteTake(QByteArray& bytes) {
     QString reason;
+    bool read = true;
     if (!sFileBytePath.isEmpty() && sFileBytePath == sFilePath)
         bytes.swap(sFileByte);
     else
-        reason = fFileByteRead(sFilePath, bytes, fL("FileProbReguMess"));
+        read = fFileByteRead(sFilePath, bytes, &reason, fL("FileProbReguMess"));
     // Given once: a later reading of the path reads the file as it is then.
     sFileBytePath.clear();
     sFileByte.clear();
-    return reason;
+    if (!read) return reason;
+    // The reading goes on with these bytes: they are what the grid now holds of the file.
+    sFileHold = sFilePath;
+    fFileStamKeep(sFilePath, fFileStam(bytes));
+    return QString();
 }
 
 void winMain::fFileReadWarn(const QString& path, const QString& reason, const QString& mess) {
@@ -81,6 +87,7 @@ void winMain::fFileDialRepo(QString path) {
     fFileLogx(true);
     sFilePath = path;
     sFileSave.clear();
+    lFileStam.clear();
     // The grid keeps its picture while the settings question is up: the reset moves the
     // focus into it and back to its top, which would have the whole grid painted anew
     // behind the question, just before the reading replaces it.
