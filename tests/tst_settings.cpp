@@ -12,6 +12,8 @@
 #include "kit/PELun_menuSkin.h"
 
 #include <QCheckBox>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -19,6 +21,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QtTest>
 
 namespace {
@@ -497,11 +500,28 @@ class tstSettings : public QObject {
 
     // A load reads the title file again. After "Save as" under another name it reads the
     // copy, the newest text of the titles, while the caption, the settings and the log stay
-    // with the file first read. The titles that leave the grid are logged first, and the
-    // log of the quit keeps those lines.
+    // with the file first read; File info names the file the titles were read from. The
+    // titles that leave the grid are logged first, and the log of the quit keeps those lines.
     void loadReadsTheTitlesLastSaved() {
         const QString film = pelunTest::work("film.txt");
+        const QString copy = pelunTest::work("copy.txt");
         pelunTest::writeFile(film, "One\nTwo\n");
+        {
+            QFile old(film); // a date of its own, told apart from the copy's
+            QVERIFY(old.open(QIODevice::ReadWrite));
+            QVERIFY(old.setFileTime(QDateTime(QDate(2001, 2, 3), QTime(4, 5)),
+                                    QFileDevice::FileModificationTime));
+        }
+        const auto infoNames = [this](const QString& path) {
+            QTest::keyClick(win->griTitl, Qt::Key_I, Qt::ControlModifier);
+            QVERIFY(win->bFileInfoDial && win->widInfo);
+            const QFileInfo file(path);
+            QCOMPARE(win->widInfo->item(0, 1)->text(), file.fileName());
+            QCOMPARE(win->widInfo->item(1, 1)->text(), file.absolutePath());
+            QCOMPARE(win->widInfo->item(2, 1)->text(),
+                     file.lastModified().toString("yyyy-MM-dd, hh:mm"));
+            QTest::keyClick(win->griTitl, Qt::Key_I, Qt::ControlModifier);
+        };
         pelunTest::readFile(*win, film);
         win->griTitl->setCurrentCell(2, 3);
         QTest::keyClick(win->griTitl, Qt::Key_Exclam);
@@ -510,7 +530,8 @@ class tstSettings : public QObject {
             return pelunTest::work("copy.txt");
         };
         QTest::mouseClick(win->butGridSave, Qt::LeftButton);
-        QCOMPARE(pelunTest::fileBytes(pelunTest::work("copy.txt")), QByteArray("Uno\nTwo\n"));
+        QCOMPARE(pelunTest::fileBytes(copy), QByteArray("Uno\nTwo\n"));
+        infoNames(film);
 
         const QByteArray logged = "[Edit] Row 1 Col 1 : [One]? [Uno]\n"
                                   "[Flag] Row 2 Col 1 : Text [Two...]\n";
@@ -528,6 +549,7 @@ class tstSettings : public QObject {
             QVERIFY(win->diaGrid->labTitl->text().startsWith("film.txt  "));
             QCOMPARE(pelunTest::fileBytes(pelunTest::work("film.txt")), QByteArray("One\nTwo\n"));
             QCOMPARE(pelunTest::fileBytes(pelunTest::work("film.log")), logged);
+            infoNames(copy);
         }
         win->griTitl->setCurrentCell(1, 3);
         QTest::keyClick(win->griTitl, Qt::Key_Exclam);

@@ -104,8 +104,9 @@ void winMain::fFileInfoDial() {
     connect(widInfo, &QTableWidget::cellClicked, this, &winMain::fFileInfoGoto);
     connect(widInfo, &QTableWidget::cellDoubleClicked, this, &winMain::fFileInfoGoto);
 
-    // The file itself: captions and values that lead nowhere.
-    const QFileInfo file(sFilePath);
+    // The file the titles were read from (after a settings Load, the copy last saved):
+    // captions and values that lead nowhere.
+    const QFileInfo file(sFileHold);
     infoItem(widInfo, 0, 0, fL("widInfoName"));
     infoItem(widInfo, 0, 1, file.fileName());
     infoItem(widInfo, 1, 0, fL("widInfoPath"));
