@@ -559,9 +559,10 @@ class tstSettings : public QObject {
     }
 
     // A load whose title file cannot be read again keeps the grid, the only copy of the
-    // titles, as it was: its mode, its edits with undo and the modified state (edits the
-    // operator let go for a load that then cannot replace them), so that the quit asks about
-    // them and logs them, with the flags, once.
+    // titles, as it was: its edits with undo and the modified state (edits the operator let
+    // go for a load that then cannot replace them), so that the quit asks about them and
+    // logs them, with the flags, once; the titles are shown in their mode again, its steps
+    // on the menu bar.
     void loadOfAFileGoneKeepsTheTitles() {
         const QString film = pelunTest::work("gone.txt");
         pelunTest::writeFile(film, "One\nTwo\n");
@@ -596,6 +597,7 @@ class tstSettings : public QObject {
         QCOMPARE(win->griTitl->item(1, 3)->text(), QString("Uno"));
         QCOMPARE(win->griTitl->item(2, 3)->text(), QString("Two"));
         QVERIFY(win->bFileLoad && win->bManuMode && win->bGridModi);
+        QVERIFY(win->bGridShow && win->butProjDown->isVisibleTo(win->fraMenu));
         QCOMPARE(win->iMemoNumb, 1);
         QVERIFY(pelunTest::sameIcon(win->butGridUndo, ":/Imag/PELun_undo_enab.png"));
         win->fFileLogx(); // as the quit confirmation does

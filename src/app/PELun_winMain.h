@@ -510,9 +510,10 @@ class winMain : public QWidget {
     // with one button.
     void fFileReadWarn(const QString& path, const QString& reason,
                        const QString& mess = QStringLiteral("FileProbWarnMess"));
-    // The reading frame both readers run in (files/PELun_fileRead.h).
+    // The reading frame both readers run in, and its finish-up (files/PELun_fileRead.h).
     bool fFileReadFram(bool srtx, const std::function<bool(const QString&, int, bool)>& line,
                        const std::function<int(int)>& last);
+    void fFileReadShow(bool srtx);
     void fFileTextMeas(const QString& stored, const QString& raw, int row, int place, int column);
     // Settles the widths of the lines fFileTextMeas left open: after the last line.
     void fFileTextMeasEnd();

@@ -46,9 +46,9 @@ void winMain::fSettLoad(int sour, const QString& mess) {
     // The titles leave the grid: their flags and edits go into the log of their file.
     if (chosen && reason.isEmpty()) fFileLogx(true);
     // A file that cannot be read again leaves its titles in the grid, the only copy of
-    // them: they keep their mode, their edits and the modified state, so that undo, the
-    // quit's save question and the log still reach them.
-    const bool load = bFileLoad, manu = bManuMode, autx = bAutoMode, modi = bGridModi;
+    // them: they keep their edits and the modified state, so that undo, the quit's save
+    // question and the log still reach them, and are laid out anew for the settings read.
+    const bool load = bFileLoad, modi = bGridModi;
     const int memo = iMemoNumb;
     const QVector<fileMemo> gone = lMemoGone;
     fSettBase();
@@ -56,14 +56,15 @@ void winMain::fSettLoad(int sour, const QString& mess) {
     fConfRead();
     if (!chosen) return;
     if (!reason.isEmpty()) {
+        if (load) {
+            bFileLoad = true;
+            bGridModi = modi;
+            iMemoNumb = memo;
+            lMemoGone = gone;
+            fGridSaveIcon();
+            fFileReadShow(bFileSrtx);
+        }
         fFileReadWarn(read, reason);
-        bFileLoad = load;
-        bManuMode = manu;
-        bAutoMode = autx;
-        bGridModi = modi;
-        iMemoNumb = memo;
-        lMemoGone = gone;
-        fGridSaveIcon();
         return;
     }
     const QString path = sFilePath;

@@ -408,6 +408,17 @@ bool winMain::fFileReadFram(bool srtx, const std::function<bool(const QString&, 
 
     iGridLast = griTitl->rowCount() - 1;
     iFileCols = qBound(1, longest, 4);
+    fFileReadShow(srtx);
+
+    if (bFileProb || stopped || iFileLeft > 0) {
+        bFileProb = false;
+        messSkin mess;
+        mess.fMess(this, fraMenu, fL("FileProbCritMess"), fL("butOkOk"), "");
+    }
+    return true;
+}
+
+void winMain::fFileReadShow(bool srtx) {
     iRowsNumbCurr = iFileCols;
     fRowsChck();
     fRowsNumb();
@@ -421,13 +432,6 @@ bool winMain::fFileReadFram(bool srtx, const std::function<bool(const QString&, 
         fAutoInit();
     else
         fManuInit();
-
-    if (bFileProb || stopped || iFileLeft > 0) {
-        bFileProb = false;
-        messSkin mess;
-        mess.fMess(this, fraMenu, fL("FileProbCritMess"), fL("butOkOk"), "");
-    }
-    return true;
 }
 
 void winMain::fFileRead() {

@@ -12,6 +12,9 @@
 //     lines, grid layout, settings window, manual or timed mode) and, when a problem was
 //     recorded, the reading stopped or lines were not read whole (iFileLeft, which the
 //     readers raise), the end message. Returns true.
+//   fFileReadShow(srtx)
+//     the common finish-up alone, for the titles the grid holds (iFileCols lines at most):
+//     also after a settings load that could not read the title file again.
 //   fFileTextMeas(stored, raw, row, place, column)
 //     records one title line in the width statistics: `stored` as the grid holds it,
 //     measured in the grid font; `raw` cleaned of its style tags, in the title font.
