@@ -450,7 +450,7 @@ class tstConfRead : public QObject {
         QTest::newRow("no title file chosen") << 2 << QString() << "";
         QTest::newRow("title path too short") << 2 << QString("a.tx") << "";
         QTest::newRow("no file for this title file") << 2 << QString("/films/none.srt") << "";
-        QTest::newRow("this title file's is a named pipe")
+        QTest::newRow("this title file's settings are a named pipe")
             << 2 << QString("/films/pipe.srt") << "pipe";
     }
     void unreadableChangesNothing() {

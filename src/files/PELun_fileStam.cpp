@@ -9,7 +9,8 @@
 #include <QFileInfo>
 
 QByteArray fFileStam(const QByteArray& bytes) {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    // The quickest digest at hand: it guards against changes, not against an attacker.
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
 }
 
 bool fFileStamChan(const QString& path, const QByteArray& stam) {
