@@ -23,6 +23,8 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -44,6 +46,24 @@ inline void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+// Puts at `path` what a file must not be read as: "folder", "pipe" (a named pipe, which
+// keeps its reader waiting for a writer) or "device" (a link to /dev/zero, which never
+// ends). Any other kind puts nothing there.
+inline void makeOther(const QString& path, const QString& kind) {
+    if (kind == "folder") {
+        QVERIFY(QDir().mkpath(path));
+    } else if (kind == "pipe") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == "device") {
+        QVERIFY(QFile::link("/dev/zero", path));
+    }
+}
+
+// Removes what makeOther put at `path`.
+inline void dropOther(const QString& path) {
+    if (!QFile::remove(path)) QDir().rmdir(path);
 }
 
 // Edits a grid cell as the operator does: Ctrl+E on it, `text` typed over the field's

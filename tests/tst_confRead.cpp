@@ -9,6 +9,7 @@
 #include "kit/PELun_diaSkin.h"
 #include "kit/PELun_menuSkin.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -444,34 +445,49 @@ class tstConfRead : public QObject {
         QVERIFY(!w.hConf.isOpen());
     }
 
+    // A settings file that cannot be read changes nothing. One that is no regular file is
+    // refused before it is opened (a named pipe would hold the program, a device would never
+    // end) and told, naming it; a missing one is passed over in silence.
     void unreadableChangesNothing_data() {
         QTest::addColumn<int>("sour");
         QTest::addColumn<QString>("film");
-        QTest::addColumn<bool>("folder");
-        QTest::newRow("no general file") << 1 << QString() << false;
-        QTest::newRow("general path is a folder") << 1 << QString() << true;
-        QTest::newRow("no title file chosen") << 2 << QString() << false;
-        QTest::newRow("title path too short") << 2 << QString("a.tx") << false;
-        QTest::newRow("no file for this title file") << 2 << QString("/films/none.srt") << false;
+        QTest::addColumn<QString>("kind"); // what makeOther puts at the settings path
+        QTest::newRow("no general file") << 1 << QString() << "";
+        QTest::newRow("general path is a folder") << 1 << QString() << "folder";
+        QTest::newRow("general path is a named pipe") << 1 << QString() << "pipe";
+        QTest::newRow("general path links to a device") << 1 << QString() << "device";
+        QTest::newRow("no title file chosen") << 2 << QString() << "";
+        QTest::newRow("title path too short") << 2 << QString("a.tx") << "";
+        QTest::newRow("no file for this title file") << 2 << QString("/films/none.srt") << "";
+        QTest::newRow("this title file's settings are a named pipe")
+            << 2 << QString("/films/pipe.srt") << "pipe";
     }
     void unreadableChangesNothing() {
         QFETCH(int, sour);
         QFETCH(QString, film);
-        QFETCH(bool, folder);
+        QFETCH(QString, kind);
         winMain w;
         w.bWindLogo = false;
         w.sWindBack = "#ff00ff";
-        if (folder) QVERIFY(QDir().mkpath(general()));
         // Also a settings file that a misread path would reach: "./.cfg" in the working folder.
         writeFile(".cfg", "RowsSpac=7\n");
         const QString before = w.fConfWritText();
         w.sFilePath = film.startsWith('/') ? QDir::homePath() + film : film;
         w.iConfSour = sour;
+        const QString path = w.fConfPath();
+        if (!path.isEmpty()) {
+            QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+            pelunTest::makeOther(path, kind);
+        }
+        ModalGuard guard;
         QVERIFY(!w.fConfRead());
+        if (!path.isEmpty()) pelunTest::dropOther(path);
+        const QString told = w.fL("FileProbSettMess") + "|" + path + "|" + w.fL("FileProbReguMess");
+        QCOMPARE(guard.texts, kind.isEmpty() ? QStringList()
+                                             : QStringList(messSkin::fMessLines(told).join("\n")));
         QCOMPARE(w.fConfWritText(), before);
         QCOMPARE(w.sWindBack, QString("#ff00ff"));
         QVERIFY(!w.hConf.isOpen());
-        QDir().rmdir(general());
         QFile::remove(".cfg");
     }
 

@@ -1,5 +1,6 @@
 // The Open command: the close question, the picker as a toggle, the choice through the
 // real file dialog, the reader chosen by the suffix, and choices that change nothing.
+#include "PELun_confTest.h"
 #include "PELun_testMain.h"
 #include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
@@ -101,7 +102,9 @@ class tstFileOpen : public QObject {
     void fullPathThenFolder();
     void escapeCancels();
     void emptyAnswerKeepsFile();
+    void unreadableKeepsFile_data();
     void unreadableKeepsFile();
+    void goneWhileTheQuestionIsUp();
     void editsWhileThePickerIsOpen_data();
     void editsWhileThePickerIsOpen();
     void anotherFileLogsTheOneItReplaces();
@@ -337,24 +340,47 @@ void tstFileOpen::emptyAnswerKeepsFile() {
     QCOMPARE(none.sFilePath, QString());
 }
 
+// A chosen file that cannot be read leaves the file shown exactly as it was: path, kind,
+// titles, flags, edits, problems, caption and log. One that is no regular file is refused
+// before it is opened: a named pipe would hold the program, a device would never end.
+void tstFileOpen::unreadableKeepsFile_data() {
+    QTest::addColumn<QString>("kind"); // what makeOther puts at the chosen path; none: nothing
+    QTest::newRow("missing") << "";
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("a named pipe") << "pipe";
+    QTest::newRow("a link to a device") << "device";
+}
+
 void tstFileOpen::unreadableKeepsFile() {
+    QFETCH(QString, kind);
     winMain win;
     win.show();
     const QString path = write("first.txt", plain);
+    QFile::remove(QDir::currentPath() + "/first.log");
     choose(win, path);
-    win.bGridModi = true;
-    win.iMemoNumb = 1;
+    win.griTitl->setCurrentCell(2, 3);
+    QTest::keyClick(win.griTitl, Qt::Key_Exclam);
+    pelunTest::editCell(win, 1, 3, "Uno");
+    win.iFileChan = win.iGridChan; // as the Open command leaves it
     win.sFileErro = "|one problem";
+    const QVector<fileRowx> rows = fFileRowsRead(*win.griTitl, 0, win.iGridLast);
+    const QString caption = win.diaGrid->labTitl->text();
 
-    const QString missing = QDir::currentPath() + "/gone.srt";
-    answers ans;
-    answerAll(win, ans, 1);
-    win.fFileDialRepo(missing);
-    QCOMPARE(ans.messages.size(), 1);
-    const QStringList lines = ans.messages.at(0).split("\n");
+    const QString chosen = QDir::currentPath() + "/chosen.srt";
+    pelunTest::makeOther(chosen, kind);
+    QStringList told;
+    {
+        confTest::ModalGuard guard; // also closes a settings question, should one come
+        win.fFileDialRepo(chosen);
+        told = guard.texts;
+    }
+    pelunTest::dropOther(chosen);
+    QCOMPARE(told.size(), 1);
+    const QStringList lines = told.at(0).split("\n");
     QCOMPARE(lines.size(), 3);
-    QCOMPARE(lines.at(1), missing);
-    QCOMPARE(lines.at(2), QString("No such file or directory"));
+    QCOMPARE(lines.at(1), chosen);
+    QCOMPARE(lines.at(2),
+             kind.isEmpty() ? QString("No such file or directory") : win.fL("FileProbReguMess"));
 
     QCOMPARE(win.sFilePath, path);
     QVERIFY(!win.bFileSrtx);
@@ -362,7 +388,52 @@ void tstFileOpen::unreadableKeepsFile() {
     QVERIFY(win.bGridModi);
     QCOMPARE(win.iMemoNumb, 1);
     QCOMPARE(win.sFileErro, QString("|one problem"));
+    const QVector<fileRowx> kept = fFileRowsRead(*win.griTitl, 0, win.iGridLast);
+    QCOMPARE(kept.size(), rows.size());
+    for (int r = 0; r < rows.size(); ++r) {
+        QCOMPARE(kept[r].mark, rows[r].mark);
+        for (int k = 0; k < 4; ++k)
+            QCOMPARE(kept[r].line[k], rows[r].line[k]);
+    }
+    QCOMPARE(win.diaGrid->labTitl->text(), caption);
+    // Nothing was logged on the way: the quit logs the file's flags and edits once.
+    QVERIFY(!QFile::exists(QDir::currentPath() + "/first.log"));
+    QVERIFY(!QFile::exists(QDir::currentPath() + "/chosen.log"));
+    win.fFileLogx();
+    QCOMPARE(pelunTest::fileBytes(QDir::currentPath() + "/first.log"),
+             QByteArray("[Error] Row one problem\n[Edit] Row 1 Col 1 : [One]? [Uno]\n"
+                        "[Flag] Row 2 Col 1 : Text [Two...]\n"));
+}
+
+// The chosen file is read before the settings question: gone while the question is up,
+// it is still the one opened, and the grid holds its titles, not the old ones under its name.
+void tstFileOpen::goneWhileTheQuestionIsUp() {
+    winMain win;
+    win.show();
+    const QString old = write("old.srt", srt);
+    const QString fresh = write("fresh.txt", plain);
+    choose(win, old);
+    openPicker(win);
+    bool asked = false;
+    QStringList told;
+    pelunTest::whenModal(&win, [&](QWidget* question) {
+        asked = question == win.diaConf;
+        QFile::remove(fresh);
+        // A box that follows is answered, so that the test fails instead of waiting on it.
+        pelunTest::whenModal(&win, [&told](QWidget* box) {
+            told << box->metaObject()->className();
+            box->close();
+        });
+        win.butConfOkok->click();
+    });
+    pick(win, fresh);
+    QVERIFY(asked);
+    QCOMPARE(told, QStringList());
+    QCOMPARE(win.sFilePath, fresh);
+    QVERIFY(!win.bFileSrtx);
+    QCOMPARE(win.iGridLast, 3);
     QCOMPARE(win.griTitl->item(1, 3)->text(), QString("One"));
+    QCOMPARE(win.griTitl->item(2, 4)->text(), QString("second"));
 }
 
 // The picker passes keys on, so titles can be edited while it is open: the file picked then

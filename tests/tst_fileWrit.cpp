@@ -5,8 +5,13 @@
 #include "files/PELun_fileWrit.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaButt.h"
+#include "kit/PELun_diaSkin.h"
+#include "kit/PELun_messSkin.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include <csignal>
@@ -57,6 +62,8 @@ class tstFileWrit : public QObject {
     void pathSame();
     void roundTrip_data();
     void roundTrip();
+    void saveOverAChangedFile_data();
+    void saveOverAChangedFile();
 };
 
 void tstFileWrit::plainText_data() {
@@ -372,6 +379,119 @@ void tstFileWrit::roundTrip() {
         readFile(win, path);
     }
     QCOMPARE(titles(win), expect);
+}
+
+// A save over a file of these titles (the file read, or a copy saved) that another program
+// has changed since it was read or saved asks first, naming it, on every road that saves:
+// the save button and the save questions of the quit and of the open. No writes nothing,
+// keeps the edits and stops the quit or the open; Yes writes over it. A file unchanged,
+// written again with the same bytes, or gone is saved without a question.
+void tstFileWrit::saveOverAChangedFile_data() {
+    QTest::addColumn<QString>("road");   // "save", "quit" or "open"
+    QTest::addColumn<QString>("saved");  // where a save went before the change, if anywhere
+    QTest::addColumn<QString>("change"); // another program: "write", "same" bytes, "gone"
+    QTest::addColumn<bool>("yes");       // the answer to the question
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("unchanged") << "save"
+                               << ""
+                               << "" << true << false;
+    QTest::newRow("changed, Yes") << "save"
+                                  << ""
+                                  << "write" << true << true;
+    QTest::newRow("changed, No") << "save"
+                                 << ""
+                                 << "write" << false << true;
+    QTest::newRow("same bytes written again") << "save"
+                                              << ""
+                                              << "same" << true << false;
+    QTest::newRow("gone") << "save"
+                          << ""
+                          << "gone" << true << false;
+    QTest::newRow("saved over it, unchanged since") << "save"
+                                                    << "film.txt"
+                                                    << "" << true << false;
+    QTest::newRow("changed after a save over it") << "save"
+                                                  << "film.txt"
+                                                  << "write" << false << true;
+    QTest::newRow("saved copy changed") << "save"
+                                        << "copy.txt"
+                                        << "write" << false << true;
+    QTest::newRow("quit, changed, No") << "quit"
+                                       << ""
+                                       << "write" << false << true;
+    QTest::newRow("quit, changed, Yes") << "quit"
+                                        << ""
+                                        << "write" << true << true;
+    QTest::newRow("open, changed, No") << "open"
+                                       << ""
+                                       << "write" << false << true;
+}
+
+void tstFileWrit::saveOverAChangedFile() {
+    QFETCH(QString, road);
+    QFETCH(QString, saved);
+    QFETCH(QString, change);
+    QFETCH(bool, yes);
+    QFETCH(bool, asked);
+    const QString film = work("film.txt");
+    writeFile(film, "One\nTwo\n");
+    QFile::remove(work("copy.txt"));
+    winMain win;
+    win.show();
+    readFile(win, film);
+    win.pGridSavePath = &saveTo;
+    pelunTest::editCell(win, 1, 3, "Uno");
+    QByteArray mine = "Uno\nTwo\n";
+    savePath = saved.isEmpty() ? QString() : work(saved);
+    const QString target = saved.isEmpty() ? film : savePath;
+    if (!saved.isEmpty()) {
+        const QStringList boxes =
+            answerBoxes([&win]() { QTest::mouseClick(win.butGridSave, Qt::LeftButton); });
+        QCOMPARE(boxes, QStringList());
+        QCOMPARE(fileBytes(target), mine);
+        pelunTest::editCell(win, 2, 3, "Dos");
+        mine = "Uno\nDos\n";
+    }
+    if (change == "write") writeFile(target, "One\nTwo\nThree, by another program\n");
+    if (change == "same") writeFile(target, fileBytes(target));
+    if (change == "gone") QVERIFY(QFile::remove(target));
+    const QByteArray held = fileBytes(target);
+
+    // The question about the changed file is answered `yes`, the save question Yes; the
+    // quit dialog is cancelled and anything else closed, so that no test waits on it.
+    const QString question = messSkin::fMessLines(win.fL("msgGridSaveChan").arg(target)).join("\n");
+    QStringList seen;
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [&]() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<messSkin*>(modal)) {
+            const QString text = box->findChild<QLabel*>("labMessText")->text();
+            seen << text;
+            (text != question || yes ? box->butY : box->butN)->click();
+        } else if (modal && modal == win.diaExit) {
+            seen << "quit dialog";
+            win.butExitCanc->click();
+        } else if (modal) {
+            seen << modal->metaObject()->className();
+            modal->close();
+        }
+    });
+    guard.start(5);
+    if (road == "save")
+        QTest::mouseClick(win.butGridSave, Qt::LeftButton);
+    else if (road == "quit")
+        QTest::keyClick(win.widBack, Qt::Key_Q, Qt::ControlModifier);
+    else
+        QTest::keyClick(win.widBack, Qt::Key_O, Qt::ControlModifier);
+    guard.stop();
+
+    const bool written = !asked || yes;
+    QCOMPARE(seen.contains(question), asked);
+    QCOMPARE(fileBytes(target), written ? mine : held);
+    QCOMPARE(win.bGridModi, !written);
+    QCOMPARE(seen.contains("quit dialog"), road == "quit" && written);
+    QCOMPARE(win.bFileDial, road == "open" && written);
+    if (win.bFileDial) win.fFileDial(); // the picker closes again
 }
 
 PELUN_TEST_MAIN(tstFileWrit)

@@ -1,4 +1,5 @@
 #include "PELun_testMain.h"
+#include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
 #include "kit/PELun_diaButt.h"
 #include "kit/PELun_diaPane.h"
@@ -110,28 +111,34 @@ class tstHelp : public QObject {
         QVERIFY(win.bHelpDial);
     }
 
+    // The other language's page is read only when it is a regular file: a named pipe or a
+    // device would hold the program, so the built-in page shows instead.
     void pageByLanguage_data() {
         QTest::addColumn<int>("lang");
-        QTest::addColumn<bool>("external");
+        QTest::addColumn<QString>("external"); // "file", none, or what makeOther puts there
         QTest::addColumn<bool>("showsExternal");
-        QTest::newRow("built-in language, file present") << 0 << true << false;
-        QTest::newRow("other language, file present") << 1 << true << true;
-        QTest::newRow("other language, no file") << 1 << false << false;
+        QTest::newRow("built-in language, file present") << 0 << "file" << false;
+        QTest::newRow("other language, file present") << 1 << "file" << true;
+        QTest::newRow("other language, no file") << 1 << "" << false;
+        QTest::newRow("other language, a named pipe") << 1 << "pipe" << false;
+        QTest::newRow("other language, a link to a device") << 1 << "device" << false;
     }
     void pageByLanguage() {
         QFETCH(int, lang);
-        QFETCH(bool, external);
+        QFETCH(QString, external);
         QFETCH(bool, showsExternal);
-        if (external) {
+        if (external == "file") {
             QFile page("PELun_Help.htm");
             QVERIFY(page.open(QIODevice::WriteOnly));
             page.write(
                 QString::fromUtf8("<html><body><p>Hilfe für Übertitel</p></body></html>").toUtf8());
         }
+        pelunTest::makeOther(pelunTest::work("PELun_Help.htm"), external);
         winMain win;
         win.pMenuTimr->stop();
         win.iLang = lang;
         win.fHelpDial();
+        pelunTest::dropOther(pelunTest::work("PELun_Help.htm"));
         const QString text = win.texHelp->toPlainText();
         QCOMPARE(text.contains(QString::fromUtf8("Hilfe für Übertitel")), showsExternal);
         QCOMPARE(text.contains("Supported file formats:"), !showsExternal);

@@ -116,9 +116,21 @@ class tstLang : public QObject {
         QFile::remove("PELun_Lang.txt");
     }
 
-    void missingOtherFileIsReportedAndChangesNothing() {
+    // An other language file that cannot be read is reported, naming it, and changes
+    // nothing. One that is no regular file is refused before it is opened: a named pipe
+    // would hold the program, a device would never end.
+    void otherFileNotReadIsReportedAndChangesNothing_data() {
+        QTest::addColumn<QString>("kind"); // what makeOther puts there; none: no file
+        QTest::newRow("missing") << "";
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("a named pipe") << "pipe";
+        QTest::newRow("a link to a device") << "device";
+    }
+    void otherFileNotReadIsReportedAndChangesNothing() {
+        QFETCH(QString, kind);
         winMain win;
         QFile::remove("PELun_Lang.txt");
+        pelunTest::makeOther(pelunTest::work("PELun_Lang.txt"), kind);
         const QStringList keys = win.lLangKeys, text = win.lLangText;
         QString shown;
         bool answered = false;
@@ -132,12 +144,14 @@ class tstLang : public QObject {
         });
         win.iLang = 1;
         win.fLangFileRead();
+        pelunTest::dropOther(pelunTest::work("PELun_Lang.txt"));
         QVERIFY(answered);
         QVERIFY2(shown.contains("Can't read file:"), qPrintable(shown));
         QVERIFY2(shown.contains("./PELun_Lang.txt"), qPrintable(shown));
         QFile probe("./PELun_Lang.txt");
         QVERIFY(!probe.open(QIODevice::ReadOnly));
-        QVERIFY2(shown.contains(probe.errorString()), qPrintable(shown));
+        const QString reason = kind.isEmpty() ? probe.errorString() : win.fL("FileProbReguMess");
+        QVERIFY2(shown.contains(reason), qPrintable(shown));
         QCOMPARE(win.lLangKeys, keys);
         QCOMPARE(win.lLangText, text);
         QCOMPARE(win.iLang, 1);
@@ -261,10 +275,10 @@ class tstLang : public QObject {
         }
 
         winMain win;
-        // The 185 interface texts, the messages for failed and refused saves, for a failed
-        // load and log, and for refused edits.
-        QCOMPARE(win.lLangKeys.size(), 194);
-        QCOMPARE(QSet<QString>(win.lLangKeys.begin(), win.lLangKeys.end()).size(), 194);
+        // The 185 interface texts, the messages for failed, refused and questioned saves, for
+        // a failed load and log, for refused edits and for files that are not read.
+        QCOMPARE(win.lLangKeys.size(), 196);
+        QCOMPARE(QSet<QString>(win.lLangKeys.begin(), win.lLangKeys.end()).size(), 196);
         QCOMPARE(win.fL("butProjDece"), QString("Decrease timer speed by 1%  [-] or [M]"));
         QCOMPARE(win.fL("FileProbOpenMess"),
                  QString("Are you sure you want|to close the current file?"));

@@ -12,6 +12,8 @@
 #include "kit/PELun_menuSkin.h"
 
 #include <QCheckBox>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -19,6 +21,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QtTest>
 
 namespace {
@@ -497,11 +500,28 @@ class tstSettings : public QObject {
 
     // A load reads the title file again. After "Save as" under another name it reads the
     // copy, the newest text of the titles, while the caption, the settings and the log stay
-    // with the file first read. The titles that leave the grid are logged first, and the
-    // log of the quit keeps those lines.
+    // with the file first read; File info names the file the titles were read from. The
+    // titles that leave the grid are logged first, and the log of the quit keeps those lines.
     void loadReadsTheTitlesLastSaved() {
         const QString film = pelunTest::work("film.txt");
+        const QString copy = pelunTest::work("copy.txt");
         pelunTest::writeFile(film, "One\nTwo\n");
+        {
+            QFile old(film); // a date of its own, told apart from the copy's
+            QVERIFY(old.open(QIODevice::ReadWrite));
+            QVERIFY(old.setFileTime(QDateTime(QDate(2001, 2, 3), QTime(4, 5)),
+                                    QFileDevice::FileModificationTime));
+        }
+        const auto infoNames = [this](const QString& path) {
+            QTest::keyClick(win->griTitl, Qt::Key_I, Qt::ControlModifier);
+            QVERIFY(win->bFileInfoDial && win->widInfo);
+            const QFileInfo file(path);
+            QCOMPARE(win->widInfo->item(0, 1)->text(), file.fileName());
+            QCOMPARE(win->widInfo->item(1, 1)->text(), file.absolutePath());
+            QCOMPARE(win->widInfo->item(2, 1)->text(),
+                     file.lastModified().toString("yyyy-MM-dd, hh:mm"));
+            QTest::keyClick(win->griTitl, Qt::Key_I, Qt::ControlModifier);
+        };
         pelunTest::readFile(*win, film);
         win->griTitl->setCurrentCell(2, 3);
         QTest::keyClick(win->griTitl, Qt::Key_Exclam);
@@ -510,7 +530,8 @@ class tstSettings : public QObject {
             return pelunTest::work("copy.txt");
         };
         QTest::mouseClick(win->butGridSave, Qt::LeftButton);
-        QCOMPARE(pelunTest::fileBytes(pelunTest::work("copy.txt")), QByteArray("Uno\nTwo\n"));
+        QCOMPARE(pelunTest::fileBytes(copy), QByteArray("Uno\nTwo\n"));
+        infoNames(film);
 
         const QByteArray logged = "[Edit] Row 1 Col 1 : [One]? [Uno]\n"
                                   "[Flag] Row 2 Col 1 : Text [Two...]\n";
@@ -528,6 +549,7 @@ class tstSettings : public QObject {
             QVERIFY(win->diaGrid->labTitl->text().startsWith("film.txt  "));
             QCOMPARE(pelunTest::fileBytes(pelunTest::work("film.txt")), QByteArray("One\nTwo\n"));
             QCOMPARE(pelunTest::fileBytes(pelunTest::work("film.log")), logged);
+            infoNames(copy);
         }
         win->griTitl->setCurrentCell(1, 3);
         QTest::keyClick(win->griTitl, Qt::Key_Exclam);
@@ -536,26 +558,52 @@ class tstSettings : public QObject {
                  logged + "[Flag] Row 1 Col 1 : Text [Uno...]\n");
     }
 
-    // A load whose title file cannot be read again keeps the grid: its flags are logged once,
-    // when the titles go.
-    void loadOfAFileGoneLogsOnce() {
+    // A load whose title file cannot be read again keeps the grid, the only copy of the
+    // titles, as it was: its edits with undo and the modified state (edits the operator let
+    // go for a load that then cannot replace them), so that the quit asks about them and
+    // logs them, with the flags, once; the titles are shown in their mode again, its steps
+    // on the menu bar.
+    void loadOfAFileGoneKeepsTheTitles() {
         const QString film = pelunTest::work("gone.txt");
         pelunTest::writeFile(film, "One\nTwo\n");
         pelunTest::readFile(*win, film);
         win->griTitl->setCurrentCell(2, 3);
         QTest::keyClick(win->griTitl, Qt::Key_Exclam);
+        pelunTest::editCell(*win, 1, 3, "Uno");
         QVERIFY(QFile::remove(film));
         fCtrlS(win->griTitl);
         win->tabSett->setCurrentWidget(win->tabSett3);
-        {
-            confTest::ModalGuard guard;
-            QTest::mouseClick(win->butSettLoaB, Qt::LeftButton);
-            QCOMPARE(guard.texts.size(), 2); // the load question, then the reading's warning
-        }
+        QStringList seen; // Confirm the load, let the edits go, then the reading's warning
+        const auto text = [](QWidget* w) {
+            auto* box = qobject_cast<messSkin*>(w);
+            return box ? box->findChild<QLabel*>("labMessText")->text() : QString("dialog");
+        };
+        pelunTest::whenModal(win, [&](QWidget* load) {
+            seen << text(load);
+            pelunTest::whenModal(win, [&](QWidget* save) {
+                seen << text(save);
+                pelunTest::whenModal(win, [&](QWidget* warn) {
+                    seen << text(warn);
+                    warn->close();
+                });
+                save->close();
+            });
+            qobject_cast<messSkin*>(load)->butY->click();
+        });
+        QTest::mouseClick(win->butSettLoaB, Qt::LeftButton);
+        QCOMPARE(seen.size(), 3);
+        QCOMPARE(seen.at(1), messSkin::fMessLines(win->fL("GridTextModiMess")).join("\n"));
+        QVERIFY(seen.at(2).startsWith(win->fL("FileProbWarnMess") + "\n" + film + "\n"));
+        QCOMPARE(win->griTitl->item(1, 3)->text(), QString("Uno"));
         QCOMPARE(win->griTitl->item(2, 3)->text(), QString("Two"));
+        QVERIFY(win->bFileLoad && win->bManuMode && win->bGridModi);
+        QVERIFY(win->bGridShow && win->butProjDown->isVisibleTo(win->fraMenu));
+        QCOMPARE(win->iMemoNumb, 1);
+        QVERIFY(pelunTest::sameIcon(win->butGridUndo, ":/Imag/PELun_undo_enab.png"));
         win->fFileLogx(); // as the quit confirmation does
         QCOMPARE(pelunTest::fileBytes(pelunTest::work("gone.log")),
-                 QByteArray("[Flag] Row 2 Col 1 : Text [Two...]\n"));
+                 QByteArray("[Edit] Row 1 Col 1 : [One]? [Uno]\n"
+                            "[Flag] Row 2 Col 1 : Text [Two...]\n"));
     }
 
     // The saved copy read again still lacks what the first reading left out of the loaded

@@ -1,6 +1,7 @@
 // The help window: a tall panel at the top left that shows the help page, built in or,
 // for the other interface language, "./PELun_Help.htm" from the working folder.
 #include "app/PELun_winMain.h"
+#include "files/PELun_fileByte.h"
 #include "kit/PELun_diaPane.h"
 #include "kit/PELun_kitDocu.h"
 #include "kit/PELun_menuSkin.h"
@@ -52,7 +53,8 @@ QString winMain::fHelpFileRead() {
     QString path = ":/Help/PELun_Help_En.htm";
     if (iLang == 1) {
         hHelp.setFileName("./PELun_Help.htm");
-        if (hHelp.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        // A device or a pipe would never end or never answer: the built-in page instead.
+        if (fFileRegu(hHelp.fileName()) && hHelp.open(QIODevice::ReadOnly | QIODevice::Text)) {
             path = hHelp.fileName();
             hHelp.close();
         }

@@ -1,13 +1,13 @@
 // Interface language: every text of the interface is looked up by key in a language
 // file, the built-in English one or "./PELun_Lang.txt" in the working folder.
 #include "app/PELun_winMain.h"
+#include "files/PELun_fileByte.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaButt.h"
 #include "kit/PELun_diaSkin.h"
 #include "kit/PELun_kitDocu.h"
 #include "kit/PELun_kitText.h"
 #include "kit/PELun_menuSkin.h"
-#include "kit/PELun_messSkin.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -47,12 +47,11 @@ void winMain::fLangFileParse(QIODevice& file, QString& name, QStringList& keys, 
 void winMain::fLangFileRead() {
     hLang.setFileName(iLang == 1 ? QStringLiteral("./PELun_Lang.txt")
                                  : QStringLiteral(":/Help/PELun_Lang_En.txt"));
-    if (!hLang.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    // A device or a pipe would never end or never answer: refused by its kind.
+    const bool regu = fFileRegu(hLang.fileName());
+    if (!regu || !hLang.open(QIODevice::ReadOnly | QIODevice::Text)) {
         // The lists stay as they are, so the message speaks the language still in force.
-        const QString text =
-            fL("FileProbWarnMess") + "|" + hLang.fileName() + "|" + hLang.errorString();
-        messSkin mess;
-        mess.fMess(this, fraMenu, text, fL("butOkOk"), QString());
+        fFileReadWarn(hLang.fileName(), regu ? hLang.errorString() : fL("FileProbReguMess"));
         return;
     }
     QString name;

@@ -177,6 +177,20 @@ class winMain : public QWidget {
     // would lose them. A saved copy read again whole keeps those of the file it came from.
     QString sFileReadPath;
     int iFileLeft = 0;
+    // The bytes of the title file at sFileBytePath, read by the Open or a settings Load
+    // before anything of the grid is replaced; the reading of that path takes them.
+    QString sFileBytePath;
+    QByteArray sFileByte;
+    // The file the grid's titles were last read from (after a settings Load, the copy last
+    // saved): File info names it.
+    QString sFileHold;
+    // The files of the title file open that the titles were read from or saved to, each
+    // with the digest of what it held then (files/PELun_fileStam.h).
+    struct fileStam {
+        QString path;
+        QByteArray stam;
+    };
+    QList<fileStam> lFileStam;
     QString sTimeLast;
     int iMaxiChar[9] = {}, iMaxiCols[9] = {}, iMaxiGrid[9] = {}, iMaxiDisp[9] = {},
         iMaxiTitl[9] = {}, iMaxiRows[9] = {};
@@ -484,9 +498,25 @@ class winMain : public QWidget {
     bool bB = false, bI = false, bU = false;
     int iPrev = 0;
     void fFileRead();
-    // The reading frame both readers run in (files/PELun_fileRead.h).
+    // Reads the title file at `path` whole for the next reading of that path, which takes
+    // the bytes (fFileByteTake); returns the reason why it cannot be read, empty when it can.
+    QString fFileByteGive(const QString& path);
+    // The bytes the reading of sFilePath goes on with: those given for it, else the file's
+    // own. Returns the reason why it cannot be read, empty when it can.
+    QString fFileByteTake(QByteArray& bytes);
+    // Notes `stam` as the digest of what the file at `path` holds, just read or written.
+    void fFileStamKeep(const QString& path, const QByteArray& stam);
+    // Before a save over `path`: true to go on. When it is a file of these titles that has
+    // changed since it was read or saved, the operator is asked, naming it; No keeps it.
+    bool fFileStamAsk(const QString& path);
+    // The text of `mess` ("Can't read file:"), the file's path and the reason, in a box
+    // with one button.
+    void fFileReadWarn(const QString& path, const QString& reason,
+                       const QString& mess = QStringLiteral("FileProbWarnMess"));
+    // The reading frame both readers run in, and its finish-up (files/PELun_fileRead.h).
     bool fFileReadFram(bool srtx, const std::function<bool(const QString&, int, bool)>& line,
                        const std::function<int(int)>& last);
+    void fFileReadShow(bool srtx);
     void fFileTextMeas(const QString& stored, const QString& raw, int row, int place, int column);
     // Settles the widths of the lines fFileTextMeas left open: after the last line.
     void fFileTextMeasEnd();

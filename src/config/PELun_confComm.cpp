@@ -1,7 +1,6 @@
 // The Save / Load commands of the settings window and the reset to base before a load.
 #include "app/PELun_fontWeig.h"
 #include "app/PELun_winMain.h"
-#include "files/PELun_fileRead.h"
 #include "files/PELun_fileWrit.h"
 #include "kit/PELun_diaPane.h"
 #include "kit/PELun_menuSkin.h"
@@ -50,25 +49,46 @@ void winMain::fSettLoad(int sour, const QString& mess) {
     // The title file is read again below: unsaved edits get the save question first, and
     // edits wanted saved but not saved stop the load before anything changes.
     if (!fGridModi()) return;
-    // The titles leave the grid: their flags and edits go into the log of their file. A
-    // file that cannot be read again leaves them in the grid, to be logged when they go.
-    if (fileUnreadable(sFileSave.isEmpty() ? sFilePath : sFileSave).isEmpty()) fFileLogx(true);
+    // Before any title file has been chosen there is nothing to read again. A copy saved
+    // under another name holds newer titles than the file first read: the grid never goes
+    // back to an older text. Settings, log and caption stay with the loaded file.
+    const bool chosen = sFilePath.size() >= 5;
+    const QString read = sFileSave.isEmpty() ? sFilePath : sFileSave;
+    // Its bytes are read before the reset, for the reading after the settings.
+    const QString reason = chosen ? fFileByteGive(read) : QString();
+    // The titles leave the grid: their flags and edits go into the log of their file.
+    if (chosen && reason.isEmpty()) fFileLogx(true);
+    // A file that cannot be read again leaves its titles in the grid, the only copy of
+    // them: they keep their edits and the modified state, so that undo, the quit's save
+    // question and the log still reach them, and are laid out anew for the settings read.
+    const bool load = bFileLoad, modi = bGridModi;
+    const int memo = iMemoNumb;
+    const QVector<fileMemo> gone = lMemoGone;
     fSettBase();
     iConfSour = sour;
     fConfRead();
-    // Before any title file has been chosen there is nothing to read again.
-    if (sFilePath.size() < 5) return;
-    // A copy saved under another name holds newer titles than the file first read: the grid
-    // never goes back to an older text. Settings, log and caption stay with the loaded file.
-    const QString load = sFilePath;
+    if (!chosen) return;
+    if (!reason.isEmpty()) {
+        if (load) {
+            bFileLoad = true;
+            bGridModi = modi;
+            iMemoNumb = memo;
+            lMemoGone = gone;
+            fGridSaveIcon();
+            fFileReadShow(bFileSrtx);
+        }
+        fFileReadWarn(read, reason);
+        return;
+    }
+    const QString path = sFilePath;
     const QString readPath = sFileReadPath;
     const int readLeft = iFileLeft;
-    if (!sFileSave.isEmpty()) sFilePath = sFileSave;
+    sFilePath = read;
     if (bFileSrtx)
         fFileReadSrtx();
     else
         fFileRead();
-    sFilePath = load;
+    sFilePath = path;
     // A copy read whole still lacks what an earlier reading left out of the file it came
     // from: saving over that file stays refused.
     if (iFileLeft == 0 && readLeft > 0 && !fFilePathSame(readPath, sFileReadPath)) {

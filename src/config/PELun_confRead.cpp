@@ -1,14 +1,16 @@
 // Settings reader: lays one settings file over the state in memory, line by line, then
 // brings the screen into line with it. Reading is lenient and silent: bad values fall
 // back to defaults, unknown keys are ignored, a file that cannot be opened changes
-// nothing. A settings file may come from anywhere (one beside a title file is offered
-// first), so every number is brought into the range of its control before it is used:
-// a value outside the range of a display quantity takes its default, an alignment its
-// sign, a size the nearer bound, and a place the nearest one that keeps its frame on the
+// nothing (one that is no regular file is told, as it would never end or never answer).
+// A settings file may come from anywhere (one beside a title file is offered first), so
+// every number is brought into the range of its control before it is used: a value
+// outside the range of a display quantity takes its default, an alignment its sign, a
+// size the nearer bound, and a place the nearest one that keeps its frame on the
 // desktop. A value that is no number reads as 0 and meets the same checks.
 #include "app/PELun_fontWeig.h"
 #include "app/PELun_winMain.h"
 #include "config/PELun_confForm.h"
+#include "files/PELun_fileByte.h"
 #include "files/PELun_fileRead.h"
 #include "files/PELun_fileWrit.h"
 #include "grid/PELun_diaGrid.h"
@@ -75,6 +77,11 @@ QString winMain::fConfPath(int sour) const {
 bool winMain::fConfEach(const QString& path,
                         const std::function<void(const QString&, const QString&)>& take) {
     if (path.isEmpty()) return false;
+    // Refused by its kind, before it is opened.
+    if (!fFileRegu(path)) {
+        fFileReadWarn(path, fL("FileProbReguMess"), QStringLiteral("FileProbSettMess"));
+        return false;
+    }
     hConf.setFileName(path);
     if (!hConf.open(QIODevice::ReadOnly)) return false;
     // Line ends as in a title file: a file of lone CRs has lines too.

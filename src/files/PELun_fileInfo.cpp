@@ -13,8 +13,6 @@
 #include <QTableWidget>
 
 namespace {
-const char* const gotoIcon = ":/Imag/PELun_info_goto.png";
-
 QTableWidgetItem* infoItem(QTableWidget* tabl, int row, int column, const QString& text) {
     auto* item = new QTableWidgetItem(text);
     item->setFlags(Qt::NoItemFlags);
@@ -22,16 +20,12 @@ QTableWidgetItem* infoItem(QTableWidget* tabl, int row, int column, const QStrin
     return item;
 }
 
-// A value that takes the grid to its title when clicked.
-void infoGoto(QTableWidget* tabl, int row, const QString& text) {
+// A value that takes the grid to its title when clicked. The icon is the window's kept
+// one: its copies share one picture, decoded once however many rows show it.
+void infoGoto(QTableWidget* tabl, int row, const QString& text, const QIcon& icon) {
     QTableWidgetItem* item = infoItem(tabl, row, 1, text);
-    item->setIcon(QIcon(gotoIcon));
+    item->setIcon(icon);
     item->setFlags(Qt::ItemIsEnabled);
-}
-
-void infoRowsInse(QTableWidget* tabl, int row) {
-    tabl->insertRow(row);
-    tabl->setRowHeight(row, 18);
 }
 } // namespace
 
@@ -100,15 +94,19 @@ void winMain::fFileInfoDial() {
     widInfo->horizontalHeader()->setFixedHeight(3);
     widInfo->verticalHeader()->setFixedWidth(0);
     widInfo->setColumnCount(2); // widths follow the texts, below
-    widInfo->setRowCount(15);
+    // All rows at once, 18 high by default: one at a time, each insertion and each height
+    // has the header place every row after it again, which takes seconds at many problems.
+    const QStringList prob =
+        sFileErro.isEmpty() ? QStringList() : sFileErro.split('|', Qt::KeepEmptyParts);
+    widInfo->verticalHeader()->setDefaultSectionSize(18);
+    widInfo->setRowCount(15 + (bFileSrtx ? 1 : 0) + qMax(0, int(prob.size()) - 1));
     widInfo->stackUnder(diaInfo->fraBordBott);
     connect(widInfo, &QTableWidget::cellClicked, this, &winMain::fFileInfoGoto);
     connect(widInfo, &QTableWidget::cellDoubleClicked, this, &winMain::fFileInfoGoto);
-    for (int r = 0; r < widInfo->rowCount(); ++r)
-        widInfo->setRowHeight(r, 18);
 
-    // The file itself: captions and values that lead nowhere.
-    const QFileInfo file(sFilePath);
+    // The file the titles were read from (after a settings Load, the copy last saved):
+    // captions and values that lead nowhere.
+    const QFileInfo file(sFileHold);
     infoItem(widInfo, 0, 0, fL("widInfoName"));
     infoItem(widInfo, 0, 1, file.fileName());
     infoItem(widInfo, 1, 0, fL("widInfoPath"));
@@ -123,37 +121,32 @@ void winMain::fFileInfoDial() {
     infoItem(widInfo, 5, 1, QString::number(iGridLast - 1));
     int next = 6;
     if (bFileSrtx) {
-        infoRowsInse(widInfo, next);
         infoItem(widInfo, next, 0, fL("GridLastItem"));
         infoItem(widInfo, next, 1, sTimeLast.left(8));
         ++next;
     }
 
     // Widest lines; two lines of one title that follow each other are listed once.
+    const QIcon& gotoIcon = fIconKept(QStringLiteral(":/Imag/PELun_info_goto.png"));
     infoItem(widInfo, next, 0, fL("widInfoLine"));
     if (iMaxiTitl[0] > 0)
         infoGoto(widInfo, next,
-                 fFileInfoEntr(iMaxiRows[0], iMaxiCols[0], iMaxiDisp[0], iMaxiChar[0]));
+                 fFileInfoEntr(iMaxiRows[0], iMaxiCols[0], iMaxiDisp[0], iMaxiChar[0]), gotoIcon);
     for (int k = 1; k < 9; ++k) {
         if (iMaxiTitl[k] <= 0 || iMaxiTitl[k] == iMaxiTitl[k - 1]) continue;
         ++next;
         infoItem(widInfo, next, 0, QString());
         infoGoto(widInfo, next,
-                 fFileInfoEntr(iMaxiRows[k], iMaxiCols[k], iMaxiDisp[k], iMaxiChar[k]));
+                 fFileInfoEntr(iMaxiRows[k], iMaxiCols[k], iMaxiDisp[k], iMaxiChar[k]), gotoIcon);
     }
     ++next;
 
     // Problems, on red captions.
-    if (!sFileErro.isEmpty()) {
-        const QStringList prob = sFileErro.split('|', Qt::KeepEmptyParts);
-        for (int k = 1; k < prob.size(); ++k, ++next) {
-            infoRowsInse(widInfo, next);
-            QTableWidgetItem* capt =
-                infoItem(widInfo, next, 0, k == 1 ? fL("widInfoProb") : QString());
-            capt->setBackground(cProbBack);
-            if (k == 1) capt->setForeground(cProbText);
-            infoGoto(widInfo, next, prob[k]);
-        }
+    for (int k = 1; k < prob.size(); ++k, ++next) {
+        QTableWidgetItem* capt = infoItem(widInfo, next, 0, k == 1 ? fL("widInfoProb") : QString());
+        capt->setBackground(cProbBack);
+        if (k == 1) capt->setForeground(cProbText);
+        infoGoto(widInfo, next, prob[k], gotoIcon);
     }
 
     // A deep folder or a long problem message is shown whole: its column grows to the

@@ -1,20 +1,42 @@
+// The Open command: the question before the file picker, the picker as a toggle, and the
+// chosen file's reading, which replaces the file shown only once the new one has been read.
 #include "app/PELun_winMain.h"
-#include "files/PELun_fileRead.h"
+#include "files/PELun_fileByte.h"
+#include "files/PELun_fileStam.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaPick.h"
 #include "kit/PELun_menuSkin.h"
 #include "kit/PELun_messSkin.h"
 
-#include <QFile>
 #include <QFileInfo>
 
-QString fileUnreadable(const QString& path) {
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        file.read(1);
-        if (file.error() == QFileDevice::NoError) return QString();
-    }
-    return file.errorString();
+QString winMain::fFileByteGive(const QString& path) {
+    QString reason;
+    const bool read = fFileByteRead(path, sFileByte, &reason, fL("FileProbReguMess"));
+    sFileBytePath = read ? path : QString();
+    return read ? QString() : reason;
+}
+
+QString winMain::fFileByteTake(QByteArray& bytes) {
+    QString reason;
+    bool read = true;
+    if (!sFileBytePath.isEmpty() && sFileBytePath == sFilePath)
+        bytes.swap(sFileByte);
+    else
+        read = fFileByteRead(sFilePath, bytes, &reason, fL("FileProbReguMess"));
+    // Given once: a later reading of the path reads the file as it is then.
+    sFileBytePath.clear();
+    sFileByte.clear();
+    if (!read) return reason;
+    // The reading goes on with these bytes: they are what the grid now holds of the file.
+    sFileHold = sFilePath;
+    fFileStamKeep(sFilePath, fFileStam(bytes));
+    return QString();
+}
+
+void winMain::fFileReadWarn(const QString& path, const QString& reason, const QString& mess) {
+    messSkin box;
+    box.fMess(this, fraMenu, fL(mess) + QString("|%1|%2").arg(path, reason), fL("butOkOk"), "");
 }
 
 void winMain::fFileDial() {
@@ -44,26 +66,28 @@ void winMain::fFileDialRepo(QString path) {
     bApplStar = false;
     bFileDial = false;
     if (fraMenu) fraMenu->setFocus();
-    // No choice, or a file that cannot be read: the file shown so far stays, with its
-    // path and kind.
+    // No choice: the file shown so far stays, with its path and kind.
     if (path.isEmpty()) {
         if (!bGridShow) diaGrid->hide();
-        return;
-    }
-    const QString reason = fileUnreadable(path);
-    if (!reason.isEmpty()) {
-        messSkin mess;
-        mess.fMess(this, fraMenu, fL("FileProbWarnMess") + QString("|%1|%2").arg(path, reason),
-                   fL("butOkOk"), "");
         return;
     }
     // The picker passes keys on: edits made while it was open get the save question too.
     // Edits wanted saved but not saved keep the file open.
     if (iGridChan != iFileChan && !fGridModi()) return;
+    // The chosen file is read before anything of the shown one is replaced: one that cannot
+    // be read (gone, a share dropped, no regular file) leaves path, kind, titles, flags,
+    // memo, caption and log as they were. The reading below takes these bytes, so a file
+    // that goes while the settings question is up is still the one opened.
+    const QString reason = fFileByteGive(path);
+    if (!reason.isEmpty()) {
+        fFileReadWarn(path, reason);
+        return;
+    }
     // The titles leave the grid: their flags and edits go into the log of their file.
     fFileLogx(true);
     sFilePath = path;
     sFileSave.clear();
+    lFileStam.clear();
     // The grid keeps its picture while the settings question is up: the reset moves the
     // focus into it and back to its top, which would have the whole grid painted anew
     // behind the question, just before the reading replaces it.

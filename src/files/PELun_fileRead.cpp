@@ -322,19 +322,10 @@ void winMain::fFileTextMeas(const QString& stored, const QString& raw, int row, 
 bool winMain::fFileReadFram(bool srtx, const std::function<bool(const QString&, int, bool)>& line,
                             const std::function<int(int)>& last) {
     // Read the whole file first: a file that cannot be read changes nothing.
-    hFile.setFileName(sFilePath);
     QByteArray bytes;
-    bool good = hFile.open(QIODevice::ReadOnly);
-    if (good) {
-        bytes = hFile.readAll();
-        good = hFile.error() == QFileDevice::NoError;
-    }
-    const QString reason = hFile.errorString();
-    hFile.close();
-    if (!good) {
-        messSkin mess;
-        mess.fMess(this, fraMenu, fL("FileProbWarnMess") + QString("|%1|%2").arg(sFilePath, reason),
-                   fL("butOkOk"), "");
+    const QString reason = fFileByteTake(bytes);
+    if (!reason.isEmpty()) {
+        fFileReadWarn(sFilePath, reason);
         return false;
     }
 
@@ -417,6 +408,17 @@ bool winMain::fFileReadFram(bool srtx, const std::function<bool(const QString&, 
 
     iGridLast = griTitl->rowCount() - 1;
     iFileCols = qBound(1, longest, 4);
+    fFileReadShow(srtx);
+
+    if (bFileProb || stopped || iFileLeft > 0) {
+        bFileProb = false;
+        messSkin mess;
+        mess.fMess(this, fraMenu, fL("FileProbCritMess"), fL("butOkOk"), "");
+    }
+    return true;
+}
+
+void winMain::fFileReadShow(bool srtx) {
     iRowsNumbCurr = iFileCols;
     fRowsChck();
     fRowsNumb();
@@ -430,13 +432,6 @@ bool winMain::fFileReadFram(bool srtx, const std::function<bool(const QString&, 
         fAutoInit();
     else
         fManuInit();
-
-    if (bFileProb || stopped || iFileLeft > 0) {
-        bFileProb = false;
-        messSkin mess;
-        mess.fMess(this, fraMenu, fL("FileProbCritMess"), fL("butOkOk"), "");
-    }
-    return true;
 }
 
 void winMain::fFileRead() {

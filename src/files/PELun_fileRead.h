@@ -2,8 +2,9 @@
 //
 // The reading frame (winMain::fFileReadFram) is shared by both readers:
 //   fFileReadFram(srtx, line, last)
-//     opens sFilePath (a file that cannot be opened is reported and nothing changes:
-//     returns false), decodes it, resets the previous file's titles, problems,
+//     reads sFilePath whole, or takes the bytes the Open or a settings Load read of it
+//     (fFileByteTake; a file that cannot be read is reported and nothing changes:
+//     returns false), decodes them, resets the previous file's titles, problems,
 //     statistics and flags, then calls line(trimmedLine, fileLineNumber, stray) for each
 //     line (1 for the first; `stray` when bytes of it were not UTF-8 in a UTF-8 file;
 //     return false to stop the reading there), then last(lineCount), which returns the
@@ -11,6 +12,9 @@
 //     lines, grid layout, settings window, manual or timed mode) and, when a problem was
 //     recorded, the reading stopped or lines were not read whole (iFileLeft, which the
 //     readers raise), the end message. Returns true.
+//   fFileReadShow(srtx)
+//     the common finish-up alone, for the titles the grid holds (iFileCols lines at most):
+//     also after a settings load that could not read the title file again.
 //   fFileTextMeas(stored, raw, row, place, column)
 //     records one title line in the width statistics: `stored` as the grid holds it,
 //     measured in the grid font; `raw` cleaned of its style tags, in the title font.
@@ -69,8 +73,5 @@ int fFileReadPerc(qint64 line, qint64 count);
 
 // A plain-text title line cut at every backslash, empty parts kept.
 QStringList fFileLineParts(const QString& line);
-
-// The system's reason why a file cannot be read, or an empty text when it can.
-QString fileUnreadable(const QString& path);
 
 #endif

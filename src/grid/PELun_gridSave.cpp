@@ -1,6 +1,8 @@
 // "Save as" of the edited titles, in the loaded file's kind, and the save question asked
 // before unsaved edits are left.
 #include "app/PELun_winMain.h"
+#include "files/PELun_fileByte.h"
+#include "files/PELun_fileStam.h"
 #include "files/PELun_fileWrit.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_menuSkin.h"
@@ -68,6 +70,12 @@ void winMain::fGridSaveAs() {
         griTitl->setFocus();
         return;
     }
+    // Another program may have written to a file of these titles since it was read or
+    // saved: written over without a word, its changes would be gone.
+    if (!fFileStamAsk(path)) {
+        griTitl->setFocus();
+        return;
+    }
     // The loaded file's kind decides, not the suffix of the chosen name.
     if (bFileSrtx)
         fFileWritSrtx(path);
@@ -81,6 +89,9 @@ void winMain::fGridSaveAs() {
     } else {
         bGridSaveDone = true;
         sFileSave = path;
+        // What it holds now is this program's: the next save over it compares with that.
+        QByteArray bytes;
+        if (fFileByteRead(path, bytes)) fFileStamKeep(path, fFileStam(bytes));
     }
     fGridSaveIcon();
     griTitl->setFocus();

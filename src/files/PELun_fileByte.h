@@ -1,0 +1,20 @@
+// A file read whole, and only when it is a regular file: a device such as /dev/zero never
+// ends and would fill the memory, a named pipe keeps its reader waiting for a writer, and
+// a folder holds no text. Each is refused by its kind, before it is opened.
+#ifndef PELUN_FILEBYTE_H
+#define PELUN_FILEBYTE_H
+
+#include <QByteArray>
+#include <QString>
+
+// True when `path`, links followed, names a regular file, or nothing at all (the opening
+// then reports the system's reason); false for a folder, a device, a pipe or a socket.
+bool fFileRegu(const QString& path);
+
+// Reads the file at `path` whole into `bytes`; true when it was read. Otherwise `bytes` is
+// empty and `reason`, when given, tells why: `notRegu` for a file that is no regular file
+// (it is not opened), else the system's reason.
+bool fFileByteRead(const QString& path, QByteArray& bytes, QString* reason = nullptr,
+                   const QString& notRegu = QString());
+
+#endif
