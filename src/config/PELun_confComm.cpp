@@ -1,6 +1,7 @@
 // The Save / Load commands of the settings window and the reset to base before a load.
 #include "app/PELun_fontWeig.h"
 #include "app/PELun_winMain.h"
+#include "files/PELun_fileByte.h"
 #include "files/PELun_fileWrit.h"
 #include "kit/PELun_diaPane.h"
 #include "kit/PELun_menuSkin.h"
@@ -35,15 +36,16 @@ void winMain::fSettLoad(int sour, const QString& mess) {
     if (!box.fMess(this, fraMenu, fL(mess), fL("butSettSavY"), fL("butSettSavN"))) return;
     // A settings file gone since its button was enabled would leave the reset to base with
     // nothing read over it: the operator is told, and nothing changes.
-    const QString path = fConfPath(sour);
-    const QString reason = fileUnreadable(path);
-    if (!reason.isEmpty()) {
-        if (sour == 1) bSettGeneExis = QFile::exists(path);
-        if (sour == 2) bSettFileExis = QFile::exists(path);
+    const QString conf = fConfPath(sour);
+    QByteArray bytes;
+    QString confReason;
+    if (!fFileByteRead(conf, bytes, &confReason, fL("FileProbReguMess"))) {
+        if (sour == 1) bSettGeneExis = QFile::exists(conf);
+        if (sour == 2) bSettFileExis = QFile::exists(conf);
         fSettAdapt();
         messSkin fail;
-        fail.fMess(this, fraMenu, fL("msgSettLoadFail") + "|" + path + "|" + reason, fL("butOkOk"),
-                   QString());
+        fail.fMess(this, fraMenu, fL("msgSettLoadFail") + "|" + conf + "|" + confReason,
+                   fL("butOkOk"), QString());
         return;
     }
     // The title file is read again below: unsaved edits get the save question first, and
