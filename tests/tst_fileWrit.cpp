@@ -252,7 +252,7 @@ void tstFileWrit::hourFaults_data() {
     QTest::newRow("whole line and a time out")
         << QVector<fileRowx>{titl("a", "", "", "", whole, out)} << 0;
     QTest::newRow("no times, last title")
-        << QVector<fileRowx>{titl("a", "", "", "", in, out), titl("")} << -1;
+        << QVector<fileRowx>{titl("a", "", "", "", in, out), titl("")} << 1;
     QTest::newRow("no times, not last")
         << QVector<fileRowx>{titl(""), titl("a", "", "", "", in, out)} << 0;
 }
@@ -372,6 +372,8 @@ void tstFileWrit::roundTrip() {
         readFile(win, path);
     }
     QCOMPARE(titles(win), expect);
+    // The copy reads whole: a title it holds never stops the reading of it.
+    QCOMPARE(win.iFileLeft, 0);
 }
 
 PELUN_TEST_MAIN(tstFileWrit)
