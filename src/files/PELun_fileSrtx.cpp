@@ -1,5 +1,6 @@
 #include "files/PELun_fileSrtx.h"
 #include "app/PELun_winMain.h"
+#include "files/PELun_fileRead.h"
 #include "files/PELun_srtxChck.h"
 
 #include "grid/PELun_diaGrid.h"
