@@ -491,6 +491,29 @@ class tstConfRead : public QObject {
         QFile::remove(".cfg");
     }
 
+    // A file far larger than any settings file (1 MiB) is passed over as one that cannot be
+    // read; one of that size is read.
+    void sizeBound_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("at the bound") << 1024 * 1024 << true;
+        QTest::newRow("past the bound") << 1024 * 1024 + 1 << false;
+    }
+    void sizeBound() {
+        QFETCH(int, size);
+        QFETCH(bool, read);
+        winMain w;
+        QByteArray data = "RowsSpac=7\n";
+        writeFile(general(), data + QByteArray(size - data.size(), '\n'));
+        const QString before = w.fConfWritText();
+        w.iConfSour = 1;
+        QCOMPARE(w.fConfRead(), read);
+        if (read)
+            QCOMPARE(field(w, "spacing"), QString("7"));
+        else
+            QCOMPARE(w.fConfWritText(), before);
+    }
+
     // A settings line is not wrapped in style tags carried over from a title line.
     void noTagsCarried() {
         winMain w;

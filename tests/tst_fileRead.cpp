@@ -52,6 +52,10 @@ class tstFileRead : public QObject {
     void grid();
     void secondFileReplacesFirst();
     void unreadableChangesNothing();
+    void boundsStopTheReading_data();
+    void boundsStopTheReading();
+    void tooLargeChangesNothing();
+    void memoryRunsOutWhileFilling();
     void carriedTagsEndWithTheFile_data();
     void carriedTagsEndWithTheFile();
     void progressBar();
@@ -59,65 +63,144 @@ class tstFileRead : public QObject {
     void focusStaysOffTheBackground();
 };
 
+namespace {
+// The faults of a decoding, each as its kind's letter and its place: "A4 W1 O2".
+QString faulText(const QList<fileByte>& faul) {
+    QStringList text;
+    for (const fileByte& each : faul)
+        text << QString("%1%2")
+                    .arg(each.kind == eReadAnsi   ? 'A'
+                         : each.kind == eReadWide ? 'W'
+                         : each.kind == eReadOddx ? 'O'
+                                                  : '?')
+                    .arg(each.at);
+    return text.join(' ');
+}
+} // namespace
+
 void tstFileRead::decode_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("ansi");
     QTest::addColumn<QString>("text");
-    QTest::newRow("empty") << QByteArray() << true << QString();
-    QTest::newRow("ascii") << QByteArray("Hello") << true << "Hello";
-    QTest::newRow("utf8") << QByteArray("Caf\xC3\xA9") << false << QString::fromUtf8("Café");
-    QTest::newRow("utf8 mark") << QByteArray("\xEF\xBB\xBFx") << false << "x";
+    QTest::addColumn<QString>("faul"); // see faulText
+    QTest::newRow("empty") << QByteArray() << true << QString() << "";
+    QTest::newRow("ascii") << QByteArray("Hello") << true << "Hello"
+                           << "";
+    QTest::newRow("utf8") << QByteArray("Caf\xC3\xA9") << false << QString::fromUtf8("Café") << "";
+    QTest::newRow("utf8 mark") << QByteArray("\xEF\xBB\xBFx") << false << "x"
+                               << "";
     QTest::newRow("utf8 mark, bad bytes after")
-        << QByteArray("\xEF\xBB\xBF\xE9\x92") << false << QString::fromUtf8("é’");
+        << QByteArray("\xEF\xBB\xBF\xE9\x92") << false << QString::fromUtf8("é’") << "A0 A1";
     QTest::newRow("utf8 with a stray windows-1252 byte")
         << QByteArray("Caf\xC3\xA9 cr\xC3\xA8me\nit\x92s \xC3\xA0 moi") << false
-        << QString::fromUtf8("Café crème\nit’s à moi");
+        << QString::fromUtf8("Café crème\nit’s à moi") << "A13";
     QTest::newRow("stray byte, zero-width no-break spaces kept")
         << QByteArray("\xEF\xBB\xBF\xC3\xA9\x92\xEF\xBB\xBF"
                       "b\xEF\xBB\xBF"
                       "c")
-        << false << QString::fromUtf8("é’\uFEFFb\uFEFFc");
+        << false << QString::fromUtf8("é’\uFEFFb\uFEFFc") << "A1";
     QTest::newRow("as many stray bytes as utf8 sequences")
-        << QByteArray("\xC3\xA9\xE9") << false << QString::fromUtf8("éé");
-    QTest::newRow("windows-1252 with letters that happen to be utf8")
-        << QByteArray("ARR\xCAT\xC9\x85 caf\xE9") << true << QString::fromUtf8("ARRÊTÉ… café");
-    QTest::newRow("lone euro") << QByteArray("\xE2\x82\xAC") << false << QString(QChar(0x20AC));
+        << QByteArray("\xC3\xA9\xE9") << false << QString::fromUtf8("éé") << "A1";
+    // However few UTF-8 letters a file holds beside the bytes that are no UTF-8.
+    QTest::newRow("more stray bytes than utf8 sequences")
+        << QByteArray("caf\xC3\xA9 l\x92un l\x92"
+                      "autre")
+        << false << QString::fromUtf8("café l’un l’autre") << "A6 A11";
+    // Two Windows-1252 letters that form UTF-8 (ß and …) are read as UTF-8 in such a file:
+    // the reading names the line for the operator to check.
+    QTest::newRow("windows-1252 letters that form utf8 are utf8")
+        << QByteArray("ARR\xCAT\xC9\x85 \xDF\x85 caf\xE9") << false
+        << QString::fromUtf8("ARRÊTɅ ߅ café") << "A3 A12";
+    QTest::newRow("lone euro") << QByteArray("\xE2\x82\xAC") << false << QString(QChar(0x20AC))
+                               << "";
     QTest::newRow("cyrillic") << QString::fromUtf8("Привет").toUtf8() << false
-                              << QString::fromUtf8("Привет");
+                              << QString::fromUtf8("Привет") << "";
     QTest::newRow("greek") << QString::fromUtf8("Καλημέρα").toUtf8() << false
-                           << QString::fromUtf8("Καλημέρα");
+                           << QString::fromUtf8("Καλημέρα") << "";
     QTest::newRow("polish") << QString::fromUtf8("Zażółć gęślą").toUtf8() << false
-                            << QString::fromUtf8("Zażółć gęślą");
-    QTest::newRow("latin1") << QByteArray("Caf\xE9") << true << QString::fromUtf8("Café");
+                            << QString::fromUtf8("Zażółć gęślą") << "";
+    QTest::newRow("latin1") << QByteArray("Caf\xE9") << true << QString::fromUtf8("Café") << "";
     QTest::newRow("windows quotes")
         << QByteArray("\x93q\x94 \x91s\x92 \x96 \x97 \x85 \x9c \x80 \x8a\x9f") << true
-        << QString::fromUtf8("“q” ‘s’ – — … œ € ŠŸ");
+        << QString::fromUtf8("“q” ‘s’ – — … œ € ŠŸ") << "";
     QTest::newRow("unassigned 1252 bytes stay")
         << QByteArray("\x81\x8d\x8f\x90\x9d") << true
-        << QString::fromUtf8("\u0081\u008d\u008f\u0090\u009d");
-    QTest::newRow("broken utf8") << QByteArray("\xC3(") << true << QString::fromUtf8("Ã(");
-    QTest::newRow("overlong") << QByteArray("\xC0\xAF") << true << QString::fromUtf8("À¯");
+        << QString::fromUtf8("\u0081\u008d\u008f\u0090\u009d") << "";
+    QTest::newRow("broken utf8") << QByteArray("\xC3(") << true << QString::fromUtf8("Ã(") << "";
+    // Forms that are no UTF-8: each byte is read as Windows-1252, beside UTF-8 as alone.
+    QTest::newRow("overlong") << QByteArray("\xC0\xAF") << true << QString::fromUtf8("À¯") << "";
+    QTest::newRow("overlong of three bytes") << QByteArray("caf\xC3\xA9 \xE0\x85\x85") << false
+                                             << QString::fromUtf8("café à……") << "A5 A6 A7";
+    QTest::newRow("overlong of four bytes") << QByteArray("\xC3\xA9\xF0\x8F\xBF\xBF") << false
+                                            << QString::fromUtf8("éð\u008f¿¿") << "A1 A2 A3 A4";
+    QTest::newRow("beyond U+10FFFF") << QByteArray("\xC3\xA9\xF4\x90\x80\x80") << false
+                                     << QString::fromUtf8("éô\u0090€€") << "A1 A2 A3 A4";
+    QTest::newRow("a third byte that is no continuation")
+        << QByteArray("\xC3\xA9\xE2\x82"
+                      "A")
+        << false << QString::fromUtf8("éâ‚A") << "A1 A2";
+    QTest::newRow("F5 and above start nothing") << QByteArray("\xC3\xA9\xF5\x80\x80\x80") << false
+                                                << QString::fromUtf8("éõ€€€") << "A1 A2 A3 A4";
     QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << true
-                               << QString::fromUtf8("í\u00a0\u20ac");
-    QTest::newRow("cut short") << QByteArray("ab\xE2\x82") << true << QString::fromUtf8("abâ‚");
+                               << QString::fromUtf8("í\u00a0\u20ac") << "";
+    QTest::newRow("surrogate beside utf8") << QByteArray("\xC3\xA9\xED\xA0\x80") << false
+                                           << QString::fromUtf8("éí\u00a0\u20ac") << "A1 A2 A3";
+    // The first and last sequences of each length are UTF-8.
+    QTest::newRow("bounds of the sequences")
+        << QByteArray("\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF\xF0\x90\x80\x80\xF4\x8F\xBF\xBF")
+        << false << QString::fromUcs4(U"\u0080\u07FF\u0800\uFFFF\U00010000\U0010FFFF") << "";
+    QTest::newRow("cut short") << QByteArray("ab\xE2\x82") << true << QString::fromUtf8("abâ‚")
+                               << "";
     QTest::newRow("beyond the plane")
-        << QByteArray("a\xF0\x9F\x98\x80") << false << QString::fromUtf8("a\U0001F600");
+        << QByteArray("a\xF0\x9F\x98\x80") << false << QString::fromUtf8("a\U0001F600") << "";
     QTest::newRow("replacement character itself") << QByteArray("a\xEF\xBF\xBD"
                                                                 "b")
-                                                  << false << QString::fromUtf8("a\uFFFDb");
-    QTest::newRow("utf16 mark") << QByteArray("\xFF\xFEh\0i\0", 6) << true << "hi";
-    QTest::newRow("utf16 big-endian mark") << QByteArray("\xFE\xFF\0h\0i", 6) << true << "hi";
+                                                  << false << QString::fromUtf8("a\uFFFDb") << "";
+    QTest::newRow("utf16 mark") << QByteArray("\xFF\xFEh\0i\0", 6) << true << "hi"
+                                << "";
+    QTest::newRow("utf16 big-endian mark") << QByteArray("\xFE\xFF\0h\0i", 6) << true << "hi"
+                                           << "";
+    // Without a mark, a NUL in every other byte tells UTF-16 and its byte order.
+    QTest::newRow("utf16 without a mark")
+        << QByteArray("C\0a\0f\0\xE9\0\n\0", 10) << true << QString::fromUtf8("Café\n") << "";
+    QTest::newRow("utf16 big-endian without a mark")
+        << QByteArray("\0C\0a\0f\0\xE9", 8) << true << QString::fromUtf8("Café") << "";
+    QTest::newRow("one byte without its NUL is no utf16")
+        << QByteArray("h\0i\x01", 4) << true << QString::fromLatin1("h\0i\x01", 4) << "";
+    QTest::newRow("one byte") << QByteArray("\0", 1) << true << QString(QChar(0)) << "";
+    // A character comes whole or not at all; no text of a byte left over.
+    QTest::newRow("utf16 surrogate pair") << QByteArray("\xFF\xFE\x3D\xD8\x00\xDE", 6) << true
+                                          << QString::fromUtf8("\U0001F600") << "";
+    QTest::newRow("utf16 lone surrogates")
+        << QByteArray("\xFF\xFE"
+                      "a\0\x3D\xD8"
+                      "b\0\x00\xDE\x3D\xD8",
+                      12)
+        << true << QString::fromUtf8("a\uFFFDb\uFFFD\uFFFD") << "W1 W3 W4";
+    QTest::newRow("utf16 odd byte at the end")
+        << QByteArray("\xFF\xFEh\0i\0\n\0\n", 9) << true << "hi\n"
+        << "O3";
+    QTest::newRow("utf16 odd byte after a high surrogate")
+        << QByteArray("\xFE\xFF\0a\xD8\x3D\xDE", 7) << true << QString::fromUtf8("a\uFFFD")
+        << "W1 O2";
+    QTest::newRow("utf16 mark and an odd byte") << QByteArray("\xFF\xFE\n", 3) << true << ""
+                                                << "O0";
 }
 
 void tstFileRead::decode() {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, ansi);
     QFETCH(QString, text);
-    QCOMPARE(fFileAnsiDete(bytes), ansi);
-    QCOMPARE(fFileDecode(bytes, ansi), text);
-    bool found = !ansi;
-    QCOMPARE(fFileDecodeDete(bytes, found), text);
-    QCOMPARE(found, ansi);
+    QFETCH(QString, faul);
+    if (fFileWideOrde(bytes) == eWideNone) QCOMPARE(fFileAnsiDete(bytes), ansi);
+    QList<fileByte> found;
+    QCOMPARE(fFileDecode(bytes, ansi, &found), text);
+    QCOMPARE(faulText(found), faul);
+    bool read = !ansi;
+    found.clear();
+    QCOMPARE(fFileDecodeDete(bytes, read, &found), text);
+    QCOMPARE(read, ansi);
+    QCOMPARE(faulText(found), faul);
 }
 
 void tstFileRead::lines_data() {
@@ -166,6 +249,9 @@ void tstFileRead::grid_data() {
     QTest::addColumn<QString>("problems");
     QTest::addColumn<int>("left"); // lines the grid does not hold whole
     using L = QList<QStringList>;
+    const QString ansi = "|%1 - Bytes not UTF-8, read as Windows-1252";
+    const QString mixe =
+        "|%1 - Bytes read as UTF-8 in a file of mixed encodings: check its letters";
     QTest::newRow("fifth part dropped, and told")
         << "read_parts.txt"
         << L{{"one", "two", "three", "four"}, {"solo", "", "", ""}, {"", "", "", ""}} << 4 << true
@@ -199,8 +285,21 @@ void tstFileRead::grid_data() {
         << L{{QString::fromUtf8("Café crème brûlée"), ""},
              {QString::fromUtf8("It’s “mine”"), QString::fromUtf8("à moi")},
              {QString::fromUtf8("Ça va")}}
-        << 2 << false
-        << "|2 - Bytes not UTF-8, read as Windows-1252|3 - Bytes not UTF-8, read as Windows-1252"
+        << 2 << false << mixe.arg(1) + ansi.arg(2) + ansi.arg(3) << 0;
+    QTest::newRow("utf8 of a few letters beside more bytes that are no utf8")
+        << "read_mixedmany.txt"
+        << L{{QString::fromUtf8("café")},
+             {QString::fromUtf8("l’un et l’autre")},
+             {QString::fromUtf8("Stra߅")}}
+        << 1 << false << mixe.arg(1) + ansi.arg(2) + mixe.arg(3) << 0;
+    QTest::newRow("utf16 without a mark")
+        << "read_utf16bare.txt"
+        << L{{QString::fromUtf8("Café"), QString::fromUtf8("naïve")}, {"Second"}} << 2 << true << ""
+        << 0;
+    QTest::newRow("utf16 with a lone surrogate and an odd byte")
+        << "read_utf16bad.txt" << L{{"One"}, {QString::fromUtf8("Tw�o")}} << 1 << true
+        << QString::fromUtf8("|2 - Bytes not UTF-16, replaced by �"
+                             "|2 - Odd byte at the end of a UTF-16 file, not read")
         << 0;
     QTest::newRow("latin1") << "read_latin1.txt"
                             << L{{QString::fromUtf8("Café crème"), QString::fromUtf8("naïve"), "",
@@ -356,6 +455,123 @@ void tstFileRead::unreadableChangesNothing() {
     QCOMPARE(win.iMemoNumb, 2);
     QVERIFY(win.bGridModi);
     QVERIFY(win.bGridShow);
+}
+
+// A reading stops at its bound of titles or of lines with a problem; the lines from there
+// on are left out of the grid, so saving over the file is refused.
+void tstFileRead::boundsStopTheReading_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("titlMost");
+    QTest::addColumn<int>("lineMost");
+    QTest::addColumn<QStringList>("firsts"); // line 1 of each title
+    QTest::addColumn<QString>("problems");
+    QTest::addColumn<int>("left");
+    const QByteArray text = "a\nb\nc\nd\n";
+    const QByteArray srt = "1\n00:00:01,000 --> 00:00:02,000\nA\n\n2\n00:00:03,000 --> "
+                           "00:00:04,000\nB\n\n3\n00:00:05,000 --> 00:00:06,000\nC\n";
+    const QString stop = " - STOPPED BEFORE END OF FILE";
+    QTest::newRow("plain text, titles") << "most.txt" << text << 2 << 99 << QStringList{"a", "b"}
+                                        << "|3 - Too many titles for one title file, the rest is "
+                                           "not read"
+                                        << 2;
+    QTest::newRow("plain text, lines")
+        << "most.txt" << text << 99 << 3 << QStringList{"a", "b", "c"}
+        << "|4 - Too many lines for one title file, the rest is "
+           "not read"
+        << 1;
+    QTest::newRow("plain text, as many titles as the bound")
+        << "most.txt" << text << 4 << 4 << QStringList{"a", "b", "c", "d"} << "" << 0;
+    QTest::newRow("SubRip, titles")
+        << "most.srt" << srt << 2 << 99 << QStringList{"A", "B"}
+        << "|2 (file line 9) - Too many titles for one title file, the rest is not read"
+           "|2 (file line 9)" +
+               stop
+        << 3;
+    QTest::newRow("SubRip, lines")
+        << "most.srt" << srt << 99 << 5 << QStringList{"A"}
+        << "|2 (file line 6) - Too many lines for one title file, the rest is not read"
+           "|2 (file line 6)" +
+               stop
+        << 7; // from the number of the title left out
+}
+
+void tstFileRead::boundsStopTheReading() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, titlMost);
+    QFETCH(int, lineMost);
+    QFETCH(QStringList, firsts);
+    QFETCH(QString, problems);
+    QFETCH(int, left);
+    winMain win;
+    win.show();
+    win.iFileTitlMost = titlMost;
+    win.iFileLineMost = lineMost;
+    pelunTest::writeFile(pelunTest::work(name), bytes);
+    win.sFilePath = pelunTest::work(name);
+    win.bFileSrtx = name.endsWith(".srt");
+    const QStringList boxes =
+        pelunTest::answerBoxes([&win]() { win.bFileSrtx ? win.fFileReadSrtx() : win.fFileRead(); });
+    QStringList read;
+    for (const QStringList& title : titles(win))
+        read << title.first();
+    QCOMPARE(read, firsts);
+    QCOMPARE(win.sFileErro, problems);
+    QCOMPARE(win.iFileLeft, left);
+    QCOMPARE(boxes.size(), left > 0 ? 1 : 0);
+}
+
+// A file far larger than any title file is not read: nothing changes, and the operator is
+// told why.
+void tstFileRead::tooLargeChangesNothing() {
+    winMain win;
+    win.show();
+    pelunTest::readFile(win, fixture("read_lf.txt"));
+    const QString huge = pelunTest::work("huge.txt");
+    {
+        QFile file(huge);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(kFileSizeMost + 1)); // sparse: nothing written
+    }
+    win.sFilePath = huge;
+    const QStringList boxes = pelunTest::answerBoxes([&win]() { win.fFileRead(); });
+    QFile::remove(huge);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().contains("File too large"), qPrintable(boxes.first()));
+    QCOMPARE(titles(win),
+             (QList<QStringList>{{"First", "line two", "", ""}, {"Second", "", "", ""}}));
+    QCOMPARE(win.sFileReadPath, fixture("read_lf.txt"));
+}
+
+// Memory that runs out while the grid fills ends the reading, not the program: the rows
+// go again, the operator is told, and no line counts as read, so nothing is saved over it.
+void tstFileRead::memoryRunsOutWhileFilling() {
+    winMain win;
+    win.show();
+    pelunTest::writeFile(pelunTest::work("full.txt"), "a\nb\nc\n");
+    win.sFilePath = pelunTest::work("full.txt");
+    const QStringList boxes = pelunTest::answerBoxes([&win]() {
+        win.fFileReadFram(
+            false,
+            [&win](const QString& text, int lineNumb, int) {
+                win.griTitl->insertRow(lineNumb);
+                win.fGridItemSetx(text, lineNumb, 3); // a row made in part
+                if (lineNumb == 2) throw std::bad_alloc();
+                return true;
+            },
+            [](int) { return 1; });
+    });
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().contains("Cannot allocate memory"), qPrintable(boxes.first()));
+    QCOMPARE(win.griTitl->rowCount(), 2);
+    QCOMPARE(win.iGridLast, 1);
+    QCOMPARE(win.iFileLeft, 3);
+    QCOMPARE(win.sFileErro, QString());
+    // The next reading fills the grid as usual.
+    pelunTest::readFile(win, fixture("read_lf.txt"));
+    QCOMPARE(titles(win),
+             (QList<QStringList>{{"First", "line two", "", ""}, {"Second", "", "", ""}}));
 }
 
 // A tag left open by the last line of a title file, or by a settings line read between

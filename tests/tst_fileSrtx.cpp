@@ -2,6 +2,7 @@
 #include "PELun_testMain.h"
 #include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
+#include "files/PELun_fileRead.h"
 #include "files/PELun_fileSrtx.h"
 #include "grid/PELun_diaGrid.h"
 
@@ -37,17 +38,21 @@ class fakeChck : public srtxChckI {
     void fVeriMiss(int fileLine, int numb) override {
         lCall << QString("M%1:%2").arg(fileLine).arg(numb);
     }
+    void fVeriMost(int fileLine, int numb, int note) override {
+        lCall << QString("%1%2:%3").arg(note == eReadLine ? "XL" : "XT").arg(fileLine).arg(numb);
+    }
     QString fLineForm(const QString& line) override { return "[" + line + "]"; }
 };
 
 struct readOut {
     QStringList rows; // "numb|in|out|l1|l2|l3|l4" as stored, with the number current then
     bool stop = false;
+    int stopLine = 0;
     int longest = 0;
     QStringList calls;
 };
 
-readOut readLines(const QStringList& lines) {
+readOut readLines(const QStringList& lines, int titlMost = INT_MAX, int lineMost = INT_MAX) {
     fakeChck chck;
     readOut out;
     srtxMach mach(chck, [&out](const srtxTitl& t, int numb) {
@@ -60,6 +65,8 @@ readOut readLines(const QStringList& lines) {
                                 t.line[3]}
                         .join('|');
     });
+    mach.iTitlMost = titlMost;
+    mach.iLineMost = lineMost;
     for (const QString& l : lines) {
         if (!mach.fLine(l.trimmed())) {
             break;
@@ -67,6 +74,7 @@ readOut readLines(const QStringList& lines) {
     }
     mach.fEnd();
     out.stop = mach.bStop;
+    out.stopLine = mach.iStopLine;
     out.longest = mach.iLong;
     out.calls = chck.lCall;
     return out;
@@ -96,6 +104,8 @@ class tstFileSrtx : public QObject {
     void machine_data();
     void machine();
     void hourSplit();
+    void bounds_data();
+    void bounds();
     void reader_data();
     void reader();
     void previousTimeOutPerReading();
@@ -131,12 +141,18 @@ void tstFileSrtx::machine_data() {
         << QStringList{"1|00:00:01,000|00:00:02,000|[a]|[b]|[c]|[d]",
                        "2|00:00:03,000|00:00:04,000|[e]|||"}
         << false << 4;
-    QTest::newRow("bad timecode cut short")
+    // A title is stored once its timecode line has passed: saved, a number alone would
+    // stop the next reading of the copy.
+    QTest::newRow("bad timecode: the number alone is not stored")
         << QStringList{"1", tc1, "a", "", "2", "00:00:03,000 -> 00:00:04,000", "b"}
-        << QStringList{"1|00:00:01,000|00:00:02,000|[a]|||", "2||||||"} << true << 1;
+        << QStringList{"1|00:00:01,000|00:00:02,000|[a]|||"} << true << 1;
     QTest::newRow("ends after number line")
-        << QStringList{"1", tc1, "a", "", "2"}
-        << QStringList{"1|00:00:01,000|00:00:02,000|[a]|||", "2||||||"} << false << 1;
+        << QStringList{"1", tc1, "a", "", "2"} << QStringList{"1|00:00:01,000|00:00:02,000|[a]|||"}
+        << false << 1;
+    QTest::newRow("ends after timecode line")
+        << QStringList{"1", tc1, "a", "", "2", tc2}
+        << QStringList{"1|00:00:01,000|00:00:02,000|[a]|||", "2|00:00:03,000|00:00:04,000||||"}
+        << false << 1;
     QTest::newRow("blank lines of spaces count as empty")
         << QStringList{"1", tc1, "a", "   ", "2", tc2, "b"}
         << QStringList{"1|00:00:01,000|00:00:02,000|[a]|||", "2|00:00:03,000|00:00:04,000|[b]|||"}
@@ -210,6 +226,47 @@ void tstFileSrtx::hourSplit() {
     QCOMPARE(outx, QString());
 }
 
+// The reading stops at the first line of the title past its bound of titles, and at the
+// line past its bound of lines; the stored titles hold every line before the stop line.
+void tstFileSrtx::bounds_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("titlMost");
+    QTest::addColumn<int>("lineMost");
+    QTest::addColumn<int>("titles");
+    QTest::addColumn<int>("stopLine");     // 0: no stop
+    QTest::addColumn<QString>("lastCall"); // XL, XT: the bound of lines, of titles
+
+    const QStringList three{"1", tc1, "a", "", "2", tc2, "b", "", "3", tc1, "c"};
+    QTest::newRow("titles: stops at the next number") << three << 2 << 99 << 2 << 9 << "XT9:2";
+    QTest::newRow("titles: exactly as many are read whole")
+        << three << 3 << 99 << 3 << 0 << "T11:3";
+    QTest::newRow("titles: empty lines at the end are no title")
+        << QStringList{"1", tc1, "a", "", "", ""} << 1 << 99 << 1 << 0 << "T3:1";
+    QTest::newRow("titles: an empty line held before the next")
+        << QStringList{"1", tc1, "a", "", "", "2", tc2} << 1 << 99 << 1 << 5 << "XT5:1";
+    QTest::newRow("lines: a title with its timecode is kept")
+        << three << 99 << 6 << 2 << 7 << "XL7:2";
+    QTest::newRow("lines: a number alone is not") << three << 99 << 5 << 1 << 5 << "XL6:2";
+    QTest::newRow("lines: a held line is judged first")
+        << QStringList{"1", tc1, "2001", "x"} << 99 << 3 << 1 << 4 << "XL4:1";
+    QTest::newRow("lines: all of them") << three << 99 << 11 << 3 << 0 << "T11:3";
+}
+
+void tstFileSrtx::bounds() {
+    QFETCH(QStringList, lines);
+    QFETCH(int, titlMost);
+    QFETCH(int, lineMost);
+    QFETCH(int, titles);
+    QFETCH(int, stopLine);
+    QFETCH(QString, lastCall);
+    const readOut out = readLines(lines, titlMost, lineMost);
+    QCOMPARE(out.rows.size(), titles);
+    QCOMPARE(out.stop, stopLine > 0);
+    QCOMPARE(out.stopLine, stopLine);
+    QCOMPARE(out.calls.last(), lastCall);
+    QCOMPARE(out.calls.filter(QRegularExpression("^X")).size(), stopLine > 0 ? 1 : 0);
+}
+
 void tstFileSrtx::reader_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("rows");
@@ -260,11 +317,11 @@ void tstFileSrtx::reader_data() {
         << true << 4;
     QTest::newRow("missing timecode line")
         << QByteArray("1\n00:00:01,000 --> 00:00:02,000\nHello\n\n2\nWorld\n\n3\n")
-        << QStringList{"00:00:01,000|00:00:02,000|Hello|||", "|||||"}
+        << QStringList{"00:00:01,000|00:00:02,000|Hello|||"}
         << QString::fromUtf8("|2 (file line 6) - Timecode · wrong length (should be 29 char.)"
                              "|2 (file line 6)") +
                stop
-        << true << 3;
+        << true << 4; // from the number of the title left out
     QTest::newRow("wrong title number")
         << QByteArray("1\n00:00:01,000 --> 00:00:02,000\nA\n\n3\n"
                       "00:00:03,000 --> 00:00:04,000\nB\n")
@@ -312,7 +369,24 @@ void tstFileSrtx::reader_data() {
                       "00:00:03,000 --> 00:00:04,000\nIt\x92s \xC3\xA0 moi\n")
         << QStringList{QString::fromUtf8("00:00:01,000|00:00:02,000|Café crème|||"),
                        QString::fromUtf8("00:00:03,000|00:00:04,000|It’s à moi|||")}
-        << "|2 (file line 7) - Bytes not UTF-8, read as Windows-1252" << true << 0;
+        << "|1 (file line 3) - Bytes read as UTF-8 in a file of mixed encodings: check its "
+           "letters|2 (file line 7) - Bytes not UTF-8, read as Windows-1252"
+        << true << 0;
+    // UTF-16 as little-endian bytes, with or without its mark.
+    const auto wide = [](const QString& text, const QByteArray& mark) {
+        return mark + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    };
+    QTest::newRow("utf16 without a mark")
+        << wide(QString::fromLatin1(good), "") << goodRows << "" << false << 0;
+    QTest::newRow("utf16 with a lone surrogate and an odd byte")
+        << wide(QString::fromLatin1(good).replace("World", "Wor" + QString(QChar(0xD83D)) + "ld"),
+                "\xFF\xFE") +
+               "\n"
+        << QStringList{goodRows.at(0),
+                       QString::fromUtf8("00:00:03,000|00:00:04,500|Wor\uFFFDld|<i>second</i>||")}
+        << QString::fromUtf8("|2 (file line 7) - Bytes not UTF-16, replaced by \uFFFD"
+                             "|2 (file line 8) - Odd byte at the end of a UTF-16 file, not read")
+        << true << 0;
     // Playback reads ASCII digits only.
     QTest::newRow("timecode of other digits")
         << QString::fromUtf8("1\n٠٠:٠٠:٠١,٠٠٠ --> ٠٠:٠٠:٠٢,٠٠٠\nA\n").toUtf8()

@@ -259,7 +259,7 @@ void tstFileWrit::hourFaults_data() {
     QTest::newRow("whole line and a time out")
         << QVector<fileRowx>{titl("a", "", "", "", whole, out)} << 0;
     QTest::newRow("no times, last title")
-        << QVector<fileRowx>{titl("a", "", "", "", in, out), titl("")} << -1;
+        << QVector<fileRowx>{titl("a", "", "", "", in, out), titl("")} << 1;
     QTest::newRow("no times, not last")
         << QVector<fileRowx>{titl(""), titl("a", "", "", "", in, out)} << 0;
 }
@@ -379,6 +379,8 @@ void tstFileWrit::roundTrip() {
         readFile(win, path);
     }
     QCOMPARE(titles(win), expect);
+    // The copy reads whole: a title it holds never stops the reading of it.
+    QCOMPARE(win.iFileLeft, 0);
 }
 
 // A save over a file of these titles (the file read, or a copy saved) that another program

@@ -391,7 +391,7 @@ enum srtBrok {
     BrokTextFifth, // a fifth text line: the reading stops
     BrokBlanMiss,  // no empty line after a title: recorded
     BrokBlanTwice, // two empty lines after a title: the reading stops
-    BrokCutNumb,   // the file ends after a title number
+    BrokCutNumb,   // the file ends after a title number, which is no title
     BrokCutHour,   // the file ends after a timecode line
     BrokCount
 };
@@ -439,10 +439,9 @@ titlCase srtCase(mutator& rand, int brok, const QByteArray& end) {
             d = QChar(0x0660 + d.digitValue());
         c.mess = -1;
         break;
-    case BrokHourShort:
+    case BrokHourShort: // the title's number alone is not kept
         f.hour.chop(1);
-        s = titl();
-        kept = j + 1;
+        kept = j;
         break;
     case BrokHourDigi: {
         static const int places[] = {0,  1,  3,  4,  6,  7,  9,  10, 11,
@@ -504,8 +503,7 @@ titlCase srtCase(mutator& rand, int brok, const QByteArray& end) {
     case BrokCutHour:
         cut = brok == BrokCutNumb ? 1 : 2;
         s.text.clear();
-        if (cut == 1) s.in = s.out = QString();
-        kept = j + 1;
+        kept = cut == 1 ? j : j + 1; // a number alone is no title
         c.mess = 0;
         break;
     }

@@ -157,6 +157,27 @@ class tstLang : public QObject {
         QCOMPARE(win.iLang, 1);
     }
 
+    // A file far larger than any language file (1 MiB) is not read: told, nothing changes.
+    void tooLargeOtherFileIsReportedAndChangesNothing() {
+        winMain win;
+        QFile file("PELun_Lang.txt");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Other]\nbutExit             Leave\n");
+        QVERIFY(file.resize(1024 * 1024 + 1));
+        file.close();
+        const QStringList keys = win.lLangKeys, text = win.lLangText;
+        const QStringList boxes = pelunTest::answerBoxes([&win]() {
+            win.iLang = 1;
+            win.fLangFileRead();
+        });
+        QFile::remove("PELun_Lang.txt");
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().contains("Can't read file:"), qPrintable(boxes.first()));
+        QVERIFY2(boxes.first().contains("File too large"), qPrintable(boxes.first()));
+        QCOMPARE(win.lLangKeys, keys);
+        QCOMPARE(win.lLangText, text);
+    }
+
     void switchRelabelsMainWindow() {
         writeFile("PELun_Lang.txt",
                   "[Test]\n" + fEntr("butExit", "Ende") + fEntr("labClok", "Uhr") +

@@ -1,6 +1,7 @@
 #include "PELun_testMain.h"
 #include "app/PELun_winMain.h"
 #include "display/PELun_autoClok.h"
+#include "files/PELun_fileRead.h"
 #include "files/PELun_srtxChck.h"
 
 namespace {
@@ -14,7 +15,7 @@ class tstSrtxChck : public QObject {
     Q_OBJECT
   private slots:
     void lineTests_data() {
-        QTest::addColumn<QString>("kind"); // numb, hour, text, blan, miss, byte
+        QTest::addColumn<QString>("kind"); // numb, hour, text, blan, miss, read (line: its note)
         QTest::addColumn<int>("fileLine");
         QTest::addColumn<QString>("line");
         QTest::addColumn<int>("numb");    // previous title (numb) or this title's number
@@ -177,10 +178,23 @@ class tstSrtxChck : public QObject {
             << "|3 (file line 11) - Line break not found, empty line expected|3 (file line 11) - " +
                    STOP
             << false << 0;
-        // Bytes of a UTF-8 file that are no UTF-8, read as Windows-1252.
-        QTest::newRow("byte") << "byte" << 9 << "" << 3 << 0 << 1
-                              << "|3 (file line 9) - Bytes not UTF-8, read as Windows-1252" << true
-                              << 0;
+        // What the reading found on a line: bytes not read as they stand are recorded, a
+        // bound stops the reading.
+        QTest::newRow("read bytes not utf8")
+            << "read" << 9 << QString::number(eReadAnsi) << 3 << 0 << 1
+            << "|3 (file line 9) - Bytes not UTF-8, read as Windows-1252" << true << 0;
+        QTest::newRow("read two faults of utf16")
+            << "read" << 9 << QString::number(eReadWide | eReadOddx) << 3 << 0 << 1
+            << QString::fromUtf8("|3 (file line 9) - Bytes not UTF-16, replaced by \uFFFD"
+                                 "|3 (file line 9) - Odd byte at the end of a UTF-16 file, not "
+                                 "read")
+            << true << 0;
+        QTest::newRow("read bound of titles stops")
+            << "read" << 9 << QString::number(eReadTitl) << 3 << 0 << 0
+            << "|3 (file line 9) - Too many titles for one title file, the rest is not read"
+               "|3 (file line 9) - " +
+                   STOP
+            << false << 0;
         // A title that starts without the empty line before it: recorded, reading goes on.
         QTest::newRow("miss") << "miss" << 11 << "" << 3 << 0 << 1
                               << "|3 (file line 11) - Line break not found, empty line expected"
@@ -207,8 +221,8 @@ class tstSrtxChck : public QObject {
             find = fSrtxText(fileLine, line, numb);
         else if (kind == "miss")
             find = fSrtxMiss(fileLine, numb);
-        else if (kind == "byte")
-            find = fSrtxByte(fileLine, numb);
+        else if (kind == "read")
+            find = fSrtxRead(fileLine, numb, line.toInt());
         else
             find = fSrtxBlan(fileLine, line, numb);
         QCOMPARE(find.mess, mess);

@@ -17,12 +17,16 @@
 #include <QSet>
 #include <QTabWidget>
 
+#include <cerrno>
+
 namespace {
 // Fixed columns of an entry line: the key in columns 1 to 19, column 20 unread, the text
 // from column 21 on.
 constexpr int iLangKeyxWidt = 19;
 constexpr int iLangTextLeft = 20;
 constexpr int iLangTextMaxi = 99;
+// Some hundred times the size of a language file: a larger one is none, and is not read.
+constexpr qint64 kLangSizeMost = 1024 * 1024;
 
 QString fLangLine(const QByteArray& line) {
     return QString::fromUtf8(line).trimmed();
@@ -48,10 +52,17 @@ void winMain::fLangFileRead() {
     hLang.setFileName(iLang == 1 ? QStringLiteral("./PELun_Lang.txt")
                                  : QStringLiteral(":/Help/PELun_Lang_En.txt"));
     // A device or a pipe would never end or never answer: refused by its kind.
-    const bool regu = fFileRegu(hLang.fileName());
-    if (!regu || !hLang.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    QString reason;
+    if (!fFileRegu(hLang.fileName()))
+        reason = fL("FileProbReguMess");
+    else if (!hLang.open(QIODevice::ReadOnly | QIODevice::Text))
+        reason = hLang.errorString();
+    else if (hLang.size() > kLangSizeMost)
+        reason = qt_error_string(EFBIG);
+    if (!reason.isEmpty()) {
+        hLang.close();
         // The lists stay as they are, so the message speaks the language still in force.
-        fFileReadWarn(hLang.fileName(), regu ? hLang.errorString() : fL("FileProbReguMess"));
+        fFileReadWarn(hLang.fileName(), reason);
         return;
     }
     QString name;

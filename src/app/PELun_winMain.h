@@ -21,6 +21,7 @@
 #include <functional>
 #include <future>
 
+#include "files/PELun_fileRead.h" // kFileLineMost, kFileTitlMost
 #include "files/PELun_fileWrit.h" // fileMemo
 #include "kit/PELun_kitLazy.h"
 #include "kit/PELun_kitStyl.h" // pelunDesktop()
@@ -191,6 +192,9 @@ class winMain : public QWidget {
         QByteArray stam;
     };
     QList<fileStam> lFileStam;
+    // The bounds of a reading, in lines and in titles; tests lower them.
+    int iFileLineMost = kFileLineMost;
+    int iFileTitlMost = kFileTitlMost;
     QString sTimeLast;
     int iMaxiChar[9] = {}, iMaxiCols[9] = {}, iMaxiGrid[9] = {}, iMaxiDisp[9] = {},
         iMaxiTitl[9] = {}, iMaxiRows[9] = {};
@@ -493,6 +497,9 @@ class winMain : public QWidget {
     bool fFileSrtxVeriBlan(int fileLine, const QString& line, int numb);
     // Records the missing empty line before a title that starts at fileLine.
     void fFileSrtxVeriMiss(int fileLine, int numb);
+    // Records what the reading found at fileLine: the eRead bits of `note`
+    // (files/PELun_fileRead.h).
+    void fFileSrtxVeriRead(int fileLine, int numb, int note);
     // Sets the timecode test's previous time out back to 0 when a reading starts.
     void fFileSrtxVeriInit();
     bool bB = false, bI = false, bU = false;
@@ -514,7 +521,7 @@ class winMain : public QWidget {
     void fFileReadWarn(const QString& path, const QString& reason,
                        const QString& mess = QStringLiteral("FileProbWarnMess"));
     // The reading frame both readers run in, and its finish-up (files/PELun_fileRead.h).
-    bool fFileReadFram(bool srtx, const std::function<bool(const QString&, int, bool)>& line,
+    bool fFileReadFram(bool srtx, const std::function<bool(const QString&, int, int)>& line,
                        const std::function<int(int)>& last);
     void fFileReadShow(bool srtx);
     void fFileTextMeas(const QString& stored, const QString& raw, int row, int place, int column);

@@ -25,6 +25,9 @@
 #include <QRadioButton>
 
 namespace {
+// Some 150 times the size of a settings file as written.
+constexpr qint64 kConfSizeMost = 1024 * 1024;
+
 // A name that passed the seven-character test but is no colour gives the invalid colour,
 // without Qt's warning about an unknown name.
 QColor fConfColoMake(const QString& name) {
@@ -84,9 +87,13 @@ bool winMain::fConfEach(const QString& path,
     }
     hConf.setFileName(path);
     if (!hConf.open(QIODevice::ReadOnly)) return false;
-    // Line ends as in a title file: a file of lone CRs has lines too.
-    const QStringList lines = fFileLines(QString::fromUtf8(hConf.readAll()));
+    // A file far larger than any settings file is none: it is passed over as one that
+    // cannot be read, before its lines could fill the memory.
+    const QByteArray bytes = hConf.read(kConfSizeMost + 1);
     hConf.close();
+    if (bytes.size() > kConfSizeMost) return false;
+    // Line ends as in a title file: a file of lone CRs has lines too.
+    const QStringList lines = fFileLines(QString::fromUtf8(bytes));
     for (const QString& read : lines) {
         const QString line = fFileLineForm(read);
         QString key, valu;

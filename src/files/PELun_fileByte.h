@@ -11,9 +11,14 @@
 // then reports the system's reason); false for a folder, a device, a pipe or a socket.
 bool fFileRegu(const QString& path);
 
+// Largest title file read: far above any film's titles, while its text, lines and grid
+// still fit in memory.
+constexpr qint64 kFileSizeMost = 256 * 1024 * 1024;
+
 // Reads the file at `path` whole into `bytes`; true when it was read. Otherwise `bytes` is
 // empty and `reason`, when given, tells why: `notRegu` for a file that is no regular file
-// (it is not opened), else the system's reason.
+// (it is not opened), else the system's reason, also for a file larger than kFileSizeMost
+// and for memory running out.
 bool fFileByteRead(const QString& path, QByteArray& bytes, QString* reason = nullptr,
                    const QString& notRegu = QString());
 

@@ -1,5 +1,6 @@
 #include "files/PELun_fileRead.h"
 #include "app/PELun_winMain.h"
+#include "files/PELun_srtxChck.h"
 #include "files/PELun_textMeas.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_kitStyl.h"
@@ -15,7 +16,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <memory>
+#include <new>
 
 // ---- Bytes to text ----
 
@@ -62,34 +65,79 @@ int fFileUtf8Leng(const unsigned char* p, qsizetype left) {
     return more + 1;
 }
 
+QStringList fFileReadNote(int note) {
+    static const std::pair<int, const char*> text[] = {
+        {eReadAnsi, "Bytes not UTF-8, read as Windows-1252"},
+        {eReadMixe, "Bytes read as UTF-8 in a file of mixed encodings: check its letters"},
+        {eReadWide, "Bytes not UTF-16, replaced by \xEF\xBF\xBD"},
+        {eReadOddx, "Odd byte at the end of a UTF-16 file, not read"},
+        {eReadLine, "Too many lines for one title file, the rest is not read"},
+        {eReadTitl, "Too many titles for one title file, the rest is not read"},
+    };
+    QStringList mess;
+    for (const auto& [bit, mean] : text)
+        if (note & bit) mess << QString::fromUtf8(mean);
+    return mess;
+}
+
+int fFileWideOrde(const QByteArray& bytes) {
+    if (bytes.startsWith("\xFF\xFE")) return eWideLitt;
+    if (bytes.startsWith("\xFE\xFF")) return eWideBigx;
+    const qsizetype pair = bytes.size() & ~qsizetype(1);
+    if (pair == 0) return eWideNone;
+    bool litt = true, bigx = true;
+    for (qsizetype i = 0; i < pair && (litt || bigx); i += 2) {
+        bigx = bigx && bytes[i] == '\0';
+        litt = litt && bytes[i + 1] == '\0';
+    }
+    return litt ? eWideLitt : bigx ? eWideBigx : eWideNone;
+}
+
 bool fFileAnsiDete(const QByteArray& bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF")) return false;
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
     const qsizetype n = bytes.size();
-    qsizetype utf8 = 0, stray = 0;
-    for (qsizetype i = 0; i < n;) {
-        if (p[i] < 0x80) {
-            ++i;
-            continue;
-        }
-        const int leng = fFileUtf8Leng(p + i, n - i);
-        if (leng == 0) {
-            ++stray;
-            ++i;
-        } else {
-            ++utf8;
-            i += leng;
-        }
-    }
-    return utf8 == 0 || utf8 < stray;
+    for (qsizetype i = 0; i < n; ++i)
+        if (p[i] >= 0x80 && fFileUtf8Leng(p + i, n - i) > 1) return false;
+    return true;
 }
 
-QString fFileDecode(const QByteArray& bytes, bool ansi, QList<qsizetype>* stray) {
-    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-        QStringDecoder utf16(QStringDecoder::Utf16,
-                             QStringDecoder::Flag::Stateless); // takes the byte order from the mark
-        return utf16.decode(bytes);
+namespace {
+// UTF-16 in the given byte order, after its byte-order mark if it has one. Characters
+// come whole or not at all: a lone surrogate is no character, and written back as UTF-8
+// it would become "?".
+QString fFileDecodeWide(const QByteArray& bytes, bool litt, QList<fileByte>* faul) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    const auto unit = [p, litt](qsizetype i) {
+        return litt ? char16_t(p[i] | p[i + 1] << 8) : char16_t(p[i] << 8 | p[i + 1]);
+    };
+    qsizetype i = bytes.startsWith(litt ? "\xFF\xFE" : "\xFE\xFF") ? 2 : 0;
+    QString text((n - i) / 2, Qt::Uninitialized);
+    QChar* const out = text.data();
+    qsizetype size = 0;
+    for (; i + 1 < n; i += 2) {
+        const char16_t u = unit(i);
+        if (QChar::isHighSurrogate(u) && i + 3 < n && QChar::isLowSurrogate(unit(i + 2))) {
+            out[size++] = QChar(u);
+            out[size++] = QChar(unit(i + 2));
+            i += 2;
+        } else if (QChar::isSurrogate(u)) {
+            if (faul) faul->append({size, eReadWide});
+            out[size++] = QChar(QChar::ReplacementCharacter);
+        } else {
+            out[size++] = QChar(u);
+        }
     }
+    text.truncate(size);
+    if (i < n && faul) faul->append({size, eReadOddx});
+    return text;
+}
+} // namespace
+
+QString fFileDecode(const QByteArray& bytes, bool ansi, QList<fileByte>* faul) {
+    if (const int wide = fFileWideOrde(bytes); wide != eWideNone)
+        return fFileDecodeWide(bytes, wide == eWideLitt, faul);
     if (!ansi) {
         QStringDecoder utf8(QStringDecoder::Utf8,
                             QStringDecoder::Flag::Stateless); // drops a leading byte-order mark
@@ -113,7 +161,7 @@ QString fFileDecode(const QByteArray& bytes, bool ansi, QList<qsizetype>* stray)
                 continue;
             }
             run();
-            if (stray) stray->append(text.size());
+            if (faul) faul->append({text.size(), eReadAnsi});
             text += fFileAnsiChar(p[i]);
             from = ++i;
         }
@@ -127,50 +175,51 @@ QString fFileDecode(const QByteArray& bytes, bool ansi, QList<qsizetype>* stray)
     return text;
 }
 
-QString fFileDecodeDete(const QByteArray& bytes, bool& ansi, QList<qsizetype>* stray) {
-    if (!bytes.startsWith("\xFF\xFE") && !bytes.startsWith("\xFE\xFF")) {
-        // The quick decoder marks each bad sequence with U+FFFD; a text that holds one,
-        // bad or the character itself, goes the long way, whose decoder tells them apart.
-        QString text = QString::fromUtf8(bytes);
-        if (!text.contains(QChar(0xFFFD))) {
-            // Without a byte above 0x7F it counts as Windows-1252, which reads it alike.
-            ansi = !bytes.startsWith("\xEF\xBB\xBF") && text.size() == bytes.size();
-            return text;
-        }
+QString fFileDecodeDete(const QByteArray& bytes, bool& ansi, QList<fileByte>* faul) {
+    if (fFileWideOrde(bytes) != eWideNone) {
+        ansi = true;
+        return fFileDecode(bytes, ansi, faul);
     }
+    // The quick decoder marks each bad sequence with U+FFFD; a text that holds one, bad or
+    // the character itself, goes the long way, whose decoder tells them apart.
+    QString text = QString::fromUtf8(bytes);
+    if (!text.contains(QChar(0xFFFD))) {
+        // Without a byte above 0x7F it counts as Windows-1252, which reads it alike.
+        ansi = !bytes.startsWith("\xEF\xBB\xBF") && text.size() == bytes.size();
+        return text;
+    }
+    text.clear();
     ansi = fFileAnsiDete(bytes);
-    return fFileDecode(bytes, ansi, stray);
+    return fFileDecode(bytes, ansi, faul);
+}
+
+QStringView fFileLineNext(QStringView text, qsizetype& from) {
+    const QChar* const p = text.constData();
+    const qsizetype n = text.size();
+    const qsizetype star = from;
+    qsizetype i = star;
+    while (i < n && p[i] != QLatin1Char('\n') && p[i] != QLatin1Char('\r'))
+        ++i;
+    const QStringView line = text.mid(star, i - star);
+    if (i == n) { // the end of the text ends the line
+        from = n;
+    } else if (p[i] == QLatin1Char('\n')) {
+        from = i + 1 < n && p[i + 1] == QLatin1Char('\r') ? i + 2 : i + 1; // LF CR
+    } else {
+        qsizetype j = i; // the last CR of the run
+        while (j + 1 < n && p[j + 1] == QLatin1Char('\r'))
+            ++j;
+        // CRs, then LF: one line end. Lone CRs: each ends a line, the next one empty.
+        from = j + 1 < n && p[j + 1] == QLatin1Char('\n') ? j + 2 : i + 1;
+    }
+    return line;
 }
 
 QList<QStringView> fFileLineView(QStringView text, QList<qsizetype>* start) {
     QList<QStringView> lines;
-    const QChar* const p = text.constData();
-    const qsizetype n = text.size();
-    qsizetype from = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        if (p[i] != QLatin1Char('\n') && p[i] != QLatin1Char('\r')) continue;
-        lines.append(text.mid(from, i - from));
+    for (qsizetype from = 0; from < text.size();) {
         if (start) start->append(from);
-        if (p[i] == QLatin1Char('\n')) {
-            if (i + 1 < n && p[i + 1] == QLatin1Char('\r')) ++i; // LF CR
-        } else {
-            qsizetype j = i; // the last CR of the run
-            while (j + 1 < n && p[j + 1] == QLatin1Char('\r'))
-                ++j;
-            if (j + 1 < n && p[j + 1] == QLatin1Char('\n')) {
-                i = j + 1; // CRs, then LF: one line end
-            } else {
-                for (; i < j; ++i) { // lone CRs: one empty line after each
-                    lines.append(QStringView());
-                    if (start) start->append(i + 1);
-                }
-            }
-        }
-        from = i + 1;
-    }
-    if (from < n) { // the end of the text ends a line
-        lines.append(text.mid(from));
-        if (start) start->append(from);
+        lines.append(fFileLineNext(text, from));
     }
     return lines;
 }
@@ -319,34 +368,79 @@ void winMain::fFileTextMeas(const QString& stored, const QString& raw, int row, 
     if (vMeasOpen.size() >= kMeasOpen) fFileTextMeasEnd();
 }
 
-bool winMain::fFileReadFram(bool srtx, const std::function<bool(const QString&, int, bool)>& line,
+namespace {
+// A title file's text decoded whole, its lines split up to a bound.
+struct fileText {
+    QString text;
+    bool ansi = true;
+    QList<fileByte> faul;     // in text order
+    QList<QStringView> lines; // at most the bound
+    QList<qsizetype> star;    // where each of them starts
+    qsizetype count = 0;      // the lines of the whole text
+};
+
+// Decodes `bytes` into `read`, up to `most` lines, and empties `bytes`; returns why it
+// cannot, or an empty text. Memory running out is the one reason: the reading fails, the
+// program goes on.
+QString fFileTextRead(QByteArray& bytes, qsizetype most, fileText& read) {
+    try {
+        read.text = fFileDecodeDete(bytes, read.ansi, &read.faul);
+        bytes = QByteArray();
+        const QStringView text = read.text;
+        qsizetype from = 0;
+        while (from < text.size() && read.lines.size() < most) {
+            read.star.append(from);
+            read.lines.append(fFileLineNext(text, from));
+        }
+        // The lines past the bound are counted, not kept.
+        for (read.count = read.lines.size(); from < text.size(); ++read.count)
+            fFileLineNext(text, from);
+    } catch (const std::bad_alloc&) {
+        read = fileText();
+        return qt_error_string(ENOMEM);
+    }
+    return QString();
+}
+
+bool fFileLineAsci(QStringView line) {
+    return std::all_of(line.begin(), line.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+} // namespace
+
+QString fFileReadMess(int fileLine, int note) {
+    QString mess;
+    for (const QString& text : fFileReadNote(note))
+        mess += QStringLiteral("|%1 - ").arg(fileLine) + text;
+    return mess;
+}
+
+bool winMain::fFileReadFram(bool srtx, const std::function<bool(const QString&, int, int)>& line,
                             const std::function<int(int)>& last) {
     // Read the whole file first: a file that cannot be read changes nothing.
-    QByteArray bytes;
-    const QString reason = fFileByteTake(bytes);
+    fileText read;
+    QString reason;
+    {
+        QByteArray bytes;
+        reason = fFileByteTake(bytes);
+        if (reason.isEmpty()) reason = fFileTextRead(bytes, qsizetype(iFileLineMost) + 1, read);
+    }
     if (!reason.isEmpty()) {
         fFileReadWarn(sFilePath, reason);
         return false;
     }
-
-    QList<qsizetype> strayChar, lineStar;
-    const QString text = fFileDecodeDete(bytes, bFileAnsi, &strayChar);
-    bytes.clear();
-    const QList<QStringView> lines = fFileLineView(text, &lineStar);
-    // The lines that hold a byte read as Windows-1252, by index, in file order.
-    QList<int> strayLine;
-    for (const qsizetype at : strayChar) {
-        const int k =
-            int(std::upper_bound(lineStar.cbegin(), lineStar.cend(), at) - lineStar.cbegin()) - 1;
-        if (k >= 0 && (strayLine.isEmpty() || strayLine.last() != k)) strayLine.append(k);
-    }
+    bFileAnsi = read.ansi;
+    const QList<QStringView>& lines = read.lines;
+    // A file that holds bytes that are no UTF-8 beside UTF-8 ones: a pair of Windows-1252
+    // bytes may form a UTF-8 letter, so every line with a non-ASCII character is named.
+    const bool mixe = std::any_of(read.faul.cbegin(), read.faul.cend(),
+                                  [](const fileByte& faul) { return faul.kind == eReadAnsi; });
 
     const int menuLeft = fraMenu ? fraMenu->iLeft : fCalcPosX(226);
     const int menuWidt = fraMenu ? fraMenu->iWidt : 226;
     auto* bar = new QProgressBar(widBack);
     const std::unique_ptr<QProgressBar> barOwne(bar);
     bar->setGeometry(menuLeft, fCalcPosY(21, fraMenu), menuWidt, 20);
-    bar->setRange(0, int(lines.size()));
+    bar->setRange(0, int(read.count));
     bar->show();
 
     bManuMode = !srtx;
@@ -373,16 +467,17 @@ bool winMain::fFileReadFram(bool srtx, const std::function<bool(const QString&, 
     fFileLineFormClear();
 
     bool stopped = false;
+    bool full = false; // memory ran out
     // Each new value paints the bar at once, with all of the window that waits for a paint,
     // which costs more than reading many lines: it moves when its percentage changes, at
     // most every 40 ms (faster steps are not seen); the clock is read only when the
     // percentage changes. The last value waits for the window's next paint with the rest
     // of the finished reading: a short reading paints no bar of its own.
-    const qint64 count = lines.size();
+    const qint64 count = read.count;
     int seen = -1;
     QElapsedTimer paint;
     paint.start();
-    auto stray = strayLine.cbegin();
+    auto faul = read.faul.cbegin();
     for (int k = 0; k < lines.size(); ++k) {
         const int percent = fFileReadPerc(k + 1, count);
         if (k + 1 == count) {
@@ -394,23 +489,54 @@ bool winMain::fFileReadFram(bool srtx, const std::function<bool(const QString&, 
             bar->setValue(k + 1);
         }
         seen = percent;
-        const bool strayHere = stray != strayLine.cend() && *stray == k;
-        if (strayHere) ++stray;
-        if (!line(lines.at(k).trimmed().toString(), k + 1, strayHere)) {
+        // The faults up to the next line's start; an odd byte at the end of the text
+        // belongs to the last line.
+        const qsizetype next = k + 1 < lines.size() ? read.star.at(k + 1) : read.text.size() + 1;
+        int note = 0;
+        for (; faul != read.faul.cend() && faul->at < next; ++faul)
+            note |= faul->kind;
+        if (mixe && !(note & eReadAnsi) && !fFileLineAsci(lines.at(k))) note |= eReadMixe;
+        bool more = false;
+        try {
+            more = line(lines.at(k).trimmed().toString(), k + 1, note);
+        } catch (const std::bad_alloc&) {
+            full = true;
+        }
+        if (!more) {
             stopped = true;
             bar->setValue(k + 1); // the line reached stays on show behind the end message
             break;
         }
     }
+    if (full) {
+        // Memory ran out while the grid filled: its rows go again, which gives the memory
+        // back, and no line of the file counts as read.
+        read = fileText();
+        fGridZero();
+        sFileErro.clear();
+        bFileProb = false;
+        fFileTextMaxi(-1, 0, 0, 0, 0, 0);
+        iFileLeft = int(count);
+    }
+    // No line to name but the first: a UTF-16 file of its mark and an odd byte.
+    if (lines.isEmpty() && !read.faul.isEmpty()) {
+        int note = 0;
+        for (const fileByte& each : read.faul)
+            note |= each.kind;
+        sFileErro += srtx ? fSrtxRead(1, 0, note).mess : fFileReadMess(1, note);
+        bFileProb = true;
+    }
     fFileLineFormClear();
-    const int longest = last ? last(int(count)) : 0;
+    const int longest = last && !full ? last(int(count)) : 0;
     fFileTextMeasEnd();
 
     iGridLast = griTitl->rowCount() - 1;
     iFileCols = qBound(1, longest, 4);
     fFileReadShow(srtx);
 
-    if (bFileProb || stopped || iFileLeft > 0) {
+    if (full) {
+        fFileReadWarn(sFilePath, qt_error_string(ENOMEM));
+    } else if (bFileProb || stopped || iFileLeft > 0) {
         bFileProb = false;
         messSkin mess;
         mess.fMess(this, fraMenu, fL("FileProbCritMess"), fL("butOkOk"), "");
@@ -437,15 +563,25 @@ void winMain::fFileReadShow(bool srtx) {
 void winMain::fFileRead() {
     int row = 0;
     int longest = 0;
+    int stop = 0; // the line the reading stopped at
     fFileReadFram(
         false,
-        [this, &row, &longest](const QString& text, int lineNumb, bool stray) {
-            const QStringList parts = fFileLineParts(text);
-            if (stray) {
-                sFileErro +=
-                    QStringLiteral("|%1 - Bytes not UTF-8, read as Windows-1252").arg(lineNumb);
+        [this, &row, &longest, &stop](const QString& text, int lineNumb, int note) {
+            // A line is a title: the bound of titles comes before the bound of lines.
+            if (row >= iFileTitlMost)
+                note |= eReadTitl;
+            else if (lineNumb > iFileLineMost)
+                note |= eReadLine;
+            if (note & (eReadTitl | eReadLine)) {
+                sFileErro += fFileReadMess(lineNumb, note & (eReadTitl | eReadLine));
+                stop = lineNumb;
+                return false;
+            }
+            if (note) {
+                sFileErro += fFileReadMess(lineNumb, note);
                 bFileProb = true;
             }
+            const QStringList parts = fFileLineParts(text);
             if (parts.size() > 4) {
                 // A title holds four lines: the rest is in neither the grid nor a save.
                 sFileErro +=
@@ -473,5 +609,9 @@ void winMain::fFileRead() {
             longest = qMax(longest, int(parts.size()));
             return true;
         },
-        [&longest](int) { return longest; });
+        [this, &longest, &stop](int count) {
+            // Every line from the one the reading stopped at is left out of the grid.
+            if (stop > 0) iFileLeft += count - stop + 1;
+            return longest;
+        });
 }

@@ -1,5 +1,6 @@
 #include "files/PELun_fileSrtx.h"
 #include "app/PELun_winMain.h"
+#include "files/PELun_fileRead.h"
 #include "files/PELun_srtxChck.h"
 
 #include "grid/PELun_diaGrid.h"
@@ -17,6 +18,12 @@ void srtxMach::fStor() {
     }
     const srtxTitl titl = oPend;
     oPend = srtxTitl();
+    if (!titl.fHour()) {
+        // A number alone: nothing of it reaches the grid.
+        if (bStop) iStopLine = iPendLine;
+        return;
+    }
+    ++iStor;
     if (fStore) {
         fStore(titl, iNumb);
     }
@@ -27,6 +34,12 @@ bool srtxMach::fLine(const QString& line) {
         return false;
     }
     ++iFileLine;
+    if (iFileLine > iLineMost) {
+        fHeldEnd();
+        if (bStop) return false;
+        rChck.fVeriMost(iFileLine, iNumb, eReadLine);
+        return fStop(iFileLine);
+    }
     if (iBlanLine > 0) {
         if (line.isEmpty()) {
             return true;
@@ -62,14 +75,17 @@ bool srtxMach::fLine(const QString& line) {
 bool srtxMach::fFeed(const QString& line, int fileLine) {
     if (iStat == eNumb) {
         fStor();
-    }
-    if (iStat == eNumb) {
+        if (iStor >= iTitlMost) {
+            rChck.fVeriMost(fileLine, iNumb, eReadTitl);
+            return fStop(fileLine);
+        }
         const int numb = rChck.fVeriNumb(fileLine, line, iNumb);
         if (numb < 0) {
             return fStop(fileLine);
         }
         iNumb = numb;
         oPend.numb = line;
+        iPendLine = fileLine;
         iStat = eHour;
     } else if (iStat == eHour) {
         if (!rChck.fVeriHour(fileLine, line, iNumb)) {
@@ -105,13 +121,17 @@ bool srtxMach::fStop(int fileLine) {
     return false;
 }
 
-void srtxMach::fEnd() {
+void srtxMach::fHeldEnd() {
     if (iHeldLine > 0) {
         const int held = iHeldLine;
         iHeldLine = 0;
         fFeed(sHeld, held);
     }
     iBlanLine = 0; // empty lines at the end of the file
+}
+
+void srtxMach::fEnd() {
+    fHeldEnd();
     fStor();
 }
 
@@ -149,6 +169,9 @@ class srtxChckWin : public srtxChckI {
         return pWin->fFileSrtxVeriBlan(fileLine, line, numb);
     }
     void fVeriMiss(int fileLine, int numb) override { pWin->fFileSrtxVeriMiss(fileLine, numb); }
+    void fVeriMost(int fileLine, int numb, int note) override {
+        pWin->fFileSrtxVeriRead(fileLine, numb, note);
+    }
     QString fLineForm(const QString& line) override { return pWin->fFileLineForm(line); }
 
   private:
@@ -176,16 +199,15 @@ void winMain::fFileReadSrtx() {
         }
         sTimeLast = titl.timeOutx;
     });
+    mach.iLineMost = iFileLineMost;
+    mach.iTitlMost = iFileTitlMost;
     // A new reading compares its first time in with 0, never with an earlier file.
     fFileSrtxVeriInit();
     fFileReadFram(
         true,
-        [this, &mach](const QString& line, int lineNumb, bool stray) {
-            if (stray) {
-                const srtxFind find = fSrtxByte(lineNumb, mach.iNumb);
-                sFileErro += find.mess;
-                bFileProb = true;
-            }
+        [this, &mach](const QString& line, int lineNumb, int note) {
+            // A line past the bound of lines is not read: the machine stops at it.
+            if (note && lineNumb <= iFileLineMost) fFileSrtxVeriRead(lineNumb, mach.iNumb, note);
             return mach.fLine(line);
         },
         [this, &mach](int count) {

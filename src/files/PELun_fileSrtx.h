@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <climits>
 #include <functional>
 
 // One title as read: number text, time in, time out and up to four normalised lines.
@@ -15,6 +16,9 @@ struct srtxTitl {
     QString line[4];
     // A title is pending while its number text is not empty.
     bool fPend() const { return !numb.isEmpty(); }
+    // Its timecode line has passed the timecode check: only then is it stored, as a title
+    // without a timecode line would be saved as one that stops the next reading there.
+    bool fHour() const { return !timeInxx.isEmpty(); }
 };
 
 // The tests and the normaliser the state machine relies on. The three numbers are the
@@ -33,6 +37,9 @@ class srtxChckI {
     // Records that title `numb` lacks its ending empty line: the next title starts at
     // fileLine.
     virtual void fVeriMiss(int fileLine, int numb) = 0;
+    // Records the stop at fileLine by a bound of the reading: `note` is eReadLine or
+    // eReadTitl (files/PELun_fileRead.h).
+    virtual void fVeriMost(int fileLine, int numb, int note) = 0;
     // The normalised form of a text line.
     virtual QString fLineForm(const QString& line) = 0;
 };
@@ -54,21 +61,30 @@ class srtxMach {
     // missing) and an empty line where a title number is due (empty lines at the end of
     // the file are no fault).
     bool fLine(const QString& line);
-    // Ends the reading: stores the title still pending, after a stop too.
+    // Ends the reading: stores the title still pending once its timecode line has been
+    // read, after a stop too.
     void fEnd();
 
     int iStat = eNumb;  // what the next line must be
     int iNumb = 0;      // current title number
     int iLong = 0;      // most text lines of one title so far
     int iFileLine = 0;  // lines fed so far
-    bool bStop = false; // a check stopped the reading
-    int iStopLine = 0;  // the file line it stopped at: the first line not read
+    bool bStop = false; // a check or a bound stopped the reading
+    int iStopLine = 0;  // the first file line the stored titles do not hold
     srtxTitl oPend;     // the title being read
+    int iPendLine = 0;  // the file line of its number
+    int iStor = 0;      // titles stored
+    // Bounds: the reading stops at the line past iLineMost, and at the first line of the
+    // title past iTitlMost.
+    int iLineMost = INT_MAX;
+    int iTitlMost = INT_MAX;
 
   private:
     void fStor();
     bool fStop(int fileLine);
     bool fFeed(const QString& line, int fileLine);
+    // Judges a held line as the end of the file does.
+    void fHeldEnd();
 
     QString sHeld;     // a text line of digits, held
     int iHeldLine = 0; // its file line; 0 when none is held

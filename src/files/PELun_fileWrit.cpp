@@ -92,7 +92,7 @@ QString fFileWritHour(const fileRowx& titl) {
 int fFileWritHourFaul(const QVector<fileRowx>& titl) {
     for (int n = 0; n < titl.size(); ++n) {
         const QString line = fFileWritHour(titl[n]);
-        if (line.size() != 29 && !(line.isEmpty() && n == titl.size() - 1)) return n;
+        if (line.size() != 29) return n;
     }
     return -1;
 }

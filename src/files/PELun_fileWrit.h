@@ -39,8 +39,7 @@ QString fFileWritSrtxText(const QVector<fileRowx>& titl, bool secoText);
 QString fFileWritHour(const fileRowx& titl);
 
 // The index of the first title whose timecode line would stop the next reading (not 29
-// characters long), or -1. An empty line is allowed to the last title only: a reading
-// that stopped at a title, or ended, left it without times, and stops there again.
+// characters long, or missing), or -1.
 int fFileWritHourFaul(const QVector<fileRowx>& titl);
 
 // The log of a run: an error line per problem of `erro` (messages each starting with

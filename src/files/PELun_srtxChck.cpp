@@ -1,6 +1,7 @@
 #include "files/PELun_srtxChck.h"
 
 #include "app/PELun_winMain.h"
+#include "files/PELun_fileRead.h"
 
 #include <bitset>
 
@@ -214,11 +215,14 @@ srtxFind fSrtxMiss(int fileLine, int numb) {
     return find;
 }
 
-srtxFind fSrtxByte(int fileLine, int numb) {
+srtxFind fSrtxRead(int fileLine, int numb, int note) {
     srtxFind find;
-    find.mess = fSrtxMess(numb, fileLine, QStringLiteral("Bytes not UTF-8, read as Windows-1252"));
-    find.prob = true;
-    find.result = 1;
+    for (const QString& text : fFileReadNote(note))
+        find.mess += fSrtxMess(numb, fileLine, text);
+    const bool stop = note & (eReadLine | eReadTitl);
+    if (stop) find.mess += fSrtxStop(numb, fileLine);
+    find.prob = note & ~(eReadLine | eReadTitl);
+    find.result = stop ? 0 : 1;
     return find;
 }
 
@@ -250,6 +254,10 @@ bool winMain::fFileSrtxVeriBlan(int fileLine, const QString& line, int numb) {
 
 void winMain::fFileSrtxVeriMiss(int fileLine, int numb) {
     fSrtxNote(this, fSrtxMiss(fileLine, numb));
+}
+
+void winMain::fFileSrtxVeriRead(int fileLine, int numb, int note) {
+    fSrtxNote(this, fSrtxRead(fileLine, numb, note));
 }
 
 void winMain::fFileSrtxVeriInit() {

@@ -42,8 +42,9 @@ srtxFind fSrtxBlan(int fileLine, const QString& line, int numb);
 // missing line is recorded and the reading goes on. result: 1.
 srtxFind fSrtxMiss(int fileLine, int numb);
 
-// A line that held bytes that are no UTF-8 in a UTF-8 file, read as Windows-1252:
-// recorded, the reading goes on. result: 1.
-srtxFind fSrtxByte(int fileLine, int numb);
+// What the reading found on a line (the eRead bits of `note`, files/PELun_fileRead.h):
+// bytes not read as they stand are recorded as problems and the reading goes on
+// (result 1); a bound of the reading stops it there (result 0).
+srtxFind fSrtxRead(int fileLine, int numb, int note);
 
 #endif
