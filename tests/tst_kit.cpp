@@ -3,6 +3,7 @@
 #include "kit/PELun_diaButt.h"
 #include "kit/PELun_kitIcon.h"
 #include "kit/PELun_kitStyl.h"
+#include "kit/PELun_kitText.h"
 #include "kit/PELun_menuSkin.h"
 #include "kit/PELun_messSkin.h"
 
@@ -97,6 +98,43 @@ class tstKit : public QObject {
     void frameStyleUsesApplicationFamily() {
         QVERIFY(fStylFram().startsWith("font:normal 11px " + QApplication::font().family() +
                                        ";background-color:#151515;"));
+    }
+
+    // ---- text sizing ----
+    // A frame widened for a longer language's texts keeps the edge or the middle it is
+    // placed by, also when its width is fixed, and shrinks back to no less than it was made.
+    void textGrowKeepsItsEdge_data() {
+        QTest::addColumn<bool>("fixed");
+        QTest::addColumn<int>("keep");
+        QTest::newRow("fixed width, right edge") << true << int(Qt::AlignRight);
+        QTest::newRow("fixed width, middle") << true << int(Qt::AlignHCenter);
+        QTest::newRow("fixed width, left edge") << true << int(Qt::AlignLeft);
+        QTest::newRow("free width, right edge") << false << int(Qt::AlignRight);
+    }
+    void textGrowKeepsItsEdge() {
+        QFETCH(bool, fixed);
+        QFETCH(int, keep);
+        QWidget back;
+        back.resize(800, 300);
+        QWidget fram(&back);
+        fram.setGeometry(100, 10, 200, 65);
+        if (fixed) fram.setFixedSize(200, 65);
+        const auto kept = [&fram, keep]() {
+            const QRect g = fram.geometry();
+            return keep == Qt::AlignRight     ? g.x() + g.width()
+                   : keep == Qt::AlignHCenter ? g.x() + g.width() / 2
+                                              : g.x();
+        };
+        const int edge = kept();
+        for (const auto& [asked, widt] :
+             {std::pair(260, 260), std::pair(230, 230), std::pair(150, 200), std::pair(200, 200)}) {
+            const int was = fram.width();
+            QCOMPARE(fTextGrow(&fram, asked, Qt::Alignment(keep)), widt - was);
+            QCOMPARE(fram.width(), widt);
+            QCOMPARE(kept(), edge);
+            QCOMPARE(fram.y(), 10);
+            if (fixed) QCOMPARE(fram.minimumWidth(), fram.maximumWidth());
+        }
     }
 
     // ---- message box ----
