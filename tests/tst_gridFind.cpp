@@ -4,6 +4,7 @@
 #include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
 #include "grid/PELun_diaGrid.h"
+#include "kit/PELun_diaButt.h"
 #include "kit/PELun_messSkin.h"
 
 #include <QDialog>
@@ -78,6 +79,8 @@ class tstGridFind : public QObject {
     void gotoNumbers_data();
     void gotoNumbers();
     void buttonsWhileTimerRuns();
+    void keysWhereverTheFocusIs_data();
+    void keysWhereverTheFocusIs();
     void flagKeys();
     void flagMarkColumn();
 };
@@ -240,6 +243,65 @@ void tstGridFind::buttonsWhileTimerRuns() {
     typeInDialog(win, "2");
     win.fGridGoto();
     QCOMPARE(win.griTitl->currentRow(), 2);
+}
+
+void tstGridFind::keysWhereverTheFocusIs_data() {
+    QTest::addColumn<QString>("before"); // what the operator did before the keys
+    QTest::newRow("help opened and closed") << "help";
+    QTest::newRow("file information opened and closed") << "info";
+    QTest::newRow("settings window button") << "settings";
+    QTest::newRow("menu bar button") << "menu";
+    QTest::newRow("grid") << "grid";
+}
+
+// Find, find next and go to act from wherever the focus is, as the other keys do.
+void tstGridFind::keysWhereverTheFocusIs() {
+    QFETCH(QString, before);
+    winMain win;
+    QVERIFY(pelunTest::showActive(win));
+    loadSrt(win);
+    // Typed as the keyboard does, once the window is active again after a closed dialog:
+    // into the focus widget, else into the window.
+    const auto type = [&win](Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTRY_COMPARE(QApplication::activeWindow(), &win);
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : &win, key, mods);
+    };
+    // Before each key, as a find or go to gives the grid the focus.
+    const auto away = [&]() {
+        if (before == "help" || before == "info") {
+            const bool help = before == "help";
+            const Qt::KeyboardModifiers mods = help ? Qt::NoModifier : Qt::ControlModifier;
+            type(help ? Qt::Key_F1 : Qt::Key_I, mods);
+            QVERIFY(win.bHelpDial || win.bFileInfoDial);
+            type(help ? Qt::Key_F1 : Qt::Key_I, mods);
+            QVERIFY(!win.bHelpDial && !win.bFileInfoDial);
+        } else if (before == "settings") {
+            if (!win.bSettShow) type(Qt::Key_S, Qt::ControlModifier);
+            QVERIFY(win.bSettShow);
+            win.butTextBack->setFocus();
+        } else if (before == "menu") {
+            win.butExit->setFocus();
+        } else {
+            win.griTitl->setFocus();
+        }
+    };
+
+    const QStringList boxes = pelunTest::boxesShown([&]() {
+        away();
+        typeInDialog(win, "apple");
+        type(Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(win.griTitl->currentRow(), 1);
+        away();
+        type(Qt::Key_F3);
+        QCOMPARE(win.griTitl->currentRow(), 2);
+    });
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(';')));
+    away();
+    typeInDialog(win, "3");
+    type(Qt::Key_G, Qt::ControlModifier);
+    QCOMPARE(win.griTitl->currentRow(), 3);
+    QCOMPARE(win.objRow1.text, QString("Three"));
 }
 
 void tstGridFind::flagKeys() {

@@ -1,5 +1,5 @@
 // The grid table's find, find next and go-to dialogs, and the two grid buttons that open
-// them by sending their key to the table.
+// them, like the main key map, by sending their key to the table.
 #include "app/PELun_winMain.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_kitDocu.h"
@@ -168,20 +168,17 @@ void diaGridC::fGridGotoCanc() {
     if (diaGoto) diaGoto->close();
 }
 
-namespace {
-// Delivers a Ctrl key to the table at once, as if typed there.
-void fGridKeyCtrl(diaGridC* tabl, int key) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier, QString(), false, 1);
-    QApplication::sendEvent(tabl, &press);
+void winMain::fGridKeys(int key, Qt::KeyboardModifiers mods) {
+    QKeyEvent press(QEvent::KeyPress, key, mods, QString(), false, 1);
+    QApplication::sendEvent(griTitl, &press);
 }
-} // namespace
 
 void winMain::fGridFind() {
     if (bAutoMode && bAutoRunn) return;
-    fGridKeyCtrl(griTitl, Qt::Key_F);
+    fGridKeys(Qt::Key_F, Qt::ControlModifier);
 }
 
 void winMain::fGridGoto() {
     if (bAutoMode && bAutoRunn) return;
-    fGridKeyCtrl(griTitl, Qt::Key_G);
+    fGridKeys(Qt::Key_G, Qt::ControlModifier);
 }
