@@ -9,6 +9,7 @@
 #include "kit/PELun_menuSkin.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -86,6 +87,8 @@ class tstPlayback : public QObject {
     void backJumpNearStart();
     void stepSetsClock();
     void clickWhileRunningRestarts();
+    void findAndGotoMoveTheTimer_data();
+    void findAndGotoMoveTheTimer();
     void twoHoursThroughTicks();
     void rowBroughtBack();
     void stepsAfterTimer_data();
@@ -448,6 +451,77 @@ void tstPlayback::clickWhileRunningRestarts() {
     tick(w);
     QCOMPARE(clockMs(w), 4600);
     QCOMPARE(w.objRow1.text, QString("Three"));
+}
+
+void tstPlayback::findAndGotoMoveTheTimer_data() {
+    QTest::addColumn<int>("play");     // clock the timer is played to; 0: never started
+    QTest::addColumn<bool>("paused");  // paused there
+    QTest::addColumn<QString>("keys"); // "F" find or "G" go to, then the text typed
+    QTest::addColumn<QString>("line"); // display line 1 then
+    QTest::addColumn<int>("row");      // current row and timer row
+    QTest::addColumn<int>("clock");    // playback clock in ms
+    QTest::addColumn<QString>("then"); // titles shown when playback goes on
+
+    // Titles at 1-2 s, 3-4 s and 4.5-6 s.
+    QTest::newRow("go to in a gap, running") << 2500 << false << "G3"
+                                             << "Three" << 3 << 4500 << "Three";
+    QTest::newRow("find over a title, running") << 1500 << false << "Fthree"
+                                                << "Three" << 3 << 4500 << "Three";
+    QTest::newRow("go to back, paused") << 3500 << true << "G1"
+                                        << "One" << 1 << 1000 << "One Two Three";
+    QTest::newRow("find before the first start") << 0 << false << "Ftwo"
+                                                 << "Two" << 2 << 3000 << "Two Three";
+}
+
+// A find or go to in timed mode brings the timer to the title it lands on, as a click
+// does: the display shows what the timer says, and playback goes on from there.
+void tstPlayback::findAndGotoMoveTheTimer() {
+    QFETCH(int, play);
+    QFETCH(bool, paused);
+    QFETCH(QString, keys);
+    QFETCH(QString, line);
+    QFETCH(int, row);
+    QFETCH(int, clock);
+    QFETCH(QString, then);
+
+    winMain w;
+    w.show();
+    loadSrt(w, threeTitles);
+    if (play > 0) {
+        start(w);
+        while (clockMs(w) < play)
+            tick(w);
+        if (paused) key(w, Qt::Key_0, Qt::KeypadModifier);
+    }
+    const QString text = keys.mid(1);
+    pelunTest::whenModal(&w, [text](QWidget* dial) {
+        auto* edit = dial->findChild<QLineEdit*>();
+        QVERIFY(edit);
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    const QStringList boxes = pelunTest::boxesShown(
+        [&]() { key(w, keys.startsWith('F') ? Qt::Key_F : Qt::Key_G, Qt::ControlModifier); });
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(';')));
+    // A running timer was started again, as after a click; the test ticks it by hand.
+    const bool active = w.pAutoTimr && w.pAutoTimr->isActive();
+    if (active) w.pAutoTimr->stop();
+    QCOMPARE(w.objRow1.text, line);
+    QCOMPARE(w.griTitl->currentRow(), row);
+    QCOMPARE(w.iAutoRows, row);
+    QCOMPARE(clockMs(w), clock);
+    QCOMPARE(w.labTime->text(), fAutoClokText(w.tAutoClok));
+    QCOMPARE(w.bAutoRunn, play > 0 && !paused);
+    QCOMPARE(active, w.bAutoRunn);
+
+    if (!w.bAutoRunn) start(w);
+    QStringList seen;
+    while (w.bAutoRunn) {
+        tick(w);
+        if (!w.objRow1.text.isEmpty() && (seen.isEmpty() || seen.last() != w.objRow1.text))
+            seen << w.objRow1.text;
+    }
+    QCOMPARE(seen.join(' '), then);
 }
 
 void tstPlayback::twoHoursThroughTicks() {

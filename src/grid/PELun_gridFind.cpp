@@ -102,6 +102,7 @@ void diaGridC::fGridFindLoop(const QString& text, int star) {
             if (cell && cell->text().toLower().contains(needle)) {
                 setCurrentCell(r, c, QItemSelectionModel::Rows);
                 iGridFindNext = r + 1;
+                emit sChosen(r, c);
                 return;
             }
         }
@@ -149,6 +150,7 @@ void diaGridC::fGridGoto() {
     if (bGridGotoSave) {
         setCurrentCell(numb, 3, QItemSelectionModel::Rows);
         scrollTo(currentIndex(), QAbstractItemView::PositionAtCenter);
+        emit sChosen(numb, 3);
     }
     activateWindow();
     setFocus();
