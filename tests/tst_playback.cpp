@@ -366,6 +366,13 @@ void tstPlayback::jumps() {
     tick(w);
     QCOMPARE(clockMs(w), 1600);
     QCOMPARE(w.objRow1.text, QString("One"));
+    // The title brought back stands as a step: the next step clears it, the clock stays.
+    key(w, Qt::Key_0, Qt::KeypadModifier);
+    key(w, Qt::Key_Down);
+    QCOMPARE(w.objRow1.text, QString());
+    QCOMPARE(w.griTitl->currentRow(), 1);
+    QCOMPARE(clockMs(w), 1600);
+    start(w);
 
     // Back from title 2 to before its time in, outside title 1: title 2 stays.
     while (clockMs(w) < 3200) {
@@ -576,6 +583,10 @@ void tstPlayback::stepsAfterTimer_data() {
     QTest::newRow("cleared by hand first, previous shows it") << "U" << 5000 << "U"
                                                               << "Two" << 2 << 3000 << "-----"
                                                               << "Two Three";
+    QTest::newRow("previous clears the title the timer showed after a gap")
+        << "" << 10500 << "U"
+        << "" << 3 << 10500 << "--B--"
+        << "";
     QTest::newRow("end of playback, previous twice shows the last title")
         << "" << 11500 << "UU"
         << "Three" << 3 << 10000 << "-----"
