@@ -4,6 +4,7 @@
 #include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
 #include "grid/PELun_diaGrid.h"
+#include "grid/PELun_gridMatc.h"
 #include "kit/PELun_diaButt.h"
 #include "kit/PELun_messSkin.h"
 
@@ -75,6 +76,10 @@ class tstGridFind : public QObject {
     void findAndNext();
     void findMatches_data();
     void findMatches();
+    void findLowerCase_data();
+    void findLowerCase();
+    void matchAsLowerCase_data();
+    void matchAsLowerCase();
     void findCancelledOrEmpty();
     void gotoNumbers_data();
     void gotoNumbers();
@@ -147,6 +152,80 @@ void tstGridFind::findMatches() {
     QCOMPARE(win.griTitl->currentRow(), row);
     QCOMPARE(win.griTitl->currentColumn(), column);
     QCOMPARE(win.griTitl->sGridFind, text);
+}
+
+void tstGridFind::findLowerCase_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("row");
+    // Titles: 1 "οδος" (final sigma), 2 "ΟΔΟΣ", 3 "GROẞ".
+    QTest::newRow("capital sigma finds no final sigma") << QString::fromUtf8("ΟΔΟΣ") << 2;
+    QTest::newRow("final sigma finds no capital sigma") << QString::fromUtf8("οδος") << 1;
+    QTest::newRow("sharp s finds its capital") << QString::fromUtf8("groß") << 3;
+}
+
+// The grid's find compares letters in lower case, not case-folded: a final sigma and a
+// capital sigma stay apart.
+void tstGridFind::findLowerCase() {
+    QFETCH(QString, text);
+    QFETCH(int, row);
+    winMain win;
+    win.show();
+    pelunTest::loadSrt(win, QString::fromUtf8("1\n00:00:01,000 --> 00:00:02,000\nοδος\n\n"
+                                              "2\n00:00:03,000 --> 00:00:04,000\nΟΔΟΣ\n\n"
+                                              "3\n00:00:05,000 --> 00:00:06,000\nGROẞ\n")
+                                .toUtf8());
+    // Letters beyond Latin-1 come as an input method gives them: the whole text at once.
+    pelunTest::whenModal(&win, [text](QWidget* w) {
+        auto* edit = w->findChild<QLineEdit*>();
+        QVERIFY(edit);
+        edit->insert(text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    pressNoBox(win, Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(win.griTitl->currentRow(), row);
+}
+
+void tstGridFind::matchAsLowerCase_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("find"); // as typed
+    QTest::addColumn<bool>("hit");
+    const auto u = [](const char* utf8) { return QString::fromUtf8(utf8); };
+    QTest::newRow("lower case finds capitals") << "One APPLE"
+                                               << "apple" << true;
+    QTest::newRow("capitals find lower case") << "one apple"
+                                              << "APPLE" << true;
+    QTest::newRow("tags as written") << "<i>Two</i> apples"
+                                     << "<I>TWO" << true;
+    QTest::newRow("at the very end") << "grapple"
+                                     << "PLE" << true;
+    QTest::newRow("longer than the text") << "ab"
+                                          << "abc" << false;
+    QTest::newRow("empty text") << ""
+                                << "a" << false;
+    QTest::newRow("a first letter that repeats") << "aaab"
+                                                 << "aab" << true;
+    QTest::newRow("sharp s finds its capital") << u("GROẞ") << u("groß") << true;
+    QTest::newRow("sharp s is no ss") << "STRASSE" << u("straße") << false;
+    QTest::newRow("capital sigma lowers to sigma") << u("ΟΔΟΣ") << u("οδοσ") << true;
+    QTest::newRow("capital sigma finds no final sigma") << u("οδος") << u("ΟΔΟΣ") << false;
+    QTest::newRow("final sigma finds only itself") << u("ΟΔΟΣ οδος") << u("ος") << true;
+    QTest::newRow("Kelvin sign lowers to k") << u("5 \u212a") << "K" << true;
+    QTest::newRow("long s is no s") << u("\u017f") << "s" << false;
+    QTest::newRow("dotted capital I lowers with its dot") << u("İSTANBUL") << "istanbul" << false;
+    QTest::newRow("dotted capital I finds itself") << u("İSTANBUL") << u("İstanbul") << true;
+    QTest::newRow("dotted capital I past the last start") << u("abİ") << u("i\u0307") << true;
+    QTest::newRow("letters beyond the basic plane") << u("\U00010400x") << u("\U00010428X") << true;
+    QTest::newRow("a lone surrogate") << QChar(0xd800) + u("a") << "A" << true;
+}
+
+// A cell matches as its text lower-cased would, without the copy: the same hits as
+// lower-casing, not those of case folding.
+void tstGridFind::matchAsLowerCase() {
+    QFETCH(QString, text);
+    QFETCH(QString, find);
+    QFETCH(bool, hit);
+    QCOMPARE(text.toLower().contains(find.toLower()), hit);
+    QCOMPARE(fGridMatc(text, find.toLower()), hit);
 }
 
 void tstGridFind::findCancelledOrEmpty() {

@@ -2,6 +2,7 @@
 // them, like the main key map, by sending their key to the table.
 #include "app/PELun_winMain.h"
 #include "grid/PELun_diaGrid.h"
+#include "grid/PELun_gridMatc.h"
 #include "kit/PELun_kitDocu.h"
 #include "kit/PELun_kitText.h"
 #include "kit/PELun_messSkin.h"
@@ -95,11 +96,13 @@ void diaGridC::fGridFind() {
 
 void diaGridC::fGridFindLoop(const QString& text, int star) {
     const QString needle = text.toLower();
+    QList<int> cols; // hidden columns are not searched
+    for (int c = 1; c < columnCount(); ++c)
+        if (columnWidth(c) > 0) cols << c;
     for (int r = qMax(star, 0); r < rowCount(); ++r) {
-        for (int c = 1; c < columnCount(); ++c) {
-            if (columnWidth(c) <= 0) continue; // hidden columns are not searched
+        for (const int c : cols) {
             const QTableWidgetItem* cell = item(r, c);
-            if (cell && cell->text().toLower().contains(needle)) {
+            if (cell && fGridMatc(gridCell::fText(cell), needle)) {
                 setCurrentCell(r, c, QItemSelectionModel::Rows);
                 iGridFindNext = r + 1;
                 emit sChosen(r, c);
