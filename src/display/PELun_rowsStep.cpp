@@ -27,7 +27,10 @@ void winMain::fButtNext() {
                 iAutoRows = curr + 1;
                 stepTo(griTitl, curr + 1);
             } else {
-                fGridRows(iAutoRows); // the empty line was reached backward
+                // The empty line was reached backward: the current row shows again, the
+                // title just cleared or one that a click, find or go to chose since.
+                iAutoRows = curr;
+                fGridRows(curr);
             }
             fGridFocus();
             if (bAutoMode) fAutoTimeInit();
