@@ -187,12 +187,20 @@ void tstPlayback::titlesByClock() {
     // The menu bar is laid out for timed mode.
     QVERIFY(w.labTime->isVisibleTo(w.fraMenu));
     QVERIFY(w.butProjPlay->isVisibleTo(w.fraMenu));
-    // A start closes the help window.
+    QCOMPARE(w.focusWidget(), w.griTitl.get());
+    // A start closes the help and the file information, and shows a hidden display.
     w.fHelpDial();
     QVERIFY(w.bHelpDial);
+    w.fFileInfoDial();
+    QVERIFY(w.bFileInfoDial);
+    key(w, Qt::Key_X);
+    QVERIFY(w.fraRows->isHidden());
     start(w);
     QVERIFY(!w.bHelpDial);
     QVERIFY(w.diaHelp->isHidden());
+    QVERIFY(!w.bFileInfoDial);
+    QVERIFY(w.diaInfo->isHidden());
+    QVERIFY(!w.fraRows->isHidden());
     // The first start takes title 1 and its time in.
     QCOMPARE(w.iAutoRows, 1);
     QCOMPARE(clockMs(w), 1000);
@@ -284,6 +292,8 @@ void tstPlayback::pauseAndKeys() {
     QVERIFY(!w.pAutoTimr->isActive());
     fakeNow += 10000;
     key(w, Qt::Key_Right); // jumps do nothing while paused
+    QCOMPARE(w.iAutoJump, 0);
+    key(w, Qt::Key_Left);
     QCOMPARE(w.iAutoJump, 0);
     key(w, Qt::Key_0, Qt::KeypadModifier);
     QVERIFY(w.bAutoRunn);
