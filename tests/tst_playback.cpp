@@ -187,6 +187,7 @@ void tstPlayback::titlesByClock() {
     // The menu bar is laid out for timed mode.
     QVERIFY(w.labTime->isVisibleTo(w.fraMenu));
     QVERIFY(w.butProjPlay->isVisibleTo(w.fraMenu));
+    // The reading hands the grid the keyboard focus.
     QCOMPARE(w.focusWidget(), w.griTitl.get());
     // A start closes the help and the file information, and shows a hidden display.
     w.fHelpDial();
