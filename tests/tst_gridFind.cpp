@@ -4,6 +4,8 @@
 #include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
 #include "grid/PELun_diaGrid.h"
+#include "grid/PELun_gridMatc.h"
+#include "kit/PELun_diaButt.h"
 #include "kit/PELun_messSkin.h"
 
 #include <QDialog>
@@ -74,10 +76,16 @@ class tstGridFind : public QObject {
     void findAndNext();
     void findMatches_data();
     void findMatches();
+    void findLowerCase_data();
+    void findLowerCase();
+    void matchAsLowerCase_data();
+    void matchAsLowerCase();
     void findCancelledOrEmpty();
     void gotoNumbers_data();
     void gotoNumbers();
     void buttonsWhileTimerRuns();
+    void keysWhereverTheFocusIs_data();
+    void keysWhereverTheFocusIs();
     void flagKeys();
     void flagMarkColumn();
 };
@@ -144,6 +152,80 @@ void tstGridFind::findMatches() {
     QCOMPARE(win.griTitl->currentRow(), row);
     QCOMPARE(win.griTitl->currentColumn(), column);
     QCOMPARE(win.griTitl->sGridFind, text);
+}
+
+void tstGridFind::findLowerCase_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("row");
+    // Titles: 1 "οδος" (final sigma), 2 "ΟΔΟΣ", 3 "GROẞ".
+    QTest::newRow("capital sigma finds no final sigma") << QString::fromUtf8("ΟΔΟΣ") << 2;
+    QTest::newRow("final sigma finds no capital sigma") << QString::fromUtf8("οδος") << 1;
+    QTest::newRow("sharp s finds its capital") << QString::fromUtf8("groß") << 3;
+}
+
+// The grid's find compares letters in lower case, not case-folded: a final sigma and a
+// capital sigma stay apart.
+void tstGridFind::findLowerCase() {
+    QFETCH(QString, text);
+    QFETCH(int, row);
+    winMain win;
+    win.show();
+    pelunTest::loadSrt(win, QString::fromUtf8("1\n00:00:01,000 --> 00:00:02,000\nοδος\n\n"
+                                              "2\n00:00:03,000 --> 00:00:04,000\nΟΔΟΣ\n\n"
+                                              "3\n00:00:05,000 --> 00:00:06,000\nGROẞ\n")
+                                .toUtf8());
+    // Letters beyond Latin-1 come as an input method gives them: the whole text at once.
+    pelunTest::whenModal(&win, [text](QWidget* w) {
+        auto* edit = w->findChild<QLineEdit*>();
+        QVERIFY(edit);
+        edit->insert(text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    pressNoBox(win, Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(win.griTitl->currentRow(), row);
+}
+
+void tstGridFind::matchAsLowerCase_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("find"); // as typed
+    QTest::addColumn<bool>("hit");
+    const auto u = [](const char* utf8) { return QString::fromUtf8(utf8); };
+    QTest::newRow("lower case finds capitals") << "One APPLE"
+                                               << "apple" << true;
+    QTest::newRow("capitals find lower case") << "one apple"
+                                              << "APPLE" << true;
+    QTest::newRow("tags as written") << "<i>Two</i> apples"
+                                     << "<I>TWO" << true;
+    QTest::newRow("at the very end") << "grapple"
+                                     << "PLE" << true;
+    QTest::newRow("longer than the text") << "ab"
+                                          << "abc" << false;
+    QTest::newRow("empty text") << ""
+                                << "a" << false;
+    QTest::newRow("a first letter that repeats") << "aaab"
+                                                 << "aab" << true;
+    QTest::newRow("sharp s finds its capital") << u("GROẞ") << u("groß") << true;
+    QTest::newRow("sharp s is no ss") << "STRASSE" << u("straße") << false;
+    QTest::newRow("capital sigma lowers to sigma") << u("ΟΔΟΣ") << u("οδοσ") << true;
+    QTest::newRow("capital sigma finds no final sigma") << u("οδος") << u("ΟΔΟΣ") << false;
+    QTest::newRow("final sigma finds only itself") << u("ΟΔΟΣ οδος") << u("ος") << true;
+    QTest::newRow("Kelvin sign lowers to k") << u("5 \u212a") << "K" << true;
+    QTest::newRow("long s is no s") << u("\u017f") << "s" << false;
+    QTest::newRow("dotted capital I lowers with its dot") << u("İSTANBUL") << "istanbul" << false;
+    QTest::newRow("dotted capital I finds itself") << u("İSTANBUL") << u("İstanbul") << true;
+    QTest::newRow("dotted capital I past the last start") << u("abİ") << u("i\u0307") << true;
+    QTest::newRow("letters beyond the basic plane") << u("\U00010400x") << u("\U00010428X") << true;
+    QTest::newRow("a lone surrogate") << QChar(0xd800) + u("a") << "A" << true;
+}
+
+// A cell matches as its text lower-cased would, without the copy: the same hits as
+// lower-casing, not those of case folding.
+void tstGridFind::matchAsLowerCase() {
+    QFETCH(QString, text);
+    QFETCH(QString, find);
+    QFETCH(bool, hit);
+    QCOMPARE(text.toLower().contains(find.toLower()), hit);
+    QCOMPARE(fGridMatc(text, find.toLower()), hit);
 }
 
 void tstGridFind::findCancelledOrEmpty() {
@@ -240,6 +322,65 @@ void tstGridFind::buttonsWhileTimerRuns() {
     typeInDialog(win, "2");
     win.fGridGoto();
     QCOMPARE(win.griTitl->currentRow(), 2);
+}
+
+void tstGridFind::keysWhereverTheFocusIs_data() {
+    QTest::addColumn<QString>("before"); // what the operator did before the keys
+    QTest::newRow("help opened and closed") << "help";
+    QTest::newRow("file information opened and closed") << "info";
+    QTest::newRow("settings window button") << "settings";
+    QTest::newRow("menu bar button") << "menu";
+    QTest::newRow("grid") << "grid";
+}
+
+// Find, find next and go to act from wherever the focus is, as the other keys do.
+void tstGridFind::keysWhereverTheFocusIs() {
+    QFETCH(QString, before);
+    winMain win;
+    QVERIFY(pelunTest::showActive(win));
+    loadSrt(win);
+    // Typed as the keyboard does, once the window is active again after a closed dialog:
+    // into the focus widget, else into the window.
+    const auto type = [&win](Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTRY_COMPARE(QApplication::activeWindow(), &win);
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : &win, key, mods);
+    };
+    // Before each key, as a find or go to gives the grid the focus.
+    const auto away = [&]() {
+        if (before == "help" || before == "info") {
+            const bool help = before == "help";
+            const Qt::KeyboardModifiers mods = help ? Qt::NoModifier : Qt::ControlModifier;
+            type(help ? Qt::Key_F1 : Qt::Key_I, mods);
+            QVERIFY(win.bHelpDial || win.bFileInfoDial);
+            type(help ? Qt::Key_F1 : Qt::Key_I, mods);
+            QVERIFY(!win.bHelpDial && !win.bFileInfoDial);
+        } else if (before == "settings") {
+            if (!win.bSettShow) type(Qt::Key_S, Qt::ControlModifier);
+            QVERIFY(win.bSettShow);
+            win.butTextBack->setFocus();
+        } else if (before == "menu") {
+            win.butExit->setFocus();
+        } else {
+            win.griTitl->setFocus();
+        }
+    };
+
+    const QStringList boxes = pelunTest::boxesShown([&]() {
+        away();
+        typeInDialog(win, "apple");
+        type(Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(win.griTitl->currentRow(), 1);
+        away();
+        type(Qt::Key_F3);
+        QCOMPARE(win.griTitl->currentRow(), 2);
+    });
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(';')));
+    away();
+    typeInDialog(win, "3");
+    type(Qt::Key_G, Qt::ControlModifier);
+    QCOMPARE(win.griTitl->currentRow(), 3);
+    QCOMPARE(win.objRow1.text, QString("Three"));
 }
 
 void tstGridFind::flagKeys() {

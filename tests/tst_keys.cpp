@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include <memory>
 
@@ -77,6 +78,8 @@ class tstKeys : public QObject {
         row("PageUp", Qt::Key_PageUp, kNone, W::KeyLocU);
         row("PageDown", Qt::Key_PageDown, kNone, W::KeyLocD);
         row("F1", Qt::Key_F1, kNone, W::KeyHelp);
+        row("F3 with grid", Qt::Key_F3, kNone, W::KeyFindNext, false, true);
+        row("F3 without grid", Qt::Key_F3, kNone, W::KeySwal);
         row("Return", Qt::Key_Return, kNone, W::KeyNone);
         row("C", Qt::Key_C, kNone, W::KeyNone);
         // Shift.
@@ -88,6 +91,7 @@ class tstKeys : public QObject {
         row("Shift Left", Qt::Key_Left, kShif, W::KeyNone);
         row("Shift X", Qt::Key_X, kShif, W::KeyNone);
         row("Shift P", Qt::Key_P, kShif, W::KeyNone);
+        row("Shift F3", Qt::Key_F3, kShif, W::KeyNone, false, true);
         row("Shift keypad Enter", Qt::Key_Enter, kShif | kPad, W::KeySwal);
         // Ctrl.
         row("Ctrl C", Qt::Key_C, kCtrl, W::KeyClea);
@@ -103,7 +107,10 @@ class tstKeys : public QObject {
         row("Ctrl Right", Qt::Key_Right, kCtrl, W::KeyLocR);
         row("Ctrl Down", Qt::Key_Down, kCtrl, W::KeyLocD);
         row("Ctrl Return", Qt::Key_Return, kCtrl, W::KeyNone);
-        row("Ctrl F", Qt::Key_F, kCtrl, W::KeyNone);
+        row("Ctrl F with grid", Qt::Key_F, kCtrl, W::KeyFind, true, true);
+        row("Ctrl F without grid", Qt::Key_F, kCtrl, W::KeySwal);
+        row("Ctrl G with grid", Qt::Key_G, kCtrl, W::KeyGoto, false, true);
+        row("Ctrl G without grid", Qt::Key_G, kCtrl, W::KeySwal);
         // Other modifier sets.
         row("Ctrl Shift C", Qt::Key_C, kCtrl | kShif, W::KeyNone);
         row("Alt C", Qt::Key_C, kAlt, W::KeyNone);
@@ -197,6 +204,94 @@ class tstKeys : public QObject {
         QCOMPARE(watch.lKeys, (QList<int>{Qt::Key_Escape, Qt::Key_A}));
 
         win->removeEventFilter(&watch);
+    }
+
+    // While the settings question of an Open is up, the grid still holds the old titles and
+    // the path names the new file: the keys that act on the loaded file or open another do
+    // nothing, while the display, its place, the help and the test card still answer.
+    void keysBesideSettingsQuestion_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("mods");
+        QTest::addColumn<bool>("acts");
+        auto row = [](const char* name, int key, int mods, bool acts) {
+            QTest::newRow(name) << key << mods << acts;
+        };
+        row("X hides the display", Qt::Key_X, kNone, true);
+        row("pad . hides the display", Qt::Key_Period, kPad, true);
+        row("Home moves the display", Qt::Key_Home, kNone, true);
+        row("Shift PageDown moves the display", Qt::Key_PageDown, kShif, true);
+        row("Ctrl Up moves the display", Qt::Key_Up, kCtrl, true);
+        row("F1 opens the help", Qt::Key_F1, kNone, true);
+        row("Ctrl T shows the test card", Qt::Key_T, kCtrl, true);
+        row("Down", Qt::Key_Down, kNone, false);
+        row("pad 8", Qt::Key_8, kPad, false);
+        row("Space", Qt::Key_Space, kNone, false);
+        row("+", Qt::Key_Plus, kNone, false);
+        row("pad /", Qt::Key_Slash, kPad, false);
+        row("Ctrl F", Qt::Key_F, kCtrl, false);
+        row("F3", Qt::Key_F3, kNone, false);
+        row("Ctrl G", Qt::Key_G, kCtrl, false);
+        row("Ctrl I", Qt::Key_I, kCtrl, false);
+        row("Ctrl E", Qt::Key_E, kCtrl, false);
+        row("Ctrl C", Qt::Key_C, kCtrl, false);
+        row("Ctrl S", Qt::Key_S, kCtrl, false);
+        row("Ctrl O", Qt::Key_O, kCtrl, false);
+        row("Ctrl Q", Qt::Key_Q, kCtrl, false);
+    }
+    void keysBesideSettingsQuestion() {
+        QFETCH(int, key);
+        QFETCH(int, mods);
+        QFETCH(bool, acts);
+        std::unique_ptr<winMain> main(pelunTest::newMainWindow());
+        winMain& w = *main;
+        QVERIFY(pelunTest::showActive(w));
+        pelunTest::loadSrt(w, "1\n00:00:01,000 --> 00:00:02,000\nOne\n\n"
+                              "2\n00:00:03,000 --> 00:00:04,000\nTwo\n");
+        w.griTitl->setCurrentCell(1, 3);
+        w.griTitl->sGridFind = "Two";
+        // What the operator and the audience can see of the show.
+        QStringList stacked;
+        const auto seen = [&w, &stacked]() {
+            return QStringList{w.fraRows->isVisible() ? "shown" : "hidden",
+                               QString::number(w.fraRows->x()),
+                               QString::number(w.fraRows->y()),
+                               w.bHelpDial ? "help" : "",
+                               w.bTestCard ? "card" : "",
+                               QString::number(w.griTitl->currentRow()),
+                               w.objRow1.text,
+                               w.bEmptLine ? "empty" : "",
+                               w.bAutoRunn ? "runs" : "",
+                               QString::number(w.iAutoPuls),
+                               w.griTitl->item(1, 0)->text(),
+                               w.bFileInfoDial ? "info" : "",
+                               w.bSettShow ? "settings" : "",
+                               w.bFileDial ? "picker" : "",
+                               w.bExitDial ? "quit" : "",
+                               stacked.join(',')}
+                .join('|');
+        };
+        const QString before = seen();
+        QString during;
+        bool asked = false;
+        pelunTest::whenModal([&](QWidget* question) {
+            asked = question == w.diaConf;
+            // Whatever opens on top of the question is closed again: the test fails, not hangs.
+            QTimer guard;
+            QObject::connect(&guard, &QTimer::timeout, [&stacked, question]() {
+                QWidget* modal = QApplication::activeModalWidget();
+                if (modal && modal != question) {
+                    stacked << modal->metaObject()->className();
+                    modal->close();
+                }
+            });
+            guard.start(5);
+            QTest::keyClick(question, Qt::Key(key), Qt::KeyboardModifiers(mods));
+            during = seen();
+            w.butConfOkok->click();
+        });
+        w.fConfDial();
+        QVERIFY(asked);
+        QCOMPARE(during != before, acts);
     }
 
     // With the settings window open, the keypad steps the show while a spin box holds the

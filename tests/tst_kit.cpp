@@ -3,6 +3,7 @@
 #include "kit/PELun_diaButt.h"
 #include "kit/PELun_kitIcon.h"
 #include "kit/PELun_kitStyl.h"
+#include "kit/PELun_kitText.h"
 #include "kit/PELun_menuSkin.h"
 #include "kit/PELun_messSkin.h"
 
@@ -108,6 +109,117 @@ class tstKit : public QObject {
     void frameStyleUsesApplicationFamily() {
         QVERIFY(fStylFram().startsWith("font:normal 11px " + QApplication::font().family() +
                                        ";background-color:#151515;"));
+    }
+
+    // ---- text sizing ----
+    // A frame widened for a longer language's texts keeps the edge or the middle it is
+    // placed by, also when its width is fixed, and shrinks back to no less than it was made.
+    void textGrowKeepsItsEdge_data() {
+        QTest::addColumn<bool>("fixed");
+        QTest::addColumn<int>("keep");
+        QTest::newRow("fixed width, right edge") << true << int(Qt::AlignRight);
+        QTest::newRow("fixed width, middle") << true << int(Qt::AlignHCenter);
+        QTest::newRow("fixed width, left edge") << true << int(Qt::AlignLeft);
+        QTest::newRow("free width, right edge") << false << int(Qt::AlignRight);
+    }
+    void textGrowKeepsItsEdge() {
+        QFETCH(bool, fixed);
+        QFETCH(int, keep);
+        QWidget back;
+        back.resize(800, 300);
+        QWidget fram(&back);
+        fram.setGeometry(100, 10, 200, 65);
+        if (fixed) fram.setFixedSize(200, 65);
+        const auto kept = [&fram, keep]() {
+            const QRect g = fram.geometry();
+            return keep == Qt::AlignRight     ? g.x() + g.width()
+                   : keep == Qt::AlignHCenter ? g.x() + g.width() / 2
+                                              : g.x();
+        };
+        const int edge = kept();
+        for (const auto& [asked, widt] :
+             {std::pair(260, 260), std::pair(230, 230), std::pair(150, 200), std::pair(200, 200)}) {
+            const int was = fram.width();
+            QCOMPARE(fTextGrow(&fram, asked, Qt::Alignment(keep)), widt - was);
+            QCOMPARE(fram.width(), widt);
+            QCOMPARE(kept(), edge);
+            QCOMPARE(fram.y(), 10);
+            if (fixed) QCOMPARE(fram.minimumWidth(), fram.maximumWidth());
+        }
+    }
+
+    // A widget sized for its text keeps the edge it stands by and, once the text is short
+    // again, the width it was made with; a label made without a size follows its text,
+    // narrower too.
+    void textFitKeepsItsPlace_data() {
+        QTest::addColumn<QString>("kind"); // "button", "label" (made 60 wide) or "free label"
+        QTest::addColumn<int>("align");    // a label's alignment
+        QTest::addColumn<int>("keep");     // the edge asked for; 0: the text's side
+        QTest::addColumn<int>("edge");     // the edge that stays: right, middle or left
+        QTest::newRow("button, right edge")
+            << "button" << 0 << int(Qt::AlignRight) << int(Qt::AlignRight);
+        QTest::newRow("button, middle")
+            << "button" << 0 << int(Qt::AlignHCenter) << int(Qt::AlignHCenter);
+        QTest::newRow("button, left edge")
+            << "button" << 0 << int(Qt::AlignLeft) << int(Qt::AlignLeft);
+        QTest::newRow("right-aligned label")
+            << "label" << int(Qt::AlignRight) << 0 << int(Qt::AlignRight);
+        QTest::newRow("label sized by its text") << "free label" << 0 << 0 << int(Qt::AlignLeft);
+    }
+    void textFitKeepsItsPlace() {
+        QFETCH(QString, kind);
+        QFETCH(int, align);
+        QFETCH(int, keep);
+        QFETCH(int, edge);
+        QWidget back;
+        back.resize(800, 300);
+        QWidget* widg = nullptr;
+        if (kind == "button") {
+            widg = new QPushButton("Go", &back);
+        } else {
+            auto* labe = new QLabel("Go", &back);
+            if (align) labe->setAlignment(Qt::Alignment(align) | Qt::AlignVCenter);
+            widg = labe;
+        }
+        if (kind == "free label")
+            widg->move(100, 10);
+        else
+            widg->setGeometry(100, 10, 60, 20);
+        const auto place = [widg, edge]() {
+            const QRect g = widg->geometry();
+            return edge == Qt::AlignRight     ? g.x() + g.width()
+                   : edge == Qt::AlignHCenter ? g.x() + g.width() / 2
+                                              : g.x();
+        };
+        fTextFit(widg, Qt::Alignment(keep));
+        const int made = widg->width();
+        const int stands = place();
+        if (kind != "free label") QCOMPARE(made, 60);
+
+        widg->setProperty("text", "A much longer text than before");
+        fTextFit(widg, Qt::Alignment(keep));
+        QVERIFY(widg->width() >= fTextNeed(widg));
+        QVERIFY(widg->width() > made);
+        QCOMPARE(place(), stands);
+
+        widg->setProperty("text", "Go");
+        fTextFit(widg, Qt::Alignment(keep));
+        QCOMPARE(widg->width(), made);
+        QCOMPARE(place(), stands);
+        QCOMPARE(widg->y(), 10);
+    }
+
+    // A frame makes room for the texts of its children that show, not the hidden ones.
+    void textRoomCountsShownTexts() {
+        QWidget fram;
+        auto* labe = new QLabel("Hello", &fram);
+        labe->move(10, 5);
+        auto* hide = new QPushButton("A very long text that is not shown", &fram);
+        hide->setGeometry(20, 30, 70, 20);
+        hide->hide();
+        QCOMPARE(fTextRoom(&fram, 7), 10 + fTextNeed(labe) + 7);
+        hide->show();
+        QCOMPARE(fTextRoom(&fram, 7), 20 + fTextNeed(hide) + 7);
     }
 
     // ---- message box ----

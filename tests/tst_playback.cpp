@@ -9,6 +9,7 @@
 #include "kit/PELun_menuSkin.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -86,6 +87,8 @@ class tstPlayback : public QObject {
     void backJumpNearStart();
     void stepSetsClock();
     void clickWhileRunningRestarts();
+    void findAndGotoMoveTheTimer_data();
+    void findAndGotoMoveTheTimer();
     void twoHoursThroughTicks();
     void rowBroughtBack();
     void stepsAfterTimer_data();
@@ -184,12 +187,21 @@ void tstPlayback::titlesByClock() {
     // The menu bar is laid out for timed mode.
     QVERIFY(w.labTime->isVisibleTo(w.fraMenu));
     QVERIFY(w.butProjPlay->isVisibleTo(w.fraMenu));
-    // A start closes the help window.
+    // The reading hands the grid the keyboard focus.
+    QCOMPARE(w.focusWidget(), w.griTitl.get());
+    // A start closes the help and the file information, and shows a hidden display.
     w.fHelpDial();
     QVERIFY(w.bHelpDial);
+    w.fFileInfoDial();
+    QVERIFY(w.bFileInfoDial);
+    key(w, Qt::Key_X);
+    QVERIFY(w.fraRows->isHidden());
     start(w);
     QVERIFY(!w.bHelpDial);
     QVERIFY(w.diaHelp->isHidden());
+    QVERIFY(!w.bFileInfoDial);
+    QVERIFY(w.diaInfo->isHidden());
+    QVERIFY(!w.fraRows->isHidden());
     // The first start takes title 1 and its time in.
     QCOMPARE(w.iAutoRows, 1);
     QCOMPARE(clockMs(w), 1000);
@@ -282,6 +294,8 @@ void tstPlayback::pauseAndKeys() {
     fakeNow += 10000;
     key(w, Qt::Key_Right); // jumps do nothing while paused
     QCOMPARE(w.iAutoJump, 0);
+    key(w, Qt::Key_Left);
+    QCOMPARE(w.iAutoJump, 0);
     key(w, Qt::Key_0, Qt::KeypadModifier);
     QVERIFY(w.bAutoRunn);
     QVERIFY(w.pAutoTimr->isActive());
@@ -363,6 +377,13 @@ void tstPlayback::jumps() {
     tick(w);
     QCOMPARE(clockMs(w), 1600);
     QCOMPARE(w.objRow1.text, QString("One"));
+    // The title brought back stands as a step: the next step clears it, the clock stays.
+    key(w, Qt::Key_0, Qt::KeypadModifier);
+    key(w, Qt::Key_Down);
+    QCOMPARE(w.objRow1.text, QString());
+    QCOMPARE(w.griTitl->currentRow(), 1);
+    QCOMPARE(clockMs(w), 1600);
+    start(w);
 
     // Back from title 2 to before its time in, outside title 1: title 2 stays.
     while (clockMs(w) < 3200) {
@@ -450,6 +471,77 @@ void tstPlayback::clickWhileRunningRestarts() {
     QCOMPARE(w.objRow1.text, QString("Three"));
 }
 
+void tstPlayback::findAndGotoMoveTheTimer_data() {
+    QTest::addColumn<int>("play");     // clock the timer is played to; 0: never started
+    QTest::addColumn<bool>("paused");  // paused there
+    QTest::addColumn<QString>("keys"); // "F" find or "G" go to, then the text typed
+    QTest::addColumn<QString>("line"); // display line 1 then
+    QTest::addColumn<int>("row");      // current row and timer row
+    QTest::addColumn<int>("clock");    // playback clock in ms
+    QTest::addColumn<QString>("then"); // titles shown when playback goes on
+
+    // Titles at 1-2 s, 3-4 s and 4.5-6 s.
+    QTest::newRow("go to in a gap, running") << 2500 << false << "G3"
+                                             << "Three" << 3 << 4500 << "Three";
+    QTest::newRow("find over a title, running") << 1500 << false << "Fthree"
+                                                << "Three" << 3 << 4500 << "Three";
+    QTest::newRow("go to back, paused") << 3500 << true << "G1"
+                                        << "One" << 1 << 1000 << "One Two Three";
+    QTest::newRow("find before the first start") << 0 << false << "Ftwo"
+                                                 << "Two" << 2 << 3000 << "Two Three";
+}
+
+// A find or go to in timed mode brings the timer to the title it lands on, as a click
+// does: the display shows what the timer says, and playback goes on from there.
+void tstPlayback::findAndGotoMoveTheTimer() {
+    QFETCH(int, play);
+    QFETCH(bool, paused);
+    QFETCH(QString, keys);
+    QFETCH(QString, line);
+    QFETCH(int, row);
+    QFETCH(int, clock);
+    QFETCH(QString, then);
+
+    winMain w;
+    w.show();
+    loadSrt(w, threeTitles);
+    if (play > 0) {
+        start(w);
+        while (clockMs(w) < play)
+            tick(w);
+        if (paused) key(w, Qt::Key_0, Qt::KeypadModifier);
+    }
+    const QString text = keys.mid(1);
+    pelunTest::whenModal(&w, [text](QWidget* dial) {
+        auto* edit = dial->findChild<QLineEdit*>();
+        QVERIFY(edit);
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    const QStringList boxes = pelunTest::boxesShown(
+        [&]() { key(w, keys.startsWith('F') ? Qt::Key_F : Qt::Key_G, Qt::ControlModifier); });
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(';')));
+    // A running timer was started again, as after a click; the test ticks it by hand.
+    const bool active = w.pAutoTimr && w.pAutoTimr->isActive();
+    if (active) w.pAutoTimr->stop();
+    QCOMPARE(w.objRow1.text, line);
+    QCOMPARE(w.griTitl->currentRow(), row);
+    QCOMPARE(w.iAutoRows, row);
+    QCOMPARE(clockMs(w), clock);
+    QCOMPARE(w.labTime->text(), fAutoClokText(w.tAutoClok));
+    QCOMPARE(w.bAutoRunn, play > 0 && !paused);
+    QCOMPARE(active, w.bAutoRunn);
+
+    if (!w.bAutoRunn) start(w);
+    QStringList seen;
+    while (w.bAutoRunn) {
+        tick(w);
+        if (!w.objRow1.text.isEmpty() && (seen.isEmpty() || seen.last() != w.objRow1.text))
+            seen << w.objRow1.text;
+    }
+    QCOMPARE(seen.join(' '), then);
+}
+
 void tstPlayback::twoHoursThroughTicks() {
     winMain w;
     loadSrt(w, "1\n00:00:00,000 --> 23:00:00,000\nLong\n");
@@ -502,6 +594,10 @@ void tstPlayback::stepsAfterTimer_data() {
     QTest::newRow("cleared by hand first, previous shows it") << "U" << 5000 << "U"
                                                               << "Two" << 2 << 3000 << "-----"
                                                               << "Two Three";
+    QTest::newRow("previous clears the title the timer showed after a gap")
+        << "" << 10500 << "U"
+        << "" << 3 << 10500 << "--B--"
+        << "";
     QTest::newRow("end of playback, previous twice shows the last title")
         << "" << 11500 << "UU"
         << "Three" << 3 << 10000 << "-----"

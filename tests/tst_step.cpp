@@ -4,9 +4,11 @@
 #include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
 #include "grid/PELun_diaGrid.h"
+#include "kit/PELun_diaButt.h"
 
 #include <QFile>
 #include <QGradient>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -45,6 +47,8 @@ class tstStep : public QObject {
     void init();
     void transitions_data();
     void transitions();
+    void stepsInLongFile_data();
+    void stepsInLongFile();
     void nothingWithoutFile();
     void titleReachesTheScreenBeforeTheGrid_data();
     void titleReachesTheScreenBeforeTheGrid();
@@ -210,6 +214,65 @@ void tstStep::transitions() {
         seen += band(win, r);
     QCOMPARE(seen, bands);
     QVERIFY(win.griTitl->hasFocus());
+}
+
+void tstStep::stepsInLongFile_data() {
+    QTest::addColumn<QString>("before"); // keys after a click on title 100
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("row");     // current row then, its title shown
+    QTest::addColumn<bool>("middle"); // the grid scrolled it to the middle
+    QTest::newRow("forward shows the next title") << "D"
+                                                  << "D" << 101 << true;
+    QTest::newRow("back shows the previous title") << "U"
+                                                   << "U" << 99 << true;
+    QTest::newRow("forward shows the title clicked") << "U"
+                                                     << "D" << 100 << false;
+    QTest::newRow("back shows the title clicked") << "D"
+                                                  << "U" << 100 << false;
+}
+
+// A step that shows a title hands the grid the keyboard focus, wherever the key was typed,
+// and brings a new current row to the middle of the grid; a title chosen with a click is
+// the one a step shows again.
+void tstStep::stepsInLongFile() {
+    QFETCH(QString, before);
+    QFETCH(QString, key);
+    QFETCH(int, row);
+    QFETCH(bool, middle);
+    QByteArray text;
+    for (int k = 1; k <= 200; ++k)
+        text += "T" + QByteArray::number(k) + "\n";
+    QFile file(sFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+
+    winMain win;
+    win.show();
+    QVERIFY(QTest::qWaitForWindowActive(&win));
+    win.sFilePath = sFile;
+    win.fFileRead();
+    press(win, "D");
+    const QRect cell = win.griTitl->visualRect(win.griTitl->model()->index(100, 3));
+    QTest::mouseClick(win.griTitl->viewport(), Qt::LeftButton, {}, cell.center());
+    QCOMPARE(win.objRow1.text, QString("T100"));
+    press(win, before);
+    QCOMPARE(win.objRow1.text, QString());
+
+    win.griTitl->verticalScrollBar()->setValue(0);
+    win.butExit->setFocus();
+    // The keypad's steps rise from a tool button; its arrow keys would move the focus.
+    QTest::keyClick(win.butExit, key == "D" ? Qt::Key_2 : Qt::Key_8, Qt::KeypadModifier);
+    QCOMPARE(win.griTitl->currentRow(), row);
+    QCOMPARE(win.objRow1.text, QString("T%1").arg(row));
+    QVERIFY(win.griTitl->hasFocus());
+    if (middle) {
+        const QRect view = win.griTitl->viewport()->rect();
+        const QRect shown = win.griTitl->visualRect(win.griTitl->currentIndex());
+        // The table scrolls by whole rows, so the middle is met within a row or two.
+        QVERIFY(view.contains(shown));
+        QVERIFY(qAbs(shown.center().y() - view.center().y()) <= 2 * shown.height());
+    }
 }
 
 void tstStep::nothingWithoutFile() {

@@ -47,7 +47,7 @@ QString fSheet(const QString& F, const QString& G) {
       << "QTabWidget::tab-bar {background-color:#151515;color:#ffffff;}"
       << "QTabWidget::tab {border:1px solid #ffffff;border-bottom-color:#151515;margin:5px;"
          "width:70px;height:20px;}"
-      << "QTabBar::tab:selected {background-color:#0055aa;color:#ffffff;min-width:70px;"
+      << "QTabBar::tab:selected {background-color:#0055aa;color:#000000;min-width:70px;"
          "height:20px;margin-bottom:1px;margin-right:6px;border:1px solid #555555;"
          "border-radius:3px;}"
       << "QTabBar::tab:!selected {background-color:#151515;color:#ffffff;min-width:70px;"
@@ -248,9 +248,9 @@ class tstStyle : public QObject {
         QVERIFY(win.bGridModi);
     }
 
-    // Each tab of the settings window reads against its ground, the selected one on its
-    // blue as well.
-    void tabsReadable() {
+    // Each tab of the settings window shows its text in its own colour: black on the
+    // selected tab's blue, white on the others' dark ground.
+    void tabsText() {
         winMain win;
         QVERIFY(pelunTest::showActive(win));
         win.fSettEnsu();
@@ -260,13 +260,20 @@ class tstStyle : public QObject {
             const QImage shot = bar->grab().toImage();
             for (int t = 0; t < bar->count(); ++t) {
                 const QRect tab = bar->tabRect(t).adjusted(3, 3, -3, -3);
-                const int back = qGray(shot.pixel(tab.left(), tab.center().y()));
-                int most = 0;
+                const QColor back = shot.pixelColor(tab.left(), tab.center().y());
+                QCOMPARE(back, QColor(t == sele ? "#0055aa" : "#151515"));
+                // The text's strongest pixel, the one farthest from the ground.
+                int text = qGray(back.rgb());
                 for (int y = tab.top(); y <= tab.bottom(); ++y)
-                    for (int x = tab.left(); x <= tab.right(); ++x)
-                        most = qMax(most, qAbs(qGray(shot.pixel(x, y)) - back));
-                QVERIFY2(most >= 100, qPrintable(QString("tab \"%1\" with \"%2\" selected")
-                                                     .arg(bar->tabText(t), bar->tabText(sele))));
+                    for (int x = tab.left(); x <= tab.right(); ++x) {
+                        const int gray = qGray(shot.pixel(x, y));
+                        if (qAbs(gray - qGray(back.rgb())) > qAbs(text - qGray(back.rgb())))
+                            text = gray;
+                    }
+                QVERIFY2(t == sele ? text <= 20 : text >= 235,
+                         qPrintable(QString("tab \"%1\" with \"%2\" selected: text gray %3")
+                                        .arg(bar->tabText(t), bar->tabText(sele))
+                                        .arg(text)));
             }
         }
     }

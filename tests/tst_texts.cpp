@@ -175,13 +175,17 @@ QStringList cutTexts(QWidget* root) {
     return cut;
 }
 
-// Opens a modal dialog with `open` and returns its cut texts; the dialog is then closed.
-QStringList cutInModal(const std::function<void()>& open) {
+// Opens a modal dialog with `open` and returns its cut texts, and its right edge when it
+// is not at `right` (none asked: -1); the dialog is then closed.
+QStringList cutInModal(const std::function<void()>& open, int right = -1) {
     auto cut = std::make_shared<QStringList>();
     auto seen = std::make_shared<bool>(false);
-    pelunTest::whenModal([cut, seen](QWidget* dial) {
+    pelunTest::whenModal([cut, seen, right](QWidget* dial) {
         *seen = true;
         *cut = cutTexts(dial);
+        const int edge = dial->x() + dial->width();
+        if (right >= 0 && edge != right)
+            *cut << QString("%1: right edge at %2, not %3").arg(where(dial)).arg(edge).arg(right);
         static_cast<QDialog*>(dial)->reject();
     });
     open();
@@ -284,12 +288,21 @@ class tstTexts : public QObject {
             [](winMain& w) { return cutInModal([&w]() { w.fConfDial(); }); });
         row("message box") << look(
             [](winMain& w) { return cutInModal([&w]() { w.fClearGrid(); }); });
-        row("find dialog") << look(
-            [](winMain& w) { return cutInModal([&w]() { w.griTitl->fGridFind(); }); });
-        row("go-to dialog") << look(
-            [](winMain& w) { return cutInModal([&w]() { w.griTitl->fGridGoto(); }); });
-        row("edit dialog") << look(
-            [](winMain& w) { return cutInModal([&w]() { w.fGridEdit(1, 3); }); });
+        // The grid's dialogs stand beside its tool buttons, however wide their texts make
+        // them.
+        const auto besideButtons = [](winMain& w) {
+            const QRect fram = w.diaGrid->frameGeometry();
+            return fram.left() + fram.width() - 79;
+        };
+        row("find dialog") << look([besideButtons](winMain& w) {
+            return cutInModal([&w]() { w.griTitl->fGridFind(); }, besideButtons(w));
+        });
+        row("go-to dialog") << look([besideButtons](winMain& w) {
+            return cutInModal([&w]() { w.griTitl->fGridGoto(); }, besideButtons(w));
+        });
+        row("edit dialog") << look([besideButtons](winMain& w) {
+            return cutInModal([&w]() { w.fGridEdit(1, 3); }, besideButtons(w));
+        });
         row("file information") << look([](winMain& w) {
             w.fFileInfoDial();
             const QStringList cut = cutTexts(w.diaInfo);

@@ -37,6 +37,8 @@ winMain::keyComm winMain::fKeyComm(int key, Qt::KeyboardModifiers mods, bool aut
             return KeyLocD;
         case Qt::Key_F1:
             return KeyHelp;
+        case Qt::Key_F3:
+            return gridShow ? KeyFindNext : KeySwal;
         default:
             return KeyNone;
         }
@@ -63,6 +65,10 @@ winMain::keyComm winMain::fKeyComm(int key, Qt::KeyboardModifiers mods, bool aut
             return KeyClea;
         case Qt::Key_E:
             return KeyEdit;
+        case Qt::Key_F:
+            return gridShow ? KeyFind : KeySwal;
+        case Qt::Key_G:
+            return gridShow ? KeyGoto : KeySwal;
         case Qt::Key_I:
             return KeyInfo;
         case Qt::Key_O:
@@ -133,6 +139,45 @@ winMain::keyComm winMain::fKeyComm(int key, Qt::KeyboardModifiers mods, bool aut
     // Any other modifier set: keep Tab, Return and Enter from moving or confirming anything.
     if (key == Qt::Key_Tab || key == Qt::Key_Return || key == Qt::Key_Enter) return KeySwal;
     return KeyNone;
+}
+
+bool winMain::fKeyLoad(keyComm comm) {
+    switch (comm) {
+    case KeyStar:
+    case KeyNext:
+    case KeyPrev:
+    case KeyBack:
+    case KeyJump:
+    case KeyAcce:
+    case KeyDece:
+    case KeyClea:
+    case KeyEdit:
+    case KeyInfo:
+    case KeyFile:
+    case KeyExit:
+    case KeySett:
+    case KeyUndo:
+    case KeyMark:
+    case KeyFind:
+    case KeyGoto:
+    case KeyFindNext:
+        return true;
+    case KeyNone:
+    case KeySwal:
+    case KeyShow:
+    case KeyLocL:
+    case KeyLocR:
+    case KeyLocU:
+    case KeyLocD:
+    case KeyLocLFast:
+    case KeyLocRFast:
+    case KeyLocUFast:
+    case KeyLocDFast:
+    case KeyHelp:
+    case KeyTest:
+        break;
+    }
+    return false;
 }
 
 bool winMain::fKeyRun(keyComm comm) {
@@ -221,18 +266,29 @@ bool winMain::fKeyRun(keyComm comm) {
     case KeyMark:
         fGridMarkRows();
         break;
+    case KeyFind:
+        fGridKeys(Qt::Key_F, Qt::ControlModifier);
+        break;
+    case KeyGoto:
+        fGridKeys(Qt::Key_G, Qt::ControlModifier);
+        break;
+    case KeyFindNext:
+        fGridKeys(Qt::Key_F3, Qt::NoModifier);
+        break;
     }
     return true;
 }
 
 void winMain::keyPressEvent(QKeyEvent* event) {
+    const keyComm comm = fKeyComm(event->key(), event->modifiers(), bAutoMode, bGridShow);
     // The settings question of an Open passes keys on, while the grid still holds the old
-    // titles and the path already names the new file: no command may act on either.
-    if (diaConf) {
+    // titles and the path already names the new file: no command may act on either. The
+    // display, its place, the help and the test card are the operator's still.
+    if (diaConf && fKeyLoad(comm)) {
         event->accept();
         return;
     }
-    if (fKeyRun(fKeyComm(event->key(), event->modifiers(), bAutoMode, bGridShow))) {
+    if (fKeyRun(comm)) {
         event->accept();
         return;
     }

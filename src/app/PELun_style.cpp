@@ -48,8 +48,8 @@ QString winMain::fWindStyleSheet() const {
     s += "QTabWidget::tab {border:1px solid #ffffff;border-bottom-color:#151515;margin:5px;"
          "width:70px;height:20px;}";
     // Tabs are 70 pixels wide, or as wide as a longer language's text needs. The selected
-    // one reads white on its blue, as the grid's current row does.
-    s += "QTabBar::tab:selected {background-color:#0055aa;color:#ffffff;min-width:70px;"
+    // one reads black on its blue.
+    s += "QTabBar::tab:selected {background-color:#0055aa;color:#000000;min-width:70px;"
          "height:20px;margin-bottom:1px;margin-right:6px;border:1px solid #555555;"
          "border-radius:3px;}";
     s += "QTabBar::tab:!selected {background-color:#151515;color:#ffffff;min-width:70px;"

@@ -393,10 +393,17 @@ class winMain : public QWidget {
         KeySett,
         KeyTest,
         KeyUndo,
-        KeyMark
+        KeyMark,
+        KeyFind,
+        KeyGoto,
+        KeyFindNext
     };
     // The command of a key with its whole modifier set in the given modes; pure.
     static keyComm fKeyComm(int key, Qt::KeyboardModifiers mods, bool autoMode, bool gridShow);
+    // True for a command that acts on the loaded title file or opens another: stepping,
+    // the timer, flags, edits, find and go to, the reset, the file information, the
+    // settings window with its settings of this file, open and quit; pure.
+    static bool fKeyLoad(keyComm comm);
     // Runs a command of the key map; false when the key is to go to the base handler.
     bool fKeyRun(keyComm comm);
     // ==== section app: logo, help and quit ====
@@ -557,6 +564,9 @@ class winMain : public QWidget {
     void fGridItemSetx(const QString& text, int row, int column);
     void fGridInit();
     void fGridFocus();
+    // Hands one of the table's own keys (find, find next, go to) to the table, as if
+    // typed there.
+    void fGridKeys(int key, Qt::KeyboardModifiers mods);
     void fGridNext();
     void fGridShow(bool show);
     void fGridInitCols();

@@ -41,8 +41,10 @@ void winMain::fButtNext() {
                 iAutoRows = curr + 1;
                 stepTo(*this, curr + 1);
             } else {
-                // The empty line was reached backward.
-                fStepShow(*this, [this]() { fGridRows(iAutoRows); });
+                // The empty line was reached backward: the current row shows again, the
+                // title just cleared or one that a click, find or go to chose since.
+                iAutoRows = curr;
+                fStepShow(*this, [this, curr]() { fGridRows(curr); });
             }
             fGridFocus();
             if (bAutoMode) fAutoTimeInit();

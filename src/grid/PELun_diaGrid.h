@@ -148,6 +148,10 @@ class diaGridC : public QTableWidget {
     QBrush oCellBack, oCellText, oCellHide;
     bool bCellHide[4] = {}; // line columns 3 to 6 whose display line is switched off
 
+  signals:
+    // A find or a go to has made this cell current: the operator chose its title.
+    void sChosen(int row, int column);
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
 

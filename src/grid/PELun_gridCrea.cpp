@@ -48,6 +48,9 @@ void winMain::fGridTabl() {
     tabl->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(tabl, &QTableWidget::currentCellChanged, this, &winMain::fGridChan);
     connect(tabl, &QTableWidget::cellClicked, this, &winMain::fGridClic);
+    // A title found or gone to is chosen as a click chooses it: in timed mode the timer
+    // goes on from there. Neither lands on the mark column.
+    connect(tabl, &diaGridC::sChosen, this, &winMain::fGridClic);
     tabl->fWorkLang(lLangKeys, lLangText);
     fGridInitRows(); // the cells' font and colours
     tabl->show();    // shows with the frame, which may be shown already

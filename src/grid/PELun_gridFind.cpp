@@ -1,7 +1,8 @@
 // The grid table's find, find next and go-to dialogs, and the two grid buttons that open
-// them by sending their key to the table.
+// them, like the main key map, by sending their key to the table.
 #include "app/PELun_winMain.h"
 #include "grid/PELun_diaGrid.h"
+#include "grid/PELun_gridMatc.h"
 #include "kit/PELun_kitDocu.h"
 #include "kit/PELun_kitText.h"
 #include "kit/PELun_messSkin.h"
@@ -95,13 +96,16 @@ void diaGridC::fGridFind() {
 
 void diaGridC::fGridFindLoop(const QString& text, int star) {
     const QString needle = text.toLower();
+    QList<int> cols; // hidden columns are not searched
+    for (int c = 1; c < columnCount(); ++c)
+        if (columnWidth(c) > 0) cols << c;
     for (int r = qMax(star, 0); r < rowCount(); ++r) {
-        for (int c = 1; c < columnCount(); ++c) {
-            if (columnWidth(c) <= 0) continue; // hidden columns are not searched
+        for (const int c : cols) {
             const QTableWidgetItem* cell = item(r, c);
-            if (cell && cell->text().toLower().contains(needle)) {
+            if (cell && fGridMatc(gridCell::fText(cell), needle)) {
                 setCurrentCell(r, c, QItemSelectionModel::Rows);
                 iGridFindNext = r + 1;
+                emit sChosen(r, c);
                 return;
             }
         }
@@ -149,6 +153,7 @@ void diaGridC::fGridGoto() {
     if (bGridGotoSave) {
         setCurrentCell(numb, 3, QItemSelectionModel::Rows);
         scrollTo(currentIndex(), QAbstractItemView::PositionAtCenter);
+        emit sChosen(numb, 3);
     }
     activateWindow();
     setFocus();
@@ -168,20 +173,17 @@ void diaGridC::fGridGotoCanc() {
     if (diaGoto) diaGoto->close();
 }
 
-namespace {
-// Delivers a Ctrl key to the table at once, as if typed there.
-void fGridKeyCtrl(diaGridC* tabl, int key) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier, QString(), false, 1);
-    QApplication::sendEvent(tabl, &press);
+void winMain::fGridKeys(int key, Qt::KeyboardModifiers mods) {
+    QKeyEvent press(QEvent::KeyPress, key, mods, QString(), false, 1);
+    QApplication::sendEvent(griTitl, &press);
 }
-} // namespace
 
 void winMain::fGridFind() {
     if (bAutoMode && bAutoRunn) return;
-    fGridKeyCtrl(griTitl, Qt::Key_F);
+    fGridKeys(Qt::Key_F, Qt::ControlModifier);
 }
 
 void winMain::fGridGoto() {
     if (bAutoMode && bAutoRunn) return;
-    fGridKeyCtrl(griTitl, Qt::Key_G);
+    fGridKeys(Qt::Key_G, Qt::ControlModifier);
 }

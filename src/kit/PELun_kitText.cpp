@@ -119,13 +119,15 @@ int fTextGrow(QWidget* fram, int widt, Qt::Alignment keep) {
     widt = qMax(fTextBase(fram, fram->width()), widt);
     const int grow = widt - fram->width();
     if (grow == 0) return 0;
+    // The place is read first: a new minimum width resizes the frame from its left edge.
+    const QRect geom = fTextKeep(fram->geometry(), widt, keep);
     if (fram->minimumWidth() == fram->maximumWidth()) {
         // A frame of fixed width keeps it fixed at the new width.
         if (grow > 0) fram->setMaximumWidth(widt);
         fram->setMinimumWidth(widt);
         fram->setMaximumWidth(widt);
     }
-    fram->setGeometry(fTextKeep(fram->geometry(), widt, keep));
+    fram->setGeometry(geom);
     return grow;
 }
 
