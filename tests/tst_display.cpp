@@ -2,7 +2,7 @@
 #include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
 #include "display/PELun_rowsDraw.h"
-#include "files/PELun_textMeas.h"
+#include "display/PELun_rowsFont.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaButt.h"
 #include "kit/PELun_menuSkin.h"

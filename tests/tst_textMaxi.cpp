@@ -3,6 +3,7 @@
 #include "app/PELun_fontWeig.h"
 #include "app/PELun_winMain.h"
 #include "display/PELun_rowsDraw.h"
+#include "display/PELun_rowsFont.h"
 #include "files/PELun_textMeas.h"
 #include "grid/PELun_diaGrid.h"
 

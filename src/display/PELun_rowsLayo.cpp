@@ -1,6 +1,5 @@
 #include "app/PELun_winMain.h"
-#include "display/PELun_rowsDraw.h"
-#include "files/PELun_textMeas.h"
+#include "display/PELun_rowsFont.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_menuSkin.h"
 #include "kit/PELun_messSkin.h"
@@ -10,8 +9,6 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QToolButton>
 
 #include <algorithm>
@@ -57,18 +54,6 @@ void winMain::fRowsHeigCalc() {
         fRowsObje(iRowsSele).heig = heig;
     }
     iRowsHoneCurr = heig;
-}
-
-QFont fRowsTextFont(const QFont& font) {
-    // A document given a line's own markup resolves the font exactly as the drawing does.
-    winMain::objRows row;
-    row.font = font;
-    row.text = QStringLiteral("x");
-    QTextDocument docu;
-    docu.setHtml(fRowsTextHtml(row));
-    QTextCursor curs(&docu);
-    curs.setPosition(1);
-    return curs.charFormat().font().resolve(docu.defaultFont());
 }
 
 int winMain::fRowsWidtMeas(const QFont& font, int row, int column) const {

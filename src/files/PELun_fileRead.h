@@ -46,9 +46,6 @@ bool fFileAnsiDete(const QByteArray& bytes);
 // `stray` when given.
 QString fFileDecode(const QByteArray& bytes, bool ansi, QList<qsizetype>* stray = nullptr);
 
-// Forgets the lines whose widths were left open: the statistics start anew.
-void fFileTextMeasDrop();
-
 // fFileAnsiDete and fFileDecode in one: sets `ansi` and returns the text. A file that is
 // UTF-8 throughout, the usual case, is decoded once, its sequences not counted first.
 QString fFileDecodeDete(const QByteArray& bytes, bool& ansi, QList<qsizetype>* stray = nullptr);

@@ -13,12 +13,6 @@
 #include <utility>
 #include <vector>
 
-// The font that the display draws a line of text in, given the line's font: its rich
-// text sets the family, the point number as a pixel size, bold, italic and underline,
-// and takes the rest from the document's default font. Widths measured in it are the
-// widths on screen.
-QFont fRowsTextFont(const QFont& font);
-
 class textMeas {
   public:
     explicit textMeas(const QFont& font);
@@ -38,26 +32,29 @@ class textMeas {
     int fUppe(const QString& text);
 
   private:
-    static constexpr int kChar = 0x180;         // Latin: pairs in one flat table
-    static constexpr int kPair = 0x400;         // pair indices: Latin ones are their codes
+    static constexpr int kChar = 0x180;         // Latin: steps in one flat table
+    static constexpr int kForm = 0x400;         // form indices: Latin ones are their codes
     static constexpr int kPiec = 4096;          // longest text shaped in one piece
     static constexpr int32_t kNone = INT32_MIN; // not measured yet
 
-    // How a character joins its neighbours in logical order, as Arabic letters do;
-    // kJoinSkip: joining looks past it; kJoinMaybe: it may also end the run that joining
-    // stays within (a direction mark).
-    enum : uint8_t { kJoinPrev = 1, kJoinNext = 2, kJoinSkip = 4, kJoinMaybe = 8 };
+    // How a character joins its neighbours in logical order, as Arabic letters do.
+    enum : uint8_t {
+        kJoinPrev = 1, // joins the one before
+        kJoinNext = 2, // joins the one after
+        kJoinSkip = 4, // joining looks past it
+        kJoinStop = 8, // joining may also stop at it (a direction mark)
+    };
 
     // What the bound knows of a character from U+0180 on. Widths in 1/64 pixel.
     struct charInfo {
         int32_t most = 0;  // the most it adds alone: in any joining form, or mirrored
         int32_t spac = 0;  // how much wider a space next to it can be than a space alone
-        uint16_t pair = 0; // its pair index, 0 when it forms no pairs; a joining character
+        uint16_t form = 0; // its first form index, 0 when it has none; a joining character
                            // has four, one for each form
         uint8_t kind = 0;  // 0 not met yet, 1 bounded, 2 shaped exactly only
         uint8_t join = 0;  // kJoin bits
         bool runs = false; // it can begin a run of another script or direction
-        bool mark = false; // a combining mark: the next character pairs with its base
+        bool mark = false; // a combining mark: the next character steps from its base
         bool alon = false; // drawn at its advance `most` amid any wide characters
     };
 
@@ -69,10 +66,11 @@ class textMeas {
     int32_t fStepMake(char16_t a, char16_t b);
     const charInfo& fInfo(char16_t c);
     const charInfo& fInfoMake(char16_t c);
-    int32_t fAlon(uint16_t pair);
-    int32_t fPair(uint16_t a, uint16_t b);
-    int32_t fPairMake(uint16_t a, uint16_t b);
-    int fUppeMore(const char16_t* p, qsizetype n, qsizetype i, int64_t widt, bool join);
+    int32_t fFormAlon(uint16_t form);
+    int32_t fFormStep(uint16_t a, uint16_t b);
+    int32_t fFormStepMake(uint16_t a, uint16_t b);
+    // fUppe from the first character outside the Latin table, at `i`, on.
+    int fUppeScri(const char16_t* p, qsizetype n, qsizetype i, int64_t widt, bool join);
     int fExacWide(const QString& text);
     bool fWideAlon(char16_t c, int32_t adva);
     bool fFontPlai(const QString& text);
@@ -87,17 +85,17 @@ class textMeas {
                                 // where the pair is not the sum of its characters alone
     std::unique_ptr<charInfo[]> vInfo[256]; // other characters, by block of 256, made when
                                             // a block is first met
-    // Pair indices from kChar on: the character, its joining form (kJoinPrev: joined to
-    // the one before, kJoinNext: to the one after), its text in that form measured, and
-    // the most it adds alone so.
-    std::vector<char16_t> vPairChar;
-    std::vector<uint8_t> vPairForm;
-    std::vector<int32_t> vPairText;
-    std::vector<int32_t> vPairAlon;
-    // What a pair index adds after another one, by the first one's index, rows made when
-    // first met: at least what it adds alone.
-    std::vector<std::unique_ptr<int32_t[]>> vRows;
-    int iPairNext = kChar; // next free pair index
+    // A form index from kChar on stands for a character in one joining form: the
+    // character, its form (kJoinPrev: joined to the one before, kJoinNext: to the one
+    // after), its text in that form measured, and the most it adds alone so.
+    std::vector<char16_t> vFormChar;
+    std::vector<uint8_t> vFormJoin;
+    std::vector<int32_t> vFormText;
+    std::vector<int32_t> vFormAlon;
+    // What a form adds after another one, at least what it adds alone; a row for each
+    // first form, made when first met.
+    std::vector<std::unique_ptr<int32_t[]>> vFormStep;
+    int iFormNext = kChar; // next free form index
     // Whether a font, by family and style, leaves glyphs and advances as they are in
     // horizontal text.
     std::vector<std::pair<QString, bool>> vFontPlai;
