@@ -232,6 +232,24 @@ class tstTextMaxi : public QObject {
         }
     }
 
+    // A line of millions of characters without a blank reads in moments, is too wide, and
+    // keeps a width in proportion to its length; the line after it is measured as usual.
+    void longLineWithoutBlanks() {
+        winMain win;
+        win.pMenuTimr->stop();
+        const int size = 3000000;
+        pelunTest::writeFile("long.txt", QByteArray(size, 'x') + "\nshort\n");
+        pelunTest::readFile(win, pelunTest::work("long.txt"));
+        QCOMPARE(win.sFileErro, QString("|1 - Line is too wide"));
+        QCOMPARE(win.iMaxiChar[0], size);
+        QCOMPARE(win.iMaxiTitl[0], 1);
+        const double each = QFontMetricsF(fRowsTextFont(win.oRowsFont)).horizontalAdvance("x");
+        QVERIFY2(qAbs(win.iMaxiDisp[0] - size * each * 1.05) < size * each * 0.01,
+                 qPrintable(QString("width %1, %2 a character").arg(win.iMaxiDisp[0]).arg(each)));
+        QCOMPARE(win.iMaxiTitl[1], 2);
+        QCOMPARE(win.iMaxiChar[1], 5);
+    }
+
     // A line measures as wide as the display draws it. The drawn advance is read off
     // real drawings: set right instead of left on the same label, the ink moves by the
     // label's width less the advance.

@@ -5,6 +5,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -245,6 +246,7 @@ int32_t fStepWidt(int32_t code) {
 } // namespace
 
 int textMeas::fUppe(const QString& text) {
+    if (text.size() > kLong) return -1;
     const char16_t* p = reinterpret_cast<const char16_t*>(text.utf16());
     const qsizetype n = text.size();
     const int32_t* step = vStep.data();
@@ -467,15 +469,23 @@ int textMeas::fExac(const QString& text) {
     // The metrics end a text at its first U+009C (their separator of length variants).
     const qsizetype stop = text.indexOf(QChar(0x9C));
     const QStringView whole = QStringView(text).left(stop < 0 ? text.size() : stop);
-    // Shaping is local: the pieces' widths and the kerning across each cut add up to the
-    // whole, as for the pairs of fUppe. A cut after a space keeps words whole.
+    if (whole.size() <= kLong) return qRound(fExacPiec(whole));
+    const double part = fExacPiec(whole.left(kLong));
+    return int(std::min(part * double(whole.size()) / kLong, double(INT_MAX / 2)));
+}
+
+// Shaping is local: the pieces' widths and the kerning across each cut add up to the
+// whole, as for the steps of fUppe. A cut after a space keeps words whole.
+double textMeas::fExacPiec(QStringView whole) {
     double widt = 0.0;
     qsizetype from = 0;
     while (from < whole.size()) {
         qsizetype to = qMin(whole.size(), from + kPiec);
         if (to < whole.size()) {
-            const qsizetype space = whole.left(to).lastIndexOf(QLatin1Char(' '));
-            if (space > from + kPiec / 2) to = space + 1;
+            // Only the piece's second half is searched: a text without spaces is read once.
+            const qsizetype half = from + kPiec / 2 + 1;
+            const qsizetype space = whole.sliced(half, to - half).lastIndexOf(QLatin1Char(' '));
+            if (space >= 0) to = half + space + 1;
             if (whole.at(to - 1).isHighSurrogate()) --to;
         }
         widt += oMetr.horizontalAdvance(whole.mid(from, to - from).toString());
@@ -486,5 +496,5 @@ int textMeas::fExac(const QString& text) {
         }
         from = to;
     }
-    return qRound(widt);
+    return widt;
 }

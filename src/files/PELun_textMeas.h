@@ -22,14 +22,20 @@ class textMeas {
     // The width in pixels. A text of East Asian wide characters that are drawn at their own
     // advances is summed without shaping; a very long text is shaped in pieces, cut after a
     // space where one is near, so that its shaping needs memory for one piece at a time.
+    // A text of more than kLong characters, far wider than any desktop, counts as its first
+    // kLong characters scaled by its length: shaped whole it would hold a reading for
+    // seconds.
     int fExac(const QString& text);
 
     // A width that fExac(text) never exceeds, from what each character adds after the one
     // before it, learnt from the characters and pairs met so far; -1 for a text whose
     // shaping can reach further than a character's neighbours: control characters, tabs,
     // characters beyond the Basic Multilingual Plane and the scripts that reorder their
-    // letters or build clusters of them (Indic and South-East Asian ones among others).
+    // letters or build clusters of them (Indic and South-East Asian ones among others),
+    // and for a text that fExac estimates.
     int fUppe(const QString& text);
+
+    static constexpr int kLong = 65536; // longest text measured exactly
 
   private:
     static constexpr int kChar = 0x180;         // Latin: steps in one flat table
@@ -72,6 +78,7 @@ class textMeas {
     // fUppe from the first character outside the Latin table, at `i`, on.
     int fUppeScri(const char16_t* p, qsizetype n, qsizetype i, int64_t widt, bool join);
     int fExacWide(const QString& text);
+    double fExacPiec(QStringView whole);
     bool fWideAlon(char16_t c, int32_t adva);
     bool fFontPlai(const QString& text);
 
