@@ -4,6 +4,7 @@
 #include "app/PELun_winMain.h"
 #include "display/PELun_rowsDraw.h"
 #include "display/PELun_rowsFont.h"
+#include "files/PELun_textDraw.h"
 #include "files/PELun_textMeas.h"
 #include "grid/PELun_diaGrid.h"
 
@@ -35,13 +36,14 @@ class tstTextMaxi : public QObject {
     // The statistics of cells (row, column, text as stored, text as read), every line
     // shaped in full; returns them and leaves them in the window.
     static QList<int> fFullStat(winMain& win, const QList<QStringList>& lines) {
-        const QFontMetrics grid(win.oGridFont), rows(fRowsTextFont(win.oRowsFont));
+        const QFontMetrics grid(win.oGridFont);
         win.fFileTextMaxi(-1, 0, 0, 0, 0, 0);
         for (const QStringList& l : lines) {
             if (l.at(2).isEmpty() && l.at(3).isEmpty()) continue;
-            const QString clean = win.fGridTextClean(l.at(3));
-            win.fFileTextMaxi(grid.horizontalAdvance(l.at(2)), rows.horizontalAdvance(clean),
-                              int(clean.size()), l.at(0).toInt(), l.at(0).toInt(), l.at(1).toInt());
+            win.fFileTextMaxi(grid.horizontalAdvance(l.at(2)),
+                              pelunTest::drawnWidth(win.oRowsFont, l.at(2)),
+                              int(win.fGridTextClean(l.at(3)).size()), l.at(0).toInt(),
+                              l.at(0).toInt(), l.at(1).toInt());
         }
         return fStat(win);
     }
@@ -69,6 +71,16 @@ class tstTextMaxi : public QObject {
                                                         "same width",
                                                         "same width",
                                                         "\\\\\\\\tail"};
+        // Bold and italic text is measured in its own face, also where a tag is carried
+        // over from the line before.
+        QTest::newRow("bold, italic, crossed and carried tags")
+            << QStringList{"<b>Ceci est une ligne en gras assez longue pour voir</b>\\Court",
+                           "Ceci est une ligne en gras assez longue pour voir",
+                           "<b>gras <i>et italique</b> fin</i>",
+                           "<i>opens here\\<b>AVAVA</b>",
+                           "carried <b>WAWA</b>",
+                           "closes</i>",
+                           "<b>bold <u>under</b> line</u>"};
         QTest::newRow("kerning, ligatures, accents")
             << QStringList{"AVAVAV To Ty Yo", "office affine ffi ffl", "Àéîõü ÇÑ ß ÿ",
                            "WAVE LTA",        "Œuvre œil Ł ő",         "VA\\AV"};
@@ -272,11 +284,20 @@ class tstTextMaxi : public QObject {
         QTest::newRow("right to left") << QFont(family, 22) << "שלום مرحبا";
         // The display's markup knows bold or not: a light weight draws regular.
         QTest::newRow("light weight") << light << "Light weight, drawn regular";
+        // Tags give their text its weight and slant; a closing tag ends what opened after
+        // its own, so "fin" is drawn regular. (A first letter that leans out of the label
+        // on the left would hide part of its ink from this way of reading the advance.)
+        QTest::newRow("bold line")
+            << QFont(family, 22) << "<b>Ceci est une ligne en gras assez longue pour voir</b>";
+        QTest::newRow("bold and italic crossed")
+            << QFont(family, 22) << "<b>gras <i>et italique</b> fin</i>";
+        QTest::newRow("bold font, italic and underlined parts")
+            << bold << "To <i>AVAVA</i> <u>WAVE <b>Wa</b></u>";
     }
     void measuredAsDrawn() {
         QFETCH(QFont, font);
         QFETCH(QString, text);
-        textMeas meas(fRowsTextFont(font));
+        textDraw meas(font);
         const int measured = meas.fExac(text);
         winMain::objRows row;
         row.font = font;

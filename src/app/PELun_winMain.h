@@ -401,8 +401,8 @@ class winMain : public QWidget {
     void fRowsAdapt();
     void fRowsHeigCalc();
     void fRowsWidtCalc();
-    // Width of a grid cell's text without style tags; 0 for a cell that does not exist.
-    int fRowsWidtMeas(const QFont& font, int row, int column) const;
+    // Width of a grid cell's text as the display draws it; 0 for a cell that does not exist.
+    int fRowsWidtMeas(class textDraw& meas, int row, int column) const;
     // Applies the lines' show flags. After a settings read (read true) the heights of the
     // shown lines and the number of lines in use stay as the file gave them.
     void fRowsNumbAdap(bool read = false);

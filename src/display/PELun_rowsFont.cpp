@@ -5,11 +5,13 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-QFont fRowsTextFont(const QFont& font) {
+QFont fRowsTextFont(const QFont& font, bool bold, bool ital) {
     // A document given a line's own markup resolves the font exactly as the drawing does.
     winMain::objRows row;
     row.font = font;
     row.text = QStringLiteral("x");
+    if (ital) row.text = QStringLiteral("<i>") + row.text + QStringLiteral("</i>");
+    if (bold) row.text = QStringLiteral("<b>") + row.text + QStringLiteral("</b>");
     QTextDocument docu;
     docu.setHtml(fRowsTextHtml(row));
     QTextCursor curs(&docu);

@@ -13,9 +13,10 @@
 //     readers raise), the end message. Returns true.
 //   fFileTextMeas(stored, raw, row, place, column)
 //     records one title line in the width statistics: `stored` as the grid holds it,
-//     measured in the grid font; `raw` cleaned of its style tags, in the title font.
-//     Empty lines are not measured. Lines whose widths its bounds leave open may wait:
-//     fFileTextMeasEnd() settles them, which the frame calls after the last line.
+//     measured in the grid font, and as the display draws it, in the title font with
+//     its tags' weight and slant; the characters counted are those of `raw` cleaned of
+//     its style tags. Empty lines are not measured. Lines whose widths its bounds leave open may
+//     wait: fFileTextMeasEnd() settles them, which the frame calls after the last line.
 #ifndef PELUN_FILEREAD_H
 #define PELUN_FILEREAD_H
 

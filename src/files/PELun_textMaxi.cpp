@@ -1,5 +1,5 @@
 #include "app/PELun_winMain.h"
-#include "display/PELun_rowsFont.h"
+#include "files/PELun_textDraw.h"
 #include "files/PELun_textMeas.h"
 
 #include <algorithm>
@@ -12,19 +12,13 @@ namespace {
 // holding as long as the font stays the same: made anew at each reading, their large tables
 // would be asked for just after the previous file's cells were freed, and the allocator
 // would merge all those small blocks at once instead of reusing them for the new cells.
-// The title font measures as the display draws it; `key` is the font it was made for.
-struct measFont {
-    QFont key;
-    std::unique_ptr<textMeas> meas;
-};
-measFont gridMeas, rowsMeas;
+// The title font measures as the display draws it.
+std::unique_ptr<textMeas> gridMeas;
+std::unique_ptr<textDraw> rowsMeas;
 
-textMeas& fMeasFont(measFont& made, const QFont& font, bool drawn) {
-    if (!made.meas || made.key != font) {
-        made.key = font;
-        made.meas = std::make_unique<textMeas>(drawn ? fRowsTextFont(font) : font);
-    }
-    return *made.meas;
+template <typename Meas> Meas& fMeasFont(std::unique_ptr<Meas>& made, const QFont& font) {
+    if (!made || made->fFont() != font) made = std::make_unique<Meas>(font);
+    return *made;
 }
 
 // A line whose bounds leave its widths open waits with others: taken widest bound first,
@@ -32,7 +26,7 @@ textMeas& fMeasFont(measFont& made, const QFont& font, bool drawn) {
 // also asks the allocator for a large block, which makes it merge every small block freed
 // so far; fewer of them leave the grid's cells their quick reuse.
 struct measOpen {
-    QString stored, clean;
+    QString stored;
     int gridUppe, dispUppe; // the bounds; -1 where that width cannot change anything
     int chars, row, place, column;
     int gridWidt = -1, rowsWidt = -1; // exact widths, once measured
@@ -101,7 +95,7 @@ void winMain::fFileTextMeasEnd() {
 
     // The display: the nine different widths, until a bound falls below the ninth. A bound
     // equal to it is measured: the same width earlier in the file takes the place.
-    textMeas& rows = fMeasFont(rowsMeas, oRowsFont, true);
+    textDraw& rows = fMeasFont(rowsMeas, oRowsFont);
     int top[9];
     std::copy(iMaxiDisp, iMaxiDisp + 9, top);
     for (measOpen& open : vMeasOpen)
@@ -110,7 +104,7 @@ void winMain::fFileTextMeasEnd() {
     for (size_t k = 0; k < size; ++k) {
         measOpen* open = take[k];
         if (open->dispUppe < top[8]) break;
-        open->rowsWidt = rows.fExac(open->clean);
+        open->rowsWidt = rows.fExac(open->stored);
         const int disp = static_cast<int>(open->rowsWidt * 1.05);
         if (std::find(top, top + 9, disp) != top + 9 || disp < top[8]) continue;
         top[8] = disp;
@@ -118,7 +112,7 @@ void winMain::fFileTextMeasEnd() {
     }
 
     // Each line column: until a bound is no wider than the widest.
-    textMeas& grid = fMeasFont(gridMeas, oGridFont, false);
+    textMeas& grid = fMeasFont(gridMeas, oGridFont);
     for (int col = 0; col < 4; ++col) {
         size = 0;
         for (measOpen& open : vMeasOpen)
@@ -145,16 +139,16 @@ void winMain::fFileTextMeasEnd() {
 void winMain::fFileTextMeas(const QString& stored, const QString& raw, int row, int place,
                             int column) {
     if (stored.isEmpty() && raw.isEmpty()) return; // width 0 changes nothing
-    textMeas& grid = fMeasFont(gridMeas, oGridFont, false);
-    textMeas& rows = fMeasFont(rowsMeas, oRowsFont, true);
-    const QString clean = fGridTextClean(raw);
+    textMeas& grid = fMeasFont(gridMeas, oGridFont);
+    textDraw& rows = fMeasFont(rowsMeas, oRowsFont);
+    const int chars = int(fGridTextClean(raw).size());
     // A line whose widths cannot pass the column's widest, the display's width or the
     // narrowest of nine different widths in the table would change nothing: its bounds
     // spare the exact shaping of nearly every line. Each font is shaped only where its own
     // bound leaves the answer open; a bound that settles it stands in for the width.
     const int col = qBound(0, column - 3, 3);
     const int gridUppe = grid.fUppe(stored);
-    const int rowsUppe = rows.fUppe(clean);
+    const int rowsUppe = rows.fUppe(stored);
     const int disp = static_cast<int>(rowsUppe * 1.05);
     // Without a bound, or perhaps too wide for the display, a line is measured at once,
     // after the lines before it: its problem takes its place in the file's order.
@@ -165,13 +159,12 @@ void winMain::fFileTextMeas(const QString& stored, const QString& raw, int row, 
     if (!gridOpen && !rowsOpen) return;
     if (now) {
         fFileTextMaxi(gridOpen ? grid.fExac(stored) : gridUppe,
-                      rowsOpen ? rows.fExac(clean) : rowsUppe, int(clean.size()), row, place,
-                      column);
+                      rowsOpen ? rows.fExac(stored) : rowsUppe, chars, row, place, column);
         return;
     }
     const bool gridCols = gridOpen && column >= 3 && column <= 6; // other columns keep no widest
     if (vMeasOpen.capacity() < kMeasOpen) vMeasOpen.reserve(kMeasOpen); // kept from then on
-    vMeasOpen.push_back({stored, clean, gridCols ? gridUppe : -1, rowsOpen ? disp : -1,
-                         int(clean.size()), row, place, column});
+    vMeasOpen.push_back(
+        {stored, gridCols ? gridUppe : -1, rowsOpen ? disp : -1, chars, row, place, column});
     if (vMeasOpen.size() >= kMeasOpen) fFileTextMeasEnd();
 }

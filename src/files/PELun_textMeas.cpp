@@ -86,8 +86,8 @@ bool fMeasWide(char16_t c) {
 } // namespace
 
 textMeas::textMeas(const QFont& font)
-    : oFont(font), oMetr(font), oMetrWhol(font), vAdva(kChar, kNone), vStep(kChar * kChar, kNone),
-      vFormChar(kForm), vFormJoin(kForm), vFormText(kForm), vFormAlon(kForm), vFormStep(kForm) {}
+    : oFont(font), oMetr(font), vAdva(kChar, kNone), vStep(kChar * kChar, kNone), vFormChar(kForm),
+      vFormJoin(kForm), vFormText(kForm), vFormAlon(kForm), vFormStep(kForm) {}
 
 int32_t textMeas::fMeas(const QString& text) const {
     return int32_t(std::lround(oMetr.horizontalAdvance(text) * 64));
@@ -449,8 +449,8 @@ bool textMeas::fWideAlon(char16_t c, int32_t adva) {
 }
 
 // The width of a text of wide characters each drawn at its advance alone, -1 for another
-// text. Advances are whole 1/64 pixels and the metrics round their sum.
-int textMeas::fExacWide(const QString& text) {
+// text. Advances are whole 1/64 pixels and add up exactly.
+double textMeas::fExacWide(const QString& text) {
     int64_t widt = 0;
     for (const QChar q : text) {
         const char16_t c = q.unicode();
@@ -459,19 +459,23 @@ int textMeas::fExacWide(const QString& text) {
         if (!info.alon) return -1;
         widt += info.most;
     }
-    return int((widt + 32) >> 6);
+    return double(widt) / 64.0;
 }
 
-int textMeas::fExac(const QString& text) {
-    const int wide = fExacWide(text);
+double textMeas::fExacReal(const QString& text) {
+    const double wide = fExacWide(text);
     if (wide >= 0) return wide;
-    if (text.size() <= kPiec) return oMetrWhol.horizontalAdvance(text);
+    if (text.size() <= kPiec) return oMetr.horizontalAdvance(text);
     // The metrics end a text at its first U+009C (their separator of length variants).
     const qsizetype stop = text.indexOf(QChar(0x9C));
     const QStringView whole = QStringView(text).left(stop < 0 ? text.size() : stop);
-    if (whole.size() <= kLong) return qRound(fExacPiec(whole));
-    const double part = fExacPiec(whole.left(kLong));
-    return int(std::min(part * double(whole.size()) / kLong, double(INT_MAX / 2)));
+    if (whole.size() <= kLong) return fExacPiec(whole);
+    return fExacPiec(whole.left(kLong)) * double(whole.size()) / kLong;
+}
+
+int textMeas::fExacRoun(double widt) {
+    // As the metrics round: half a pixel up.
+    return int(std::min(std::floor(widt + 0.5), double(INT_MAX / 2)));
 }
 
 // Shaping is local: the pieces' widths and the kerning across each cut add up to the

@@ -5,7 +5,6 @@
 #define PELUN_TEXTMEAS_H
 
 #include <QFont>
-#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QString>
 #include <cstdint>
@@ -19,13 +18,20 @@ class textMeas {
 
     const QFont& fFont() const { return oFont; }
 
-    // The width in pixels. A text of East Asian wide characters that are drawn at their own
-    // advances is summed without shaping; a very long text is shaped in pieces, cut after a
-    // space where one is near, so that its shaping needs memory for one piece at a time.
-    // A text of more than kLong characters, far wider than any desktop, counts as its first
-    // kLong characters scaled by its length: shaped whole it would hold a reading for
-    // seconds.
-    int fExac(const QString& text);
+    // The width in pixels, as QFontMetrics::horizontalAdvance gives it. A text of East
+    // Asian wide characters that are drawn at their own advances is summed without shaping;
+    // a very long text is shaped in pieces, cut after a space where one is near, so that
+    // its shaping needs memory for one piece at a time. A text of more than kLong
+    // characters, far wider than any desktop, counts as its first kLong characters scaled
+    // by its length: shaped whole it would hold a reading for seconds.
+    int fExac(const QString& text) { return fExacRoun(fExacReal(text)); }
+
+    // fExac before rounding, so that the widths of a line's pieces add up as one.
+    double fExacReal(const QString& text);
+
+    // A width in pixels as fExac gives it: rounded as the metrics round, and at most
+    // INT_MAX / 2, so that the statistics can scale it.
+    static int fExacRoun(double widt);
 
     // A width that fExac(text) never exceeds, from what each character adds after the one
     // before it, learnt from the characters and pairs met so far; -1 for a text whose
@@ -77,14 +83,13 @@ class textMeas {
     int32_t fFormStepMake(uint16_t a, uint16_t b);
     // fUppe from the first character outside the Latin table, at `i`, on.
     int fUppeScri(const char16_t* p, qsizetype n, qsizetype i, int64_t widt, bool join);
-    int fExacWide(const QString& text);
+    double fExacWide(const QString& text);
     double fExacPiec(QStringView whole);
     bool fWideAlon(char16_t c, int32_t adva);
     bool fFontPlai(const QString& text);
 
     QFont oFont;
     QFontMetricsF oMetr;
-    QFontMetrics oMetrWhol;
     // In 1/64 pixel, the unit of the font's advances, so that sums are exact.
     std::vector<int32_t> vAdva; // advance of a Latin character
     std::vector<int32_t> vStep; // advance that a Latin character adds after another one

@@ -3,6 +3,7 @@
 #include "app/PELun_winMain.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -33,6 +34,24 @@ bool fTextTagBalance(QString& line, const QString& open, const QString& clos, bo
         fired = true;
     }
     return fired;
+}
+
+// The kind of the style tag at `at` (0 bold, 1 italic, 2 underline; `clos` set for a
+// closing one), -1 where none begins.
+int fTextTagKind(QStringView text, qsizetype at, bool& clos) {
+    clos = text.mid(at).startsWith(QLatin1String("</"));
+    const qsizetype name = at + (clos ? 2 : 1);
+    if (name + 1 >= text.size() || text.at(name + 1) != QLatin1Char('>')) return -1;
+    switch (text.at(name).unicode()) {
+    case 'b':
+        return 0;
+    case 'i':
+        return 1;
+    case 'u':
+        return 2;
+    default:
+        return -1;
+    }
 }
 
 } // namespace
@@ -92,6 +111,42 @@ QString fTextClean(const QString& line) {
         for (const char* tag : tags)
             text.remove(QLatin1String(tag));
     return text;
+}
+
+QList<textPart> fTextPart(const QString& line) {
+    const QString text = fTextTrim(line);
+    QList<textPart> parts;
+    // Where each kind of tag was opened, in opening order, so that a closing tag finds its
+    // own at once: a line of many tags reads in one pass.
+    std::vector<qsizetype> open[3];
+    qsizetype opened = 0;
+    textPart part;
+    qsizetype from = 0; // the text from here on is not in `part` yet
+    for (qsizetype i = 0; (i = text.indexOf(QLatin1Char('<'), i)) >= 0;) {
+        bool clos = false;
+        const int kind = fTextTagKind(text, i, clos);
+        if (kind < 0) {
+            ++i;
+            continue;
+        }
+        part.text += QStringView(text).mid(from, i - from);
+        if (!clos) {
+            open[kind].push_back(opened++);
+        } else if (!open[kind].empty()) {
+            const qsizetype last = open[kind].back();
+            for (std::vector<qsizetype>& tags : open)
+                while (!tags.empty() && tags.back() >= last)
+                    tags.pop_back();
+        }
+        i = from = i + (clos ? 4 : 3);
+        const bool bold = !open[0].empty(), ital = !open[1].empty();
+        if (bold == part.bold && ital == part.ital) continue;
+        if (!part.text.isEmpty()) parts.append(part);
+        part = textPart{QString(), bold, ital};
+    }
+    part.text += QStringView(text).mid(from);
+    if (!part.text.isEmpty()) parts.append(part);
+    return parts;
 }
 
 QString winMain::fFileLineForm(const QString& line) {

@@ -1,0 +1,35 @@
+#include "files/PELun_textDraw.h"
+#include "display/PELun_rowsFont.h"
+#include "files/PELun_textNorm.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+textDraw::textDraw(const QFont& font) : oFont(font) {}
+
+textMeas& textDraw::fFace(bool bold, bool ital) {
+    std::unique_ptr<textMeas>& face = vFace[(bold ? 1 : 0) + (ital ? 2 : 0)];
+    if (!face) face = std::make_unique<textMeas>(fRowsTextFont(oFont, bold, ital));
+    return *face;
+}
+
+int textDraw::fExac(const QString& line) {
+    // Most lines hold no tag: the whole line in the line's own face.
+    if (!line.contains(QLatin1Char('<'))) return fFace(false, false).fExac(fTextTrim(line));
+    double widt = 0.0;
+    for (const textPart& part : fTextPart(line))
+        widt += fFace(part.bold, part.ital).fExacReal(part.text);
+    return textMeas::fExacRoun(widt);
+}
+
+int textDraw::fUppe(const QString& line) {
+    if (!line.contains(QLatin1Char('<'))) return fFace(false, false).fUppe(fTextTrim(line));
+    int64_t widt = 0;
+    for (const textPart& part : fTextPart(line)) {
+        const int uppe = fFace(part.bold, part.ital).fUppe(part.text);
+        if (uppe < 0) return -1;
+        widt += uppe;
+    }
+    return int(std::min<int64_t>(widt, INT_MAX / 2));
+}
