@@ -131,6 +131,18 @@ class tstTextMaxi : public QObject {
             << apart("aeiouAEIOUnyc\u0301\u0300\u0308\u0327\u0303\u0323ǅǈǋƒɐș ţ .,");
         QTest::newRow("right to left amid Latin, digits and marks")
             << apart("אבגדהוש ابتثلمن Hello world AVTo 0123 ()[].,!?\u200F\u200E\u064E\u05B8");
+        // Lines on both sides of the display's width: a lower bound settles most of those
+        // too wide, the exact width the others, and the problems keep the file's order.
+        QStringList around;
+        const QString words = QString("Where were you last night when the lights went out? "
+                                      "Nobody knows. AVA To Wa office ")
+                                  .repeated(4);
+        for (int k = 0; k < 200; ++k) {
+            const QString line = words.mid(k % 7, 150 + k / 2).trimmed();
+            around << (k % 9 ? line : "<b>" + line + "</b>");
+        }
+        around << around.at(3) << around.at(120);
+        QTest::newRow("lines around the display's width") << around;
         QTest::newRow("too wide, and one too long to shape whole")
             << QStringList{QString(300, 'W'), "short", QString("many words ").repeated(600),
                            QString(5000, 'x') + "\\" + QString(" ab ").repeated(1500)};
@@ -167,18 +179,26 @@ class tstTextMaxi : public QObject {
         QCOMPARE(cheapCell, fCellStat(win));
     }
 
-    // The width is the one the metrics give, and the cheap bound holds for every script it
-    // covers and stays close to it, in the title font as drawn and in the grid font; texts
-    // whose shaping reaches further are left to the exact measure (-1).
+    // The width is the one the metrics give, and the cheap bounds hold for every script
+    // they cover and stay close to it, in the title font as drawn and in the grid font;
+    // texts whose shaping reaches further are left to the exact measure (-1). The lower
+    // bound covers Latin-1 and Latin Extended-A text.
     void boundHolds_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("bounded");
-        const auto row = [](const char* name, const QString& text, bool bounded) {
-            QTest::newRow(name) << text << bounded;
+        QTest::addColumn<bool>("lowered");
+        const auto row = [](const char* name, const QString& text, bool bounded,
+                            bool lowered = false) {
+            QTest::newRow(name) << text << bounded << lowered;
         };
-        row("Latin", "The quick brown fox, AVAVA To Wa.", true);
+        row("Latin", "The quick brown fox, AVAVA To Wa.", true, true);
         // A ligature changes how its last letter kerns with the next one.
-        row("ligatures before kerned pairs", QString("ff.").repeated(12), true);
+        row("ligatures before kerned pairs", QString("ff.").repeated(12), true, true);
+        row("ligatures of three, kerning, Latin Extended-A",
+            QString("office affine ffi ffl fff, AVAVA To Ty Yo WAVE LTA. Œuvre œil Ł ő ")
+                .repeated(5),
+            true, true);
+        row("curly apostrophe", "Aujourd’hui, c’est l’été.", true);
         row("Cyrillic", "Съешь же ещё этих мягких французских булок, да выпей чаю.", true);
         row("Greek", "Ξεσκεπάζω την ψυχοφθόρα βδελυγμία.", true);
         row("Hebrew with points", "שָׁלוֹם עֲלֵיכֶם, מָה שְׁלוֹמְךָ?", true);
@@ -205,19 +225,29 @@ class tstTextMaxi : public QObject {
     void boundHolds() {
         QFETCH(QString, text);
         QFETCH(bool, bounded);
+        QFETCH(bool, lowered);
         const QString family = QApplication::font().family();
-        for (const QFont& font : {fRowsTextFont(QFont(family, 22)), QFont(family, 9)}) {
+        QFont serif("DejaVu Serif", 30); // ligatures of two and three letters
+        serif.setItalic(true);
+        for (const QFont& font : {fRowsTextFont(QFont(family, 22)), QFont(family, 9), serif}) {
             textMeas meas(font);
             const int exact = QFontMetrics(font).horizontalAdvance(text);
             QCOMPARE(meas.fExac(text), exact);
-            const int upper = meas.fUppe(text);
-            const QString seen = QString("exact %1, bound %2").arg(exact).arg(upper);
+            const textBoun boun = meas.fBoun(text);
+            const QString seen =
+                QString("exact %1, bounds %2 to %3").arg(exact).arg(boun.lowe).arg(boun.uppe);
+            QCOMPARE(boun.uppe, meas.fUppe(text));
+            QVERIFY2((boun.lowe >= 0) == lowered, qPrintable(seen));
+            if (lowered) {
+                QVERIFY2(boun.lowe <= exact, qPrintable(seen));
+                QVERIFY2(boun.lowe >= exact * 0.9 - 4, qPrintable(seen));
+            }
             if (!bounded) {
-                QVERIFY2(upper == -1, qPrintable(seen));
+                QVERIFY2(boun.uppe == -1, qPrintable(seen));
                 continue;
             }
-            QVERIFY2(upper >= exact, qPrintable(seen));
-            QVERIFY2(upper <= exact * 1.1 + 4, qPrintable(seen));
+            QVERIFY2(boun.uppe >= exact, qPrintable(seen));
+            QVERIFY2(boun.uppe <= exact * 1.1 + 4, qPrintable(seen));
         }
     }
 

@@ -490,6 +490,10 @@ class winMain : public QWidget {
     QString fFileLineForm(const QString& line);
     QString fGridTextClean(const QString& line) const;
     bool fFileTextMaxi(int gridWidt, int dispWidt, int chars, int row, int place, int column);
+    // fFileTextMaxi's two steps: the problem of a line too wide for the display, and the
+    // line's place in the column maxima and the table (`disp`: its display width × 1.05).
+    void fFileTextWide(int place);
+    void fFileTextTake(int gridWidt, int disp, int chars, int row, int place, int column);
     void fFileReadSrtx();
     // ==== section grid ====
     // Toggles the flag of a title row; the start and end rows and edited rows keep theirs.

@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <memory>
 
 void winMain::fRowsAdapt() {
     objRows* rows[5] = {&objRow0, &objRow1, &objRow2, &objRow3, &objRow4};
@@ -66,7 +67,8 @@ void winMain::fRowsWidtCalc() {
     QFont font = oRowsFont;
     for (int line = 0; line <= 4; ++line)
         if (fRowsObje(line).font.pointSize() > font.pointSize()) font = fRowsObje(line).font;
-    textDraw meas(font);
+    static std::unique_ptr<textDraw> kept;
+    textDraw& meas = fMeasKept(kept, font);
 
     for (int i = 0; i < 9; ++i)
         iMaxiDisp[i] = static_cast<int>(fRowsWidtMeas(meas, iMaxiRows[i], iMaxiCols[i]) * 1.05);

@@ -23,13 +23,14 @@ int textDraw::fExac(const QString& line) {
     return textMeas::fExacRoun(widt);
 }
 
-int textDraw::fUppe(const QString& line) {
-    if (!line.contains(QLatin1Char('<'))) return fFace(false, false).fUppe(fTextTrim(line));
-    int64_t widt = 0;
+textBoun textDraw::fBoun(const QString& line) {
+    if (!line.contains(QLatin1Char('<'))) return fFace(false, false).fBoun(fTextTrim(line));
+    int64_t uppe = 0, lowe = 0;
     for (const textPart& part : fTextPart(line)) {
-        const int uppe = fFace(part.bold, part.ital).fUppe(part.text);
-        if (uppe < 0) return -1;
-        widt += uppe;
+        const textBoun each = fFace(part.bold, part.ital).fBoun(part.text);
+        uppe = each.uppe < 0 || uppe < 0 ? -1 : uppe + each.uppe;
+        lowe = each.lowe < 0 || lowe < 0 ? -1 : lowe + each.lowe;
     }
-    return int(std::min<int64_t>(widt, INT_MAX / 2));
+    // A sum past what fExac gives is no bound.
+    return {uppe > INT_MAX / 2 ? -1 : int(uppe), int(std::min<int64_t>(lowe, INT_MAX / 2))};
 }

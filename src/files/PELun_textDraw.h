@@ -21,9 +21,8 @@ class textDraw {
     // them out one after another.
     int fExac(const QString& line);
 
-    // A width that fExac(line) never exceeds, from the bounds of its pieces; -1 where a
-    // piece has none.
-    int fUppe(const QString& line);
+    // Bounds of fExac(line), from the bounds of its pieces; -1 where a piece has none.
+    textBoun fBoun(const QString& line);
 
   private:
     textMeas& fFace(bool bold, bool ital);

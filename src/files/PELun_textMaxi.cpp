@@ -4,22 +4,15 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <memory>
 #include <vector>
 
 namespace {
-// Width measurers of the grid font and the title font. They outlive a reading, their tables
-// holding as long as the font stays the same: made anew at each reading, their large tables
-// would be asked for just after the previous file's cells were freed, and the allocator
-// would merge all those small blocks at once instead of reusing them for the new cells.
-// The title font measures as the display draws it.
+// Width measurers of the grid font and the title font, kept from one reading to the next
+// (fMeasKept). The title font measures as the display draws it.
 std::unique_ptr<textMeas> gridMeas;
 std::unique_ptr<textDraw> rowsMeas;
-
-template <typename Meas> Meas& fMeasFont(std::unique_ptr<Meas>& made, const QFont& font) {
-    if (!made || made->fFont() != font) made = std::make_unique<Meas>(font);
-    return *made;
-}
 
 // A line whose bounds leave its widths open waits with others: taken widest bound first,
 // most of them are settled by the exact widths of the few before them. Shaping a line
@@ -52,16 +45,27 @@ bool winMain::fFileTextMaxi(int gridWidt, int dispWidt, int chars, int row, int 
 
     const int disp = static_cast<int>(dispWidt * 1.05);
     const bool wide = disp > iWindWidtMaxi;
-    if (wide) {
-        sFileErro += QStringLiteral("|%1 - Line is too wide").arg(place);
-        bFileProb = true;
-    }
+    if (wide) fFileTextWide(place);
+    fFileTextTake(gridWidt, disp, chars, row, place, column);
+    return wide;
+}
 
+void winMain::fFileTextWide(int place) {
+    // "|%1 - Line is too wide", put together in place: a file may give it for every line.
+    char numb[16];
+    const char* end = std::to_chars(numb, numb + sizeof numb, place).ptr;
+    sFileErro += QLatin1Char('|');
+    sFileErro += QLatin1String(numb, end);
+    sFileErro += QLatin1String(" - Line is too wide");
+    bFileProb = true;
+}
+
+void winMain::fFileTextTake(int gridWidt, int disp, int chars, int row, int place, int column) {
     const int col = column - 3;
     if (col >= 0 && col < 4 && gridWidt > iMaxiColsWidt[col]) iMaxiColsWidt[col] = gridWidt;
 
     for (int k = 0; k < 9; ++k) {
-        if (iMaxiDisp[k] == disp) return wide;
+        if (iMaxiDisp[k] == disp) return;
         if (iMaxiDisp[k] < disp) {
             for (int j = 8; j > k; --j) {
                 iMaxiDisp[j] = iMaxiDisp[j - 1];
@@ -75,10 +79,9 @@ bool winMain::fFileTextMaxi(int gridWidt, int dispWidt, int chars, int row, int 
             iMaxiRows[k] = row;
             iMaxiCols[k] = column;
             iMaxiTitl[k] = place;
-            return wide;
+            return;
         }
     }
-    return wide;
 }
 
 void winMain::fFileTextMeasEnd() {
@@ -95,7 +98,7 @@ void winMain::fFileTextMeasEnd() {
 
     // The display: the nine different widths, until a bound falls below the ninth. A bound
     // equal to it is measured: the same width earlier in the file takes the place.
-    textDraw& rows = fMeasFont(rowsMeas, oRowsFont);
+    textDraw& rows = fMeasKept(rowsMeas, oRowsFont);
     int top[9];
     std::copy(iMaxiDisp, iMaxiDisp + 9, top);
     for (measOpen& open : vMeasOpen)
@@ -112,7 +115,7 @@ void winMain::fFileTextMeasEnd() {
     }
 
     // Each line column: until a bound is no wider than the widest.
-    textMeas& grid = fMeasFont(gridMeas, oGridFont);
+    textMeas& grid = fMeasKept(gridMeas, oGridFont);
     for (int col = 0; col < 4; ++col) {
         size = 0;
         for (measOpen& open : vMeasOpen)
@@ -128,19 +131,21 @@ void winMain::fFileTextMeasEnd() {
     }
 
     // In file order: of equal widths, the first line is the one recorded. A width not
-    // measured is given as 0, which changes nothing.
+    // measured is given as 0, which changes nothing. Each line's problem was told when it
+    // was read.
     for (const measOpen& open : vMeasOpen)
         if (open.gridWidt >= 0 || open.rowsWidt >= 0)
-            fFileTextMaxi(std::max(open.gridWidt, 0), std::max(open.rowsWidt, 0), open.chars,
-                          open.row, open.place, open.column);
+            fFileTextTake(std::max(open.gridWidt, 0),
+                          static_cast<int>(std::max(open.rowsWidt, 0) * 1.05), open.chars, open.row,
+                          open.place, open.column);
     vMeasOpen.clear();
 }
 
 void winMain::fFileTextMeas(const QString& stored, const QString& raw, int row, int place,
                             int column) {
     if (stored.isEmpty() && raw.isEmpty()) return; // width 0 changes nothing
-    textMeas& grid = fMeasFont(gridMeas, oGridFont);
-    textDraw& rows = fMeasFont(rowsMeas, oRowsFont);
+    textMeas& grid = fMeasKept(gridMeas, oGridFont);
+    textDraw& rows = fMeasKept(rowsMeas, oRowsFont);
     const int chars = int(fGridTextClean(raw).size());
     // A line whose widths cannot pass the column's widest, the display's width or the
     // narrowest of nine different widths in the table would change nothing: its bounds
@@ -148,23 +153,29 @@ void winMain::fFileTextMeas(const QString& stored, const QString& raw, int row, 
     // bound leaves the answer open; a bound that settles it stands in for the width.
     const int col = qBound(0, column - 3, 3);
     const int gridUppe = grid.fUppe(stored);
-    const int rowsUppe = rows.fUppe(stored);
+    const textBoun rowsBoun = rows.fBoun(stored);
+    const int rowsUppe = rowsBoun.uppe;
     const int disp = static_cast<int>(rowsUppe * 1.05);
-    // Without a bound, or perhaps too wide for the display, a line is measured at once,
-    // after the lines before it: its problem takes its place in the file's order.
-    const bool now = gridUppe < 0 || rowsUppe < 0 || disp > iWindWidtMaxi;
+    // Too wide for the display by the lower bound too, which spares shaping every line of
+    // a file of lines that are all too wide.
+    const bool wide = static_cast<int>(rowsBoun.lowe * 1.05) > iWindWidtMaxi;
+    // Without a bound, or perhaps too wide, a line is measured at once, after the lines
+    // before it: of equal widths the first line is recorded.
+    const bool now = gridUppe < 0 || rowsUppe < 0 || (disp > iWindWidtMaxi && !wide);
     if (now) fFileTextMeasEnd();
     const bool gridOpen = gridUppe < 0 || gridUppe > iMaxiColsWidt[col];
     const bool rowsOpen = rowsUppe < 0 || disp > iWindWidtMaxi || disp > iMaxiDisp[8];
-    if (!gridOpen && !rowsOpen) return;
     if (now) {
-        fFileTextMaxi(gridOpen ? grid.fExac(stored) : gridUppe,
-                      rowsOpen ? rows.fExac(stored) : rowsUppe, chars, row, place, column);
+        if (gridOpen || rowsOpen)
+            fFileTextMaxi(gridOpen ? grid.fExac(stored) : gridUppe,
+                          rowsOpen ? rows.fExac(stored) : rowsUppe, chars, row, place, column);
         return;
     }
+    if (wide) fFileTextWide(place);
+    if (!gridOpen && disp <= iMaxiDisp[8]) return;
     const bool gridCols = gridOpen && column >= 3 && column <= 6; // other columns keep no widest
     if (vMeasOpen.capacity() < kMeasOpen) vMeasOpen.reserve(kMeasOpen); // kept from then on
-    vMeasOpen.push_back(
-        {stored, gridCols ? gridUppe : -1, rowsOpen ? disp : -1, chars, row, place, column});
+    vMeasOpen.push_back({stored, gridCols ? gridUppe : -1, disp > iMaxiDisp[8] ? disp : -1, chars,
+                         row, place, column});
     if (vMeasOpen.size() >= kMeasOpen) fFileTextMeasEnd();
 }

@@ -87,7 +87,13 @@ bool fMeasWide(char16_t c) {
 
 textMeas::textMeas(const QFont& font)
     : oFont(font), oMetr(font), vAdva(kChar, kNone), vStep(kChar * kChar, kNone), vFormChar(kForm),
-      vFormJoin(kForm), vFormText(kForm), vFormAlon(kForm), vFormStep(kForm) {}
+      vFormJoin(kForm), vFormText(kForm), vFormAlon(kForm), vFormStep(kForm) {
+    // The bounds' loop then asks one question of a step: measured and kept, or not.
+    for (char16_t b = 0; b < kChar; ++b)
+        if (!fMeasKept(b))
+            for (int a = 0; a < kChar; ++a)
+                vStep[a * kChar + b] = kSkip;
+}
 
 int32_t textMeas::fMeas(const QString& text) const {
     return int32_t(std::lround(oMetr.horizontalAdvance(text) * 64));
@@ -243,39 +249,65 @@ namespace {
 int32_t fStepWidt(int32_t code) {
     return (code - (code & 1)) / 2;
 }
+
+// What the bounds allow, in pixels, for shaping that reaches beyond a pair and for the
+// final rounding of a text of `n` characters.
+double fStepMarg(qsizetype n) {
+    return 2.0 + double(n) / 16.0;
+}
 } // namespace
 
-int textMeas::fUppe(const QString& text) {
-    if (text.size() > kLong) return -1;
+// After a pair that made a ligature or was kerned, its second character may not stand as
+// a glyph of its own and the kerning of its pair with the next one is not counted on: for
+// the upper bound the next character adds the more of what it adds after it and alone,
+// for the lower bound the less.
+textMeas::stepSums textMeas::fStepSum(const char16_t* p, qsizetype n, qsizetype& stop, bool& join) {
+    // Locals and table pointers, not the members and the out-parameters, carry the loop:
+    // the tables keep their place once made.
+    const int32_t* step = vStep.data();
+    const int32_t* adva = vAdva.data();
+    int64_t most = 0, least = 0;
+    bool joined = false;
+    qsizetype i = 0;
+    if (n > 0 && fMeasKept(p[0])) {
+        char16_t last = p[0];
+        most = least = fAdva(last);
+        for (i = 1; i < n; ++i) {
+            const char16_t c = p[i];
+            if (c >= kChar) break;
+            int32_t code = step[last * kChar + c];
+            if (code <= kSkip) {
+                if (code == kSkip) break;
+                code = fStepMake(last, c); // measures the advance of `c` too
+            }
+            const int32_t s = fStepWidt(code);
+            most += s;
+            least += s;
+            if (joined) {
+                const int32_t alon = adva[c] - s; // alone beyond the step
+                most += std::max(alon, 0);
+                least += std::min(alon, 0);
+            }
+            joined = code & 1;
+            last = c;
+        }
+    }
+    stop = i;
+    join = joined;
+    return {most, least};
+}
+
+textBoun textMeas::fBoun(const QString& text) {
+    if (text.size() > kLong) return {};
     const char16_t* p = reinterpret_cast<const char16_t*>(text.utf16());
     const qsizetype n = text.size();
-    const int32_t* step = vStep.data();
-    int64_t widt = 0;
-    char16_t last = 0;
-    // The pair before made a ligature or was kerned: its second character may not stand
-    // as a glyph of its own, and the kerning of its pair with the next one is not counted
-    // on.
-    bool join = false;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = p[i];
-        if (!fMeasKept(c)) {
-            if (c < kChar) return -1;
-            return fUppeScri(p, n, i, widt, join);
-        }
-        if (i == 0) {
-            widt = fAdva(c);
-        } else {
-            int32_t code = step[last * kChar + c];
-            if (code == kNone) code = fStep(last, c);
-            const int32_t s = fStepWidt(code);
-            widt += join ? std::max(s, fAdva(c)) : s;
-            join = code & 1;
-        }
-        last = c;
-    }
-    // Advances are multiples of 1/64 pixel and add up exactly; the margin covers shaping
-    // that reaches beyond a pair and the final rounding.
-    return int(std::ceil(double(widt) / 64.0 + 2.0 + double(n) / 16.0));
+    qsizetype stop;
+    bool join;
+    const stepSums sums = fStepSum(p, n, stop, join);
+    if (stop < n) return {p[stop] < kChar ? -1 : fUppeScri(p, n, stop, sums.most, join), -1};
+    // Advances are multiples of 1/64 pixel and add up exactly.
+    return {int(std::ceil(double(sums.most) / 64.0 + fStepMarg(n))),
+            std::max(int(std::floor(double(sums.least) / 64.0 - fStepMarg(n))), 0)};
 }
 
 // `widt` is the width of the characters before `i`.
@@ -370,7 +402,7 @@ int textMeas::fUppeScri(const char16_t* p, qsizetype n, qsizetype i, int64_t wid
     }
     widt += int64_t(spaces) * spac;
     if (runs) widt += kern;
-    return int(std::ceil(double(widt) / 64.0 + 2.0 + double(n) / 16.0));
+    return int(std::ceil(double(widt) / 64.0 + fStepMarg(n)));
 }
 
 namespace {

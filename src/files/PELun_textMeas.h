@@ -12,6 +12,12 @@
 #include <utility>
 #include <vector>
 
+// Bounds of a width in pixels, -1 where there is none.
+struct textBoun {
+    int uppe = -1;
+    int lowe = -1;
+};
+
 class textMeas {
   public:
     explicit textMeas(const QFont& font);
@@ -33,21 +39,24 @@ class textMeas {
     // INT_MAX / 2, so that the statistics can scale it.
     static int fExacRoun(double widt);
 
-    // A width that fExac(text) never exceeds, from what each character adds after the one
-    // before it, learnt from the characters and pairs met so far; -1 for a text whose
-    // shaping can reach further than a character's neighbours: control characters, tabs,
-    // characters beyond the Basic Multilingual Plane and the scripts that reorder their
-    // letters or build clusters of them (Indic and South-East Asian ones among others),
-    // and for a text that fExac estimates.
-    int fUppe(const QString& text);
+    // A width that fExac(text) never exceeds (`uppe`) and one it never goes below (`lowe`),
+    // from what each character adds after the one before it, learnt from the characters and
+    // pairs met so far. The upper bound is -1 for a text whose shaping can reach further
+    // than a character's neighbours: control characters, tabs, characters beyond the Basic
+    // Multilingual Plane and the scripts that reorder their letters or build clusters of
+    // them (Indic and South-East Asian ones among others); the lower bound is -1 for any
+    // text beyond Latin Extended-A as well. Both are -1 for a text that fExac estimates.
+    textBoun fBoun(const QString& text);
+    int fUppe(const QString& text) { return fBoun(text).uppe; }
 
     static constexpr int kLong = 65536; // longest text measured exactly
 
   private:
-    static constexpr int kChar = 0x180;         // Latin: steps in one flat table
-    static constexpr int kForm = 0x400;         // form indices: Latin ones are their codes
-    static constexpr int kPiec = 4096;          // longest text shaped in one piece
-    static constexpr int32_t kNone = INT32_MIN; // not measured yet
+    static constexpr int kChar = 0x180;             // Latin: steps in one flat table
+    static constexpr int kForm = 0x400;             // form indices: Latin ones are their codes
+    static constexpr int kPiec = 4096;              // longest text shaped in one piece
+    static constexpr int32_t kNone = INT32_MIN;     // not measured yet
+    static constexpr int32_t kSkip = INT32_MIN + 1; // a step to a character the bounds skip
 
     // How a character joins its neighbours in logical order, as Arabic letters do.
     enum : uint8_t {
@@ -81,6 +90,12 @@ class textMeas {
     int32_t fFormAlon(uint16_t form);
     int32_t fFormStep(uint16_t a, uint16_t b);
     int32_t fFormStepMake(uint16_t a, uint16_t b);
+    // What the characters of `p` add in 1/64 pixel, at most and at least, up to the first
+    // one outside the Latin table, whose place goes into `stop`; `join` as it stands there.
+    struct stepSums {
+        int64_t most = 0, least = 0;
+    };
+    stepSums fStepSum(const char16_t* p, qsizetype n, qsizetype& stop, bool& join);
     // fUppe from the first character outside the Latin table, at `i`, on.
     int fUppeScri(const char16_t* p, qsizetype n, qsizetype i, int64_t widt, bool join);
     double fExacWide(const QString& text);
@@ -94,7 +109,10 @@ class textMeas {
     std::vector<int32_t> vAdva; // advance of a Latin character
     std::vector<int32_t> vStep; // advance that a Latin character adds after another one
                                 // (the pair's advance less the first one's), twice, plus 1
-                                // where the pair is not the sum of its characters alone
+                                // where the pair is not the sum of its characters alone;
+                                // kSkip where the second one is a control character, the
+                                // no-break space or the soft hyphen, which the Latin
+                                // bounds leave to shaping
     std::unique_ptr<charInfo[]> vInfo[256]; // other characters, by block of 256, made when
                                             // a block is first met
     // A form index from kChar on stands for a character in one joining form: the
@@ -112,5 +130,15 @@ class textMeas {
     // horizontal text.
     std::vector<std::pair<QString, bool>> vFontPlai;
 };
+
+// The measurer kept in `made`, made anew when it measures another font. Measurers outlive
+// a reading, their tables holding as long as the font stays the same: made anew at each
+// reading, their large tables would be asked for just after the previous file's cells were
+// freed, and the allocator would merge all those small blocks at once instead of reusing
+// them for the new cells.
+template <typename Meas> Meas& fMeasKept(std::unique_ptr<Meas>& made, const QFont& font) {
+    if (!made || made->fFont() != font) made = std::make_unique<Meas>(font);
+    return *made;
+}
 
 #endif

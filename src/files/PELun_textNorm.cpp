@@ -9,6 +9,7 @@ namespace {
 
 bool fTextTrimChar(QChar c) {
     const ushort u = c.unicode();
+    if (u > 0x20 && u < 0x7F) return false; // most ends of a line: no look-up
     if (u >= 0x09 && u <= 0x0d) return true;
     switch (c.category()) {
     case QChar::Separator_Space:
