@@ -323,6 +323,9 @@ class tstTextMaxi : public QObject {
             << QFont(family, 22) << "<b>gras <i>et italique</b> fin</i>";
         QTest::newRow("bold font, italic and underlined parts")
             << bold << "To <i>AVAVA</i> <u>WAVE <b>Wa</b></u>";
+        // Each format is laid out apart: no kerning across an underlined letter.
+        QTest::newRow("underlined letters amid kerned ones")
+            << QFont("DejaVu Serif", 40) << "To A<u>V</u>A<u>V</u>A x";
     }
     void measuredAsDrawn() {
         QFETCH(QFont, font);

@@ -121,8 +121,19 @@ QList<textPart> fTextPart(const QString& line) {
     // own at once: a line of many tags reads in one pass.
     std::vector<qsizetype> open[3];
     qsizetype opened = 0;
-    textPart part;
-    qsizetype from = 0; // the text from here on is not in `part` yet
+    textPart part, now; // the piece being read, and the format the tags read so far give
+    // Text in the format `now`: a piece of its own where the format changed since `part`.
+    const auto take = [&parts, &part, &now](QStringView piece) {
+        if (piece.isEmpty()) return;
+        if (!part.text.isEmpty() &&
+            (part.bold != now.bold || part.ital != now.ital || part.unde != now.unde)) {
+            parts.append(part);
+            part.text.clear();
+        }
+        if (part.text.isEmpty()) part = now;
+        part.text += piece;
+    };
+    qsizetype from = 0; // the text from here on is not taken yet
     for (qsizetype i = 0; (i = text.indexOf(QLatin1Char('<'), i)) >= 0;) {
         bool clos = false;
         const int kind = fTextTagKind(text, i, clos);
@@ -130,7 +141,7 @@ QList<textPart> fTextPart(const QString& line) {
             ++i;
             continue;
         }
-        part.text += QStringView(text).mid(from, i - from);
+        take(QStringView(text).mid(from, i - from));
         if (!clos) {
             open[kind].push_back(opened++);
         } else if (!open[kind].empty()) {
@@ -139,13 +150,12 @@ QList<textPart> fTextPart(const QString& line) {
                 while (!tags.empty() && tags.back() >= last)
                     tags.pop_back();
         }
+        now.bold = !open[0].empty();
+        now.ital = !open[1].empty();
+        now.unde = !open[2].empty();
         i = from = i + (clos ? 4 : 3);
-        const bool bold = !open[0].empty(), ital = !open[1].empty();
-        if (bold == part.bold && ital == part.ital) continue;
-        if (!part.text.isEmpty()) parts.append(part);
-        part = textPart{QString(), bold, ital};
     }
-    part.text += QStringView(text).mid(from);
+    take(QStringView(text).mid(from));
     if (!part.text.isEmpty()) parts.append(part);
     return parts;
 }

@@ -24,17 +24,18 @@ QString fTextLineForm(const QString& line, textTags& tags);
 // The trimmed line without the six lower-case style tags.
 QString fTextClean(const QString& line);
 
-// A piece of a line's text in one weight and slant.
+// A piece of a line's text in one format.
 struct textPart {
     QString text;
     bool bold = false;
     bool ital = false;
+    bool unde = false;
 };
 
-// The trimmed line without the six lower-case style tags, in pieces of one weight and
-// slant, as the display's rich text reads the tags: a closing tag ends the nearest open
-// tag of its kind and every tag opened after that one; a closing tag with nothing of its
-// kind open is left out.
+// The trimmed line without the six lower-case style tags, in pieces of one format, as the
+// display's rich text reads the tags and lays the pieces out one after another: a closing
+// tag ends the nearest open tag of its kind and every tag opened after that one; a closing
+// tag with nothing of its kind open is left out.
 QList<textPart> fTextPart(const QString& line);
 
 #endif
