@@ -2,8 +2,9 @@
 
 #include "app/PELun_winMain.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -119,7 +120,7 @@ QList<textPart> fTextPart(const QString& line) {
     QList<textPart> parts;
     // Where each kind of tag was opened, in opening order, so that a closing tag finds its
     // own at once: a line of many tags reads in one pass.
-    std::vector<qsizetype> open[3];
+    QVarLengthArray<qsizetype, 4> open[3];
     qsizetype opened = 0;
     textPart part, now; // the piece being read, and the format the tags read so far give
     // Text in the format `now`: a piece of its own where the format changed since `part`.
@@ -146,7 +147,7 @@ QList<textPart> fTextPart(const QString& line) {
             open[kind].push_back(opened++);
         } else if (!open[kind].empty()) {
             const qsizetype last = open[kind].back();
-            for (std::vector<qsizetype>& tags : open)
+            for (QVarLengthArray<qsizetype, 4>& tags : open)
                 while (!tags.empty() && tags.back() >= last)
                     tags.pop_back();
         }
