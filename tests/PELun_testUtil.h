@@ -187,7 +187,7 @@ inline bool sameIcon(const QAbstractButton* b, const char* path) {
 }
 
 // The width of a stored title line as the display draws it in the line font `font`: each
-// piece of one weight and slant shaped whole in its own face.
+// piece of one format shaped whole in the face its weight and slant give it.
 inline int drawnWidth(const QFont& font, const QString& stored) {
     double widt = 0.0;
     for (const textPart& part : fTextPart(stored))

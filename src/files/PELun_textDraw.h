@@ -17,8 +17,8 @@ class textDraw {
     const QFont& fFont() const { return oFont; }
 
     // The width in pixels of a line as stored, without its style tags: the sum of its
-    // pieces of one weight and slant, each measured in its own face, as the display lays
-    // them out one after another.
+    // pieces of one format, each measured in the face its weight and slant give it, as the
+    // display lays them out one after another.
     int fExac(const QString& line);
 
     // Bounds of fExac(line), from the bounds of its pieces; -1 where a piece has none.

@@ -1,6 +1,6 @@
 // textMeas: widths of title lines in one font, as QFontMetrics::horizontalAdvance gives
-// them, with a cheap upper bound that spares the exact shaping of lines that cannot change
-// the width statistics.
+// them, with cheap bounds that spare the exact shaping of lines that cannot change the
+// width statistics.
 #ifndef PELUN_TEXTMEAS_H
 #define PELUN_TEXTMEAS_H
 
