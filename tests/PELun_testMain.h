@@ -16,7 +16,7 @@
 
 namespace pelunTest {
 // Runs the test object in a fresh HOME and working folder on the given screen layout
-// ("one": 1920x1080, "two": 1920x1080 and 1280x1024 side by side).
+// ("one": 1920x1080, "two": 1920x1080 and 1280x1024 side by side, "small": 1280x720).
 inline int run(int argc, char** argv, QObject* (*make)(), const char* screens) {
     QTemporaryDir home;
     qputenv("HOME", home.path().toUtf8());
@@ -56,6 +56,10 @@ template <typename Act> void whenModal(Act act) {
         return pelunTest::run(                                                                     \
             argc, argv, []() -> QObject* { return new TestClass; }, screens);                      \
     }
-#define PELUN_TEST_MAIN(TestClass) PELUN_TEST_MAIN_SCREENS(TestClass, "one")
+// The layout a program's build names ("one" unless it says otherwise).
+#ifndef PELUN_TEST_SCREENS
+#define PELUN_TEST_SCREENS "one"
+#endif
+#define PELUN_TEST_MAIN(TestClass) PELUN_TEST_MAIN_SCREENS(TestClass, PELUN_TEST_SCREENS)
 
 #endif

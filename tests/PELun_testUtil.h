@@ -1,11 +1,13 @@
 // Helpers shared by several test programs: whole files, message boxes answered while a
 // call runs, title files read into the main window, a fake playback clock, button icons,
-// the shown-and-active window, and the images a document looks for.
+// a line's drawn width, the shown-and-active window, and the images a document looks for.
 #ifndef PELUN_TESTUTIL_H
 #define PELUN_TESTUTIL_H
 
 #include "PELun_testMain.h"
 #include "app/PELun_winMain.h"
+#include "display/PELun_rowsFont.h"
+#include "files/PELun_textNorm.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_messSkin.h"
 
@@ -14,6 +16,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
@@ -201,6 +204,16 @@ inline bool sameIcon(const QAbstractButton* b, const char* path) {
     const QImage have =
         b->icon().pixmap(want.size()).toImage().convertToFormat(QImage::Format_ARGB32);
     return !want.isNull() && want == have;
+}
+
+// The width of a stored title line as the display draws it in the line font `font`: each
+// piece of one format shaped whole in the face its weight and slant give it.
+inline int drawnWidth(const QFont& font, const QString& stored) {
+    double widt = 0.0;
+    for (const textPart& part : fTextPart(stored))
+        widt +=
+            QFontMetricsF(fRowsTextFont(font, part.bold, part.ital)).horizontalAdvance(part.text);
+    return qRound(widt);
 }
 
 // Extent of the pixels that differ from the background: left, top, right, bottom.

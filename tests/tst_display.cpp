@@ -4,7 +4,6 @@
 #include "display/PELun_rowsDraw.h"
 #include "display/PELun_rowsMark.h"
 #include "display/PELun_rowsOutl.h"
-#include "files/PELun_textMeas.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaButt.h"
 #include "kit/PELun_menuSkin.h"
@@ -726,10 +725,7 @@ class tstDisplay : public QObject {
         win.oRowsFont = QFont("DejaVu Sans", 20);
         win.objRow2.font = QFont("DejaVu Sans", 24); // the largest font measures
         if (widt < 0) {
-            QString clean = text;
-            clean.remove("<b>").remove("</b>");
-            widt =
-                int(QFontMetrics(fRowsTextFont(win.objRow2.font)).horizontalAdvance(clean) * 1.05);
+            widt = int(pelunTest::drawnWidth(win.objRow2.font, text) * 1.05);
             widt += widt % 2;
         }
         QString message;

@@ -3,6 +3,8 @@
 #include "app/PELun_fontWeig.h"
 #include "app/PELun_winMain.h"
 #include "display/PELun_rowsDraw.h"
+#include "display/PELun_rowsFont.h"
+#include "files/PELun_textDraw.h"
 #include "files/PELun_textMeas.h"
 #include "grid/PELun_diaGrid.h"
 
@@ -34,13 +36,14 @@ class tstTextMaxi : public QObject {
     // The statistics of cells (row, column, text as stored, text as read), every line
     // shaped in full; returns them and leaves them in the window.
     static QList<int> fFullStat(winMain& win, const QList<QStringList>& lines) {
-        const QFontMetrics grid(win.oGridFont), rows(fRowsTextFont(win.oRowsFont));
+        const QFontMetrics grid(win.oGridFont);
         win.fFileTextMaxi(-1, 0, 0, 0, 0, 0);
         for (const QStringList& l : lines) {
             if (l.at(2).isEmpty() && l.at(3).isEmpty()) continue;
-            const QString clean = win.fGridTextClean(l.at(3));
-            win.fFileTextMaxi(grid.horizontalAdvance(l.at(2)), rows.horizontalAdvance(clean),
-                              int(clean.size()), l.at(0).toInt(), l.at(0).toInt(), l.at(1).toInt());
+            win.fFileTextMaxi(grid.horizontalAdvance(l.at(2)),
+                              pelunTest::drawnWidth(win.oRowsFont, l.at(2)),
+                              int(win.fGridTextClean(l.at(3)).size()), l.at(0).toInt(),
+                              l.at(0).toInt(), l.at(1).toInt());
         }
         return fStat(win);
     }
@@ -68,6 +71,16 @@ class tstTextMaxi : public QObject {
                                                         "same width",
                                                         "same width",
                                                         "\\\\\\\\tail"};
+        // Bold and italic text is measured in its own face, also where a tag is carried
+        // over from the line before.
+        QTest::newRow("bold, italic, crossed and carried tags")
+            << QStringList{"<b>Ceci est une ligne en gras assez longue pour voir</b>\\Court",
+                           "Ceci est une ligne en gras assez longue pour voir",
+                           "<b>gras <i>et italique</b> fin</i>",
+                           "<i>opens here\\<b>AVAVA</b>",
+                           "carried <b>WAWA</b>",
+                           "closes</i>",
+                           "<b>bold <u>under</b> line</u>"};
         QTest::newRow("kerning, ligatures, accents")
             << QStringList{"AVAVAV To Ty Yo", "office affine ffi ffl", "Àéîõü ÇÑ ß ÿ",
                            "WAVE LTA",        "Œuvre œil Ł ő",         "VA\\AV"};
@@ -118,6 +131,18 @@ class tstTextMaxi : public QObject {
             << apart("aeiouAEIOUnyc\u0301\u0300\u0308\u0327\u0303\u0323ǅǈǋƒɐș ţ .,");
         QTest::newRow("right to left amid Latin, digits and marks")
             << apart("אבגדהוש ابتثلمن Hello world AVTo 0123 ()[].,!?\u200F\u200E\u064E\u05B8");
+        // Lines on both sides of the display's width: a lower bound settles most of those
+        // too wide, the exact width the others, and the problems keep the file's order.
+        QStringList around;
+        const QString words = QString("Where were you last night when the lights went out? "
+                                      "Nobody knows. AVA To Wa office ")
+                                  .repeated(4);
+        for (int k = 0; k < 200; ++k) {
+            const QString line = words.mid(k % 7, 150 + k / 2).trimmed();
+            around << (k % 9 ? line : "<b>" + line + "</b>");
+        }
+        around << around.at(3) << around.at(120);
+        QTest::newRow("lines around the display's width") << around;
         QTest::newRow("too wide, and one too long to shape whole")
             << QStringList{QString(300, 'W'), "short", QString("many words ").repeated(600),
                            QString(5000, 'x') + "\\" + QString(" ab ").repeated(1500)};
@@ -154,18 +179,26 @@ class tstTextMaxi : public QObject {
         QCOMPARE(cheapCell, fCellStat(win));
     }
 
-    // The width is the one the metrics give, and the cheap bound holds for every script it
-    // covers and stays close to it, in the title font as drawn and in the grid font; texts
-    // whose shaping reaches further are left to the exact measure (-1).
+    // The width is the one the metrics give, and the cheap bounds hold for every script
+    // they cover and stay close to it, in the title font as drawn and in the grid font;
+    // texts whose shaping reaches further are left to the exact measure (-1). The lower
+    // bound covers Latin-1 and Latin Extended-A text.
     void boundHolds_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("bounded");
-        const auto row = [](const char* name, const QString& text, bool bounded) {
-            QTest::newRow(name) << text << bounded;
+        QTest::addColumn<bool>("lowered");
+        const auto row = [](const char* name, const QString& text, bool bounded,
+                            bool lowered = false) {
+            QTest::newRow(name) << text << bounded << lowered;
         };
-        row("Latin", "The quick brown fox, AVAVA To Wa.", true);
+        row("Latin", "The quick brown fox, AVAVA To Wa.", true, true);
         // A ligature changes how its last letter kerns with the next one.
-        row("ligatures before kerned pairs", QString("ff.").repeated(12), true);
+        row("ligatures before kerned pairs", QString("ff.").repeated(12), true, true);
+        row("ligatures of three, kerning, Latin Extended-A",
+            QString("office affine ffi ffl fff, AVAVA To Ty Yo WAVE LTA. Œuvre œil Ł ő ")
+                .repeated(5),
+            true, true);
+        row("curly apostrophe", "Aujourd’hui, c’est l’été.", true);
         row("Cyrillic", "Съешь же ещё этих мягких французских булок, да выпей чаю.", true);
         row("Greek", "Ξεσκεπάζω την ψυχοφθόρα βδελυγμία.", true);
         row("Hebrew with points", "שָׁלוֹם עֲלֵיכֶם, מָה שְׁלוֹמְךָ?", true);
@@ -192,19 +225,29 @@ class tstTextMaxi : public QObject {
     void boundHolds() {
         QFETCH(QString, text);
         QFETCH(bool, bounded);
+        QFETCH(bool, lowered);
         const QString family = QApplication::font().family();
-        for (const QFont& font : {fRowsTextFont(QFont(family, 22)), QFont(family, 9)}) {
+        QFont serif("DejaVu Serif", 30); // ligatures of two and three letters
+        serif.setItalic(true);
+        for (const QFont& font : {fRowsTextFont(QFont(family, 22)), QFont(family, 9), serif}) {
             textMeas meas(font);
             const int exact = QFontMetrics(font).horizontalAdvance(text);
             QCOMPARE(meas.fExac(text), exact);
-            const int upper = meas.fUppe(text);
-            const QString seen = QString("exact %1, bound %2").arg(exact).arg(upper);
+            const textBoun boun = meas.fBoun(text);
+            const QString seen =
+                QString("exact %1, bounds %2 to %3").arg(exact).arg(boun.lowe).arg(boun.uppe);
+            QCOMPARE(boun.uppe, meas.fUppe(text));
+            QVERIFY2((boun.lowe >= 0) == lowered, qPrintable(seen));
+            if (lowered) {
+                QVERIFY2(boun.lowe <= exact, qPrintable(seen));
+                QVERIFY2(boun.lowe >= exact * 0.9 - 4, qPrintable(seen));
+            }
             if (!bounded) {
-                QVERIFY2(upper == -1, qPrintable(seen));
+                QVERIFY2(boun.uppe == -1, qPrintable(seen));
                 continue;
             }
-            QVERIFY2(upper >= exact, qPrintable(seen));
-            QVERIFY2(upper <= exact * 1.1 + 4, qPrintable(seen));
+            QVERIFY2(boun.uppe >= exact, qPrintable(seen));
+            QVERIFY2(boun.uppe <= exact * 1.1 + 4, qPrintable(seen));
         }
     }
 
@@ -231,6 +274,24 @@ class tstTextMaxi : public QObject {
         }
     }
 
+    // A line of millions of characters without a blank reads in moments, is too wide, and
+    // keeps a width in proportion to its length; the line after it is measured as usual.
+    void longLineWithoutBlanks() {
+        winMain win;
+        win.pMenuTimr->stop();
+        const int size = 3000000;
+        pelunTest::writeFile("long.txt", QByteArray(size, 'x') + "\nshort\n");
+        pelunTest::readFile(win, pelunTest::work("long.txt"));
+        QCOMPARE(win.sFileErro, QString("|1 - Line is too wide"));
+        QCOMPARE(win.iMaxiChar[0], size);
+        QCOMPARE(win.iMaxiTitl[0], 1);
+        const double each = QFontMetricsF(fRowsTextFont(win.oRowsFont)).horizontalAdvance("x");
+        QVERIFY2(qAbs(win.iMaxiDisp[0] - size * each * 1.05) < size * each * 0.01,
+                 qPrintable(QString("width %1, %2 a character").arg(win.iMaxiDisp[0]).arg(each)));
+        QCOMPARE(win.iMaxiTitl[1], 2);
+        QCOMPARE(win.iMaxiChar[1], 5);
+    }
+
     // A line measures as wide as the display draws it. The drawn advance is read off
     // real drawings: set right instead of left on the same label, the ink moves by the
     // label's width less the advance.
@@ -253,11 +314,23 @@ class tstTextMaxi : public QObject {
         QTest::newRow("right to left") << QFont(family, 22) << "שלום مرحبا";
         // The display's markup knows bold or not: a light weight draws regular.
         QTest::newRow("light weight") << light << "Light weight, drawn regular";
+        // Tags give their text its weight and slant; a closing tag ends what opened after
+        // its own, so "fin" is drawn regular. (A first letter that leans out of the label
+        // on the left would hide part of its ink from this way of reading the advance.)
+        QTest::newRow("bold line")
+            << QFont(family, 22) << "<b>Ceci est une ligne en gras assez longue pour voir</b>";
+        QTest::newRow("bold and italic crossed")
+            << QFont(family, 22) << "<b>gras <i>et italique</b> fin</i>";
+        QTest::newRow("bold font, italic and underlined parts")
+            << bold << "To <i>AVAVA</i> <u>WAVE <b>Wa</b></u>";
+        // Each format is laid out apart: no kerning across an underlined letter.
+        QTest::newRow("underlined letters amid kerned ones")
+            << QFont("DejaVu Serif", 40) << "To A<u>V</u>A<u>V</u>A x";
     }
     void measuredAsDrawn() {
         QFETCH(QFont, font);
         QFETCH(QString, text);
-        textMeas meas(fRowsTextFont(font));
+        textDraw meas(font);
         const int measured = meas.fExac(text);
         winMain::objRows row;
         row.font = font;

@@ -112,6 +112,47 @@ class tstTextNorm : public QObject {
         QCOMPARE(fTextClean(in), out);
     }
 
+    // The pieces a line is drawn in, each written as its format ("b", "i", "u" as they
+    // apply, or nothing), a colon and its text, joined by "|".
+    void parts_data() {
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("plain, trimmed") << " a b "
+                                        << ":a b";
+        QTest::newRow("bold word") << "a <b>b</b> c"
+                                   << ":a |b:b|: c";
+        QTest::newRow("nested") << "<b>a <i>b</i> c</b>"
+                                << "b:a |bi:b|b: c";
+        // A closing tag also ends the tags opened after its own.
+        QTest::newRow("crossed") << "<b>gras <i>et italique</b> fin</i>"
+                                 << "b:gras |bi:et italique|: fin";
+        QTest::newRow("underline ends the bold inside it") << "<u>a <b>b</u> c</b>"
+                                                           << "u:a |bu:b|: c";
+        QTest::newRow("a closing tag with nothing open") << "a</b> <b>c"
+                                                         << ":a |b:c";
+        QTest::newRow("twice bold, closed once") << "<b><b>a</b>b</b>c"
+                                                 << "b:ab|:c";
+        // Underlined text is laid out apart from its neighbours.
+        QTest::newRow("underline") << "a <u>b</u> c"
+                                   << ":a |u:b|: c";
+        // A format without text does not part its neighbours.
+        QTest::newRow("empty bold") << "A<b></b>V"
+                                    << ":AV";
+        QTest::newRow("other markup and upper case are text") << "<B>a</B> <font>b</font> <<i>c"
+                                                              << ":<B>a</B> <font>b</font> <|i:c";
+        QTest::newRow("tags only") << "<i></i>"
+                                   << "";
+    }
+    void parts() {
+        QFETCH(QString, in);
+        QFETCH(QString, out);
+        QStringList got;
+        for (const textPart& part : fTextPart(in))
+            got << QString(part.bold ? "b" : "") + (part.ital ? "i" : "") + (part.unde ? "u" : "") +
+                       ":" + part.text;
+        QCOMPARE(got.join('|'), out);
+    }
+
     // The application's normaliser keeps the carried tags until the reading frame
     // clears them, so no tag reaches the next file or a settings line.
     void carriedTagsClearedBetweenFiles() {

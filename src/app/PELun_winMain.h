@@ -429,8 +429,8 @@ class winMain : public QWidget {
     void fRowsAdapt();
     void fRowsHeigCalc();
     void fRowsWidtCalc();
-    // Width of a grid cell's text without style tags; 0 for a cell that does not exist.
-    int fRowsWidtMeas(const QFont& font, int row, int column) const;
+    // Width of a grid cell's text as the display draws it; 0 for a cell that does not exist.
+    int fRowsWidtMeas(class textDraw& meas, int row, int column) const;
     // Applies the lines' show flags. After a settings read (read true) the heights of the
     // shown lines and the number of lines in use stay as the file gave them.
     void fRowsNumbAdap(bool read = false);
@@ -537,6 +537,10 @@ class winMain : public QWidget {
     QString fFileLineForm(const QString& line);
     QString fGridTextClean(const QString& line) const;
     bool fFileTextMaxi(int gridWidt, int dispWidt, int chars, int row, int place, int column);
+    // fFileTextMaxi's two steps: the problem of a line too wide for the display, and the
+    // line's place in the column maxima and the table (`disp`: its display width × 1.05).
+    void fFileTextWide(int place);
+    void fFileTextTake(int gridWidt, int disp, int chars, int row, int place, int column);
     void fFileReadSrtx();
     // ==== section grid ====
     // Toggles the flag of a title row, edited or not; the start and end rows carry none.

@@ -1,21 +1,17 @@
 #include "app/PELun_winMain.h"
-#include "display/PELun_rowsDraw.h"
-#include "files/PELun_textMeas.h"
+#include "files/PELun_textDraw.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_menuSkin.h"
 #include "kit/PELun_messSkin.h"
 
-#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QToolButton>
 
 #include <algorithm>
-#include <climits>
+#include <memory>
 
 void winMain::fRowsAdapt() {
     objRows* rows[5] = {&objRow0, &objRow1, &objRow2, &objRow3, &objRow4};
@@ -59,43 +55,23 @@ void winMain::fRowsHeigCalc() {
     iRowsHoneCurr = heig;
 }
 
-QFont fRowsTextFont(const QFont& font) {
-    // A document given a line's own markup resolves the font exactly as the drawing does.
-    winMain::objRows row;
-    row.font = font;
-    row.text = QStringLiteral("x");
-    QTextDocument docu;
-    docu.setHtml(fRowsTextHtml(row));
-    QTextCursor curs(&docu);
-    curs.setPosition(1);
-    return curs.charFormat().font().resolve(docu.defaultFont());
-}
-
-int winMain::fRowsWidtMeas(const QFont& font, int row, int column) const {
+int winMain::fRowsWidtMeas(textDraw& meas, int row, int column) const {
     if (!griTitl || row < 0 || column < 0 || row >= griTitl->rowCount() ||
         column >= griTitl->columnCount())
         return 0;
     const QTableWidgetItem* item = griTitl->item(row, column);
-    if (!item) return 0;
-    const QString text = fGridTextClean(item->text());
-    // A line of more than a few thousand characters is far wider than any desktop, and
-    // measured whole it takes seconds and overflows the measure: its first part, scaled
-    // by its length, stands for it.
-    constexpr int most = 4096;
-    const QFontMetrics metr(font);
-    if (text.size() <= most) return metr.horizontalAdvance(text);
-    const qint64 part = metr.horizontalAdvance(text.left(most));
-    return int(std::min<qint64>(part * text.size() / most, INT_MAX / 2));
+    return item ? meas.fExac(item->text()) : 0;
 }
 
 void winMain::fRowsWidtCalc() {
     QFont font = oRowsFont;
     for (int line = 0; line <= 4; ++line)
         if (fRowsObje(line).font.pointSize() > font.pointSize()) font = fRowsObje(line).font;
-    font = fRowsTextFont(font);
+    static std::unique_ptr<textDraw> kept;
+    textDraw& meas = fMeasKept(kept, font);
 
     for (int i = 0; i < 9; ++i)
-        iMaxiDisp[i] = static_cast<int>(fRowsWidtMeas(font, iMaxiRows[i], iMaxiCols[i]) * 1.05);
+        iMaxiDisp[i] = static_cast<int>(fRowsWidtMeas(meas, iMaxiRows[i], iMaxiCols[i]) * 1.05);
 
     int widt = iMaxiDisp[0];
     if (widt % 2 != 0) ++widt;

@@ -1,7 +1,6 @@
 #include "files/PELun_fileRead.h"
 #include "app/PELun_winMain.h"
 #include "files/PELun_srtxChck.h"
-#include "files/PELun_textMeas.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_kitStyl.h"
 #include "kit/PELun_menuSkin.h"
@@ -15,7 +14,6 @@
 #include <QStringDecoder>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <memory>
 #include <new>
@@ -240,133 +238,6 @@ QStringList fFileLineParts(const QString& line) {
 }
 
 // ---- The reading frame ----
-
-namespace {
-// Width measurers of the grid font and the title font. They outlive a reading, their tables
-// holding as long as the font stays the same: made anew at each reading, their large tables
-// would be asked for just after the previous file's cells were freed, and the allocator
-// would merge all those small blocks at once instead of reusing them for the new cells.
-// The title font measures as the display draws it; `key` is the font it was made for.
-struct measFont {
-    QFont key;
-    std::unique_ptr<textMeas> meas;
-};
-measFont gridMeas, rowsMeas;
-
-textMeas& fMeasFont(measFont& made, const QFont& font, bool drawn) {
-    if (!made.meas || made.key != font) {
-        made.key = font;
-        made.meas = std::make_unique<textMeas>(drawn ? fRowsTextFont(font) : font);
-    }
-    return *made.meas;
-}
-
-// A line whose bounds leave its widths open waits with others: taken widest bound first,
-// most of them are settled by the exact widths of the few before them. Shaping a line
-// also asks the allocator for a large block, which makes it merge every small block freed
-// so far; fewer of them leave the grid's cells their quick reuse.
-struct measOpen {
-    QString stored, clean;
-    int gridUppe, dispUppe; // the bounds; -1 where that width cannot change anything
-    int chars, row, place, column;
-    int gridWidt = -1, rowsWidt = -1; // exact widths, once measured
-};
-std::vector<measOpen> vMeasOpen;
-constexpr size_t kMeasOpen = 256;
-} // namespace
-
-void fFileTextMeasDrop() {
-    vMeasOpen.clear();
-}
-
-void winMain::fFileTextMeasEnd() {
-    if (vMeasOpen.empty()) return;
-    // On the stack, and sorted without a buffer: no block large enough to have the
-    // allocator merge what was freed (see above). Of equal bounds the earlier line first.
-    std::array<measOpen*, kMeasOpen> take;
-    size_t size = 0;
-    const auto sort = [&take, &size](auto bound) {
-        std::sort(take.begin(), take.begin() + size, [bound](const measOpen* a, const measOpen* b) {
-            return bound(a) != bound(b) ? bound(a) > bound(b) : a < b;
-        });
-    };
-
-    // The display: the nine different widths, until a bound falls below the ninth. A bound
-    // equal to it is measured: the same width earlier in the file takes the place.
-    textMeas& rows = fMeasFont(rowsMeas, oRowsFont, true);
-    int top[9];
-    std::copy(iMaxiDisp, iMaxiDisp + 9, top);
-    for (measOpen& open : vMeasOpen)
-        if (open.dispUppe >= 0) take[size++] = &open;
-    sort([](const measOpen* open) { return open->dispUppe; });
-    for (size_t k = 0; k < size; ++k) {
-        measOpen* open = take[k];
-        if (open->dispUppe < top[8]) break;
-        open->rowsWidt = rows.fExac(open->clean);
-        const int disp = static_cast<int>(open->rowsWidt * 1.05);
-        if (std::find(top, top + 9, disp) != top + 9 || disp < top[8]) continue;
-        top[8] = disp;
-        std::sort(top, top + 9, std::greater<int>());
-    }
-
-    // Each line column: until a bound is no wider than the widest.
-    textMeas& grid = fMeasFont(gridMeas, oGridFont, false);
-    for (int col = 0; col < 4; ++col) {
-        size = 0;
-        for (measOpen& open : vMeasOpen)
-            if (open.gridUppe >= 0 && open.column - 3 == col) take[size++] = &open;
-        sort([](const measOpen* open) { return open->gridUppe; });
-        int widest = iMaxiColsWidt[col];
-        for (size_t k = 0; k < size; ++k) {
-            measOpen* open = take[k];
-            if (open->gridUppe <= widest) break;
-            open->gridWidt = grid.fExac(open->stored);
-            widest = std::max(widest, open->gridWidt);
-        }
-    }
-
-    // In file order: of equal widths, the first line is the one recorded. A width not
-    // measured is given as 0, which changes nothing.
-    for (const measOpen& open : vMeasOpen)
-        if (open.gridWidt >= 0 || open.rowsWidt >= 0)
-            fFileTextMaxi(std::max(open.gridWidt, 0), std::max(open.rowsWidt, 0), open.chars,
-                          open.row, open.place, open.column);
-    vMeasOpen.clear();
-}
-
-void winMain::fFileTextMeas(const QString& stored, const QString& raw, int row, int place,
-                            int column) {
-    if (stored.isEmpty() && raw.isEmpty()) return; // width 0 changes nothing
-    textMeas& grid = fMeasFont(gridMeas, oGridFont, false);
-    textMeas& rows = fMeasFont(rowsMeas, oRowsFont, true);
-    const QString clean = fGridTextClean(raw);
-    // A line whose widths cannot pass the column's widest, the display's width or the
-    // narrowest of nine different widths in the table would change nothing: its bounds
-    // spare the exact shaping of nearly every line. Each font is shaped only where its own
-    // bound leaves the answer open; a bound that settles it stands in for the width.
-    const int col = qBound(0, column - 3, 3);
-    const int gridUppe = grid.fUppe(stored);
-    const int rowsUppe = rows.fUppe(clean);
-    const int disp = static_cast<int>(rowsUppe * 1.05);
-    // Without a bound, or perhaps too wide for the display, a line is measured at once,
-    // after the lines before it: its problem takes its place in the file's order.
-    const bool now = gridUppe < 0 || rowsUppe < 0 || disp > iWindWidtMaxi;
-    if (now) fFileTextMeasEnd();
-    const bool gridOpen = gridUppe < 0 || gridUppe > iMaxiColsWidt[col];
-    const bool rowsOpen = rowsUppe < 0 || disp > iWindWidtMaxi || disp > iMaxiDisp[8];
-    if (!gridOpen && !rowsOpen) return;
-    if (now) {
-        fFileTextMaxi(gridOpen ? grid.fExac(stored) : gridUppe,
-                      rowsOpen ? rows.fExac(clean) : rowsUppe, int(clean.size()), row, place,
-                      column);
-        return;
-    }
-    const bool gridCols = gridOpen && column >= 3 && column <= 6; // other columns keep no widest
-    if (vMeasOpen.capacity() < kMeasOpen) vMeasOpen.reserve(kMeasOpen); // kept from then on
-    vMeasOpen.push_back({stored, clean, gridCols ? gridUppe : -1, rowsOpen ? disp : -1,
-                         int(clean.size()), row, place, column});
-    if (vMeasOpen.size() >= kMeasOpen) fFileTextMeasEnd();
-}
 
 namespace {
 // A title file's text decoded whole, its lines split up to a bound.

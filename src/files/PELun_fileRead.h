@@ -19,9 +19,10 @@
 //     also after a settings load that could not read the title file again.
 //   fFileTextMeas(stored, raw, row, place, column)
 //     records one title line in the width statistics: `stored` as the grid holds it,
-//     measured in the grid font; `raw` cleaned of its style tags, in the title font.
-//     Empty lines are not measured. Lines whose widths its bounds leave open may wait:
-//     fFileTextMeasEnd() settles them, which the frame calls after the last line.
+//     measured in the grid font, and as the display draws it, in the title font with
+//     its tags' weight and slant; the characters counted are those of `raw` cleaned of
+//     its style tags. Empty lines are not measured. Lines whose widths its bounds leave open may
+//     wait: fFileTextMeasEnd() settles them, which the frame calls after the last line.
 #ifndef PELUN_FILEREAD_H
 #define PELUN_FILEREAD_H
 
@@ -88,9 +89,6 @@ bool fFileAnsiDete(const QByteArray& bytes);
 // is not part of the text. Read as UTF-8, each byte that is no UTF-8 is read as its
 // Windows-1252 character. Each such place is added to `faul` when given, in text order.
 QString fFileDecode(const QByteArray& bytes, bool ansi, QList<fileByte>* faul = nullptr);
-
-// Forgets the lines whose widths were left open: the statistics start anew.
-void fFileTextMeasDrop();
 
 // fFileAnsiDete and fFileDecode in one: sets `ansi` (true for UTF-16) and returns the
 // text. A file that is UTF-8 throughout, the usual case, is decoded once, its sequences

@@ -1,17 +1,36 @@
 #include "app/PELun_winMain.h"
-#include "files/PELun_fileRead.h"
+#include "files/PELun_textDraw.h"
 #include "files/PELun_textMeas.h"
 
-#include <QGlyphRun>
-#include <QRawFont>
-#include <QTextLayout>
-
 #include <algorithm>
-#include <cmath>
+#include <array>
+#include <charconv>
+#include <memory>
+#include <vector>
+
+namespace {
+// Width measurers of the grid font and the title font, kept from one reading to the next
+// (fMeasKept). The title font measures as the display draws it.
+std::unique_ptr<textMeas> gridMeas;
+std::unique_ptr<textDraw> rowsMeas;
+
+// A line whose bounds leave its widths open waits with others: taken widest bound first,
+// most of them are settled by the exact widths of the few before them. Shaping a line
+// also asks the allocator for a large block, which makes it merge every small block freed
+// so far; fewer of them leave the grid's cells their quick reuse.
+struct measOpen {
+    QString stored;
+    int gridUppe, dispUppe; // the bounds; -1 where that width cannot change anything
+    int chars, row, place, column;
+    int gridWidt = -1, rowsWidt = -1; // exact widths, once measured
+};
+std::vector<measOpen> vMeasOpen;
+constexpr size_t kMeasOpen = 256;
+} // namespace
 
 bool winMain::fFileTextMaxi(int gridWidt, int dispWidt, int chars, int row, int place, int column) {
     if (gridWidt < 0) {
-        fFileTextMeasDrop();
+        vMeasOpen.clear();
         for (int& w : iMaxiColsWidt)
             w = 0;
         for (int k = 0; k < 9; ++k) {
@@ -26,16 +45,27 @@ bool winMain::fFileTextMaxi(int gridWidt, int dispWidt, int chars, int row, int 
 
     const int disp = static_cast<int>(dispWidt * 1.05);
     const bool wide = disp > iWindWidtMaxi;
-    if (wide) {
-        sFileErro += QStringLiteral("|%1 - Line is too wide").arg(place);
-        bFileProb = true;
-    }
+    if (wide) fFileTextWide(place);
+    fFileTextTake(gridWidt, disp, chars, row, place, column);
+    return wide;
+}
 
+void winMain::fFileTextWide(int place) {
+    // "|%1 - Line is too wide", put together in place: a file may give it for every line.
+    char numb[16];
+    const char* end = std::to_chars(numb, numb + sizeof numb, place).ptr;
+    sFileErro += QLatin1Char('|');
+    sFileErro += QLatin1String(numb, end);
+    sFileErro += QLatin1String(" - Line is too wide");
+    bFileProb = true;
+}
+
+void winMain::fFileTextTake(int gridWidt, int disp, int chars, int row, int place, int column) {
     const int col = column - 3;
     if (col >= 0 && col < 4 && gridWidt > iMaxiColsWidt[col]) iMaxiColsWidt[col] = gridWidt;
 
     for (int k = 0; k < 9; ++k) {
-        if (iMaxiDisp[k] == disp) return wide;
+        if (iMaxiDisp[k] == disp) return;
         if (iMaxiDisp[k] < disp) {
             for (int j = 8; j > k; --j) {
                 iMaxiDisp[j] = iMaxiDisp[j - 1];
@@ -49,493 +79,103 @@ bool winMain::fFileTextMaxi(int gridWidt, int dispWidt, int chars, int row, int 
             iMaxiRows[k] = row;
             iMaxiCols[k] = column;
             iMaxiTitl[k] = place;
-            return wide;
+            return;
         }
     }
-    return wide;
 }
 
-// ---- Widths ----
+void winMain::fFileTextMeasEnd() {
+    if (vMeasOpen.empty()) return;
+    // On the stack, and sorted without a buffer: no block large enough to have the
+    // allocator merge what was freed (see above). Of equal bounds the earlier line first.
+    std::array<measOpen*, kMeasOpen> take;
+    size_t size = 0;
+    const auto sort = [&take, &size](auto bound) {
+        std::sort(take.begin(), take.begin() + size, [bound](const measOpen* a, const measOpen* b) {
+            return bound(a) != bound(b) ? bound(a) > bound(b) : a < b;
+        });
+    };
 
-namespace {
-// Characters whose width depends at most on their neighbours: printable Latin-1 and
-// Latin Extended-A, without the soft hyphen, which shaping may hide.
-bool fMeasKept(char16_t c) {
-    return c >= 0x20 && c < 0x180 && !(c >= 0x7F && c <= 0xA0) && c != 0xAD;
-}
-
-// The East Asian scripts: bounded, and of wide characters.
-bool fMeasEast(QChar::Script script) {
-    switch (script) {
-    case QChar::Script_Han:
-    case QChar::Script_Hiragana:
-    case QChar::Script_Katakana:
-    case QChar::Script_Hangul:
-    case QChar::Script_Bopomofo:
-        return true;
-    default:
-        return false;
+    // The display: the nine different widths, until a bound falls below the ninth. A bound
+    // equal to it is measured: the same width earlier in the file takes the place.
+    textDraw& rows = fMeasKept(rowsMeas, oRowsFont);
+    int top[9];
+    std::copy(iMaxiDisp, iMaxiDisp + 9, top);
+    for (measOpen& open : vMeasOpen)
+        if (open.dispUppe >= 0) take[size++] = &open;
+    sort([](const measOpen* open) { return open->dispUppe; });
+    for (size_t k = 0; k < size; ++k) {
+        measOpen* open = take[k];
+        if (open->dispUppe < top[8]) break;
+        open->rowsWidt = rows.fExac(open->stored);
+        const int disp = static_cast<int>(open->rowsWidt * 1.05);
+        if (std::find(top, top + 9, disp) != top + 9 || disp < top[8]) continue;
+        top[8] = disp;
+        std::sort(top, top + 9, std::greater<int>());
     }
-}
 
-// Characters from U+0180 on whose width a bound from their neighbours holds: scripts
-// whose shaping substitutes a letter's form by its neighbours at most (Arabic joining),
-// combining marks, and the rest of the Latin, Greek, Cyrillic, Armenian, Hebrew,
-// Georgian and East Asian ones. Not surrogates, controls, line or paragraph separators,
-// direction embeddings, nor variation selectors, which change the character before them.
-bool fMeasBoun(char16_t c) {
-    if (c >= 0xD800 && c <= 0xDFFF) return false;
-    if (c >= 0xFE00 && c <= 0xFE0F) return false;
-    switch (QChar::category(c)) {
-    case QChar::Other_Control:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-        return false;
-    default:
-        break;
-    }
-    // Embeddings, overrides and isolates reorder and reshape whole runs.
-    switch (QChar::direction(c)) {
-    case QChar::DirLRE:
-    case QChar::DirLRO:
-    case QChar::DirRLE:
-    case QChar::DirRLO:
-    case QChar::DirPDF:
-    case QChar::DirLRI:
-    case QChar::DirRLI:
-    case QChar::DirFSI:
-    case QChar::DirPDI:
-        return false;
-    default:
-        break;
-    }
-    switch (QChar::script(c)) {
-    case QChar::Script_Common:
-    case QChar::Script_Inherited:
-    case QChar::Script_Latin:
-    case QChar::Script_Greek:
-    case QChar::Script_Cyrillic:
-    case QChar::Script_Armenian:
-    case QChar::Script_Hebrew:
-    case QChar::Script_Arabic:
-    case QChar::Script_Georgian:
-        return true;
-    default:
-        return fMeasEast(QChar::script(c));
-    }
-}
-
-// East Asian wide characters: of one width each and not kerned against each other, so
-// they need no pairs, which would be too many to learn.
-bool fMeasWide(char16_t c) {
-    return fMeasEast(QChar::script(c)) || (c >= 0x2E80 && c <= 0x303F) ||
-           (c >= 0x3190 && c <= 0x33FF) || (c >= 0xFE30 && c <= 0xFE4F) ||
-           (c >= 0xFF00 && c <= 0xFFEF);
-}
-} // namespace
-
-textMeas::textMeas(const QFont& font)
-    : oFont(font), oMetr(font), oMetrWhol(font), vAdva(kChar, kNone), vStep(kChar * kChar, kNone),
-      vPairChar(kPair), vPairForm(kPair), vPairText(kPair), vPairAlon(kPair), vRows(kPair) {}
-
-int32_t textMeas::fMeas(const QString& text) const {
-    return int32_t(std::lround(oMetr.horizontalAdvance(text) * 64));
-}
-
-inline int32_t textMeas::fAdva(char16_t c) {
-    const int32_t adva = vAdva[c];
-    return adva != kNone ? adva : fAdvaMake(c);
-}
-
-int32_t textMeas::fAdvaMake(char16_t c) {
-    return vAdva[c] = fMeas(QString(QChar(c)));
-}
-
-inline int32_t textMeas::fStep(char16_t a, char16_t b) {
-    const int32_t code = vStep[a * kChar + b];
-    return code != kNone ? code : fStepMake(a, b);
-}
-
-int32_t textMeas::fStepMake(char16_t a, char16_t b) {
-    const QChar pair[2] = {QChar(a), QChar(b)};
-    const int32_t step = fMeas(QString(pair, 2)) - fAdva(a);
-    return vStep[a * kChar + b] = 2 * step + (step != fAdva(b));
-}
-
-namespace {
-// A character alone in a joining form, the form made by zero-width joiners around it.
-QString fFormText(QChar c, uint8_t form, QChar next = QChar()) {
-    const QChar zwj(0x200D);
-    QString text;
-    if (form & 1) text += zwj;
-    text += c;
-    if (!next.isNull()) text += next;
-    if (form & 2) text += zwj;
-    return text;
-}
-
-int fFormZwjs(uint8_t form) {
-    return (form & 1) + (form >> 1 & 1);
-}
-} // namespace
-
-inline const textMeas::charInfo& textMeas::fInfo(char16_t c) {
-    const charInfo* block = vInfo[c >> 8].get();
-    return block && block[c & 0xFF].kind != 0 ? block[c & 0xFF] : fInfoMake(c);
-}
-
-const textMeas::charInfo& textMeas::fInfoMake(char16_t c) {
-    std::unique_ptr<charInfo[]>& block = vInfo[c >> 8];
-    if (!block) block = std::make_unique<charInfo[]>(256);
-    charInfo& info = block[c & 0xFF];
-    info.kind = 2;
-    if (!fMeasBoun(c)) return info;
-
-    switch (QChar::joiningType(c)) {
-    case QChar::Joining_Dual:
-    case QChar::Joining_Causing:
-        info.join = kJoinPrev | kJoinNext;
-        break;
-    case QChar::Joining_Right:
-        info.join = kJoinPrev;
-        break;
-    case QChar::Joining_Left:
-        info.join = kJoinNext;
-        break;
-    case QChar::Joining_Transparent:
-        info.join = kJoinSkip;
-        if (QChar::category(c) == QChar::Other_Format) info.join |= kJoinMaybe;
-        break;
-    default:
-        break;
-    }
-    const bool forms = info.join & (kJoinPrev | kJoinNext);
-    // A joiner of no script of its own (the tatweel, the zero-width joiner) falls into
-    // the run of the character before it, which may not join the one after it.
-    const QChar::Script script = QChar::script(c);
-    if (forms && (script == QChar::Script_Common || script == QChar::Script_Inherited)) return info;
-    const bool wide = fMeasWide(c);
-    // Pairs need indices; past the table's end a character is measured exactly.
-    if (!wide && iPairNext + (forms ? 4 : 1) > kPair) return info;
-
-    const QChar one(c);
-    const int32_t zwj = fMeas(QString(QChar(0x200D)));
-    int32_t text[4] = {fMeas(QString(one)), 0, 0, 0}; // alone in each form
-    int32_t alon[4] = {text[0], 0, 0, 0};
-    int32_t most = alon[0];
-    // A joining letter takes the form its neighbours ask for.
-    if (forms)
-        for (uint8_t form = 1; form < 4; ++form) {
-            text[form] = fMeas(fFormText(one, form));
-            alon[form] = text[form] - fFormZwjs(form) * zwj;
-            most = std::max(most, alon[form]);
-        }
-    // In right-to-left text a bracket shows its mirror image.
-    if (QChar::hasMirrored(c))
-        most = std::max(most, fMeas(QString(QChar(char16_t(QChar::mirroredChar(c))))));
-    if (!forms) alon[0] = most;
-    info.most = most;
-    // A space beside a character that a fallback font draws is drawn in that font too.
-    const QString space(QChar(0x20));
-    info.spac = std::max(fMeas(space + one + space) - text[0] - 2 * fAdva(0x20), 0);
-    info.mark =
-        QChar::category(c) == QChar::Mark_NonSpacing || QChar::category(c) == QChar::Mark_Enclosing;
-    info.runs = (script != QChar::Script_Common && script != QChar::Script_Inherited &&
-                 script != QChar::Script_Latin) ||
-                QChar::direction(c) == QChar::DirR || QChar::direction(c) == QChar::DirAL;
-    info.alon = wide && !forms && fWideAlon(c, most);
-    if (!wide) {
-        info.pair = uint16_t(iPairNext);
-        for (int form = 0; form < (forms ? 4 : 1); ++form) {
-            vPairChar[iPairNext] = c;
-            vPairForm[iPairNext] = uint8_t(form);
-            vPairText[iPairNext] = text[form];
-            vPairAlon[iPairNext] = alon[form];
-            ++iPairNext;
+    // Each line column: until a bound is no wider than the widest.
+    textMeas& grid = fMeasKept(gridMeas, oGridFont);
+    for (int col = 0; col < 4; ++col) {
+        size = 0;
+        for (measOpen& open : vMeasOpen)
+            if (open.gridUppe >= 0 && open.column - 3 == col) take[size++] = &open;
+        sort([](const measOpen* open) { return open->gridUppe; });
+        int widest = iMaxiColsWidt[col];
+        for (size_t k = 0; k < size; ++k) {
+            measOpen* open = take[k];
+            if (open->gridUppe <= widest) break;
+            open->gridWidt = grid.fExac(open->stored);
+            widest = std::max(widest, open->gridWidt);
         }
     }
-    info.kind = 1;
-    return info;
+
+    // In file order: of equal widths, the first line is the one recorded. A width not
+    // measured is given as 0, which changes nothing. Each line's problem was told when it
+    // was read.
+    for (const measOpen& open : vMeasOpen)
+        if (open.gridWidt >= 0 || open.rowsWidt >= 0)
+            fFileTextTake(std::max(open.gridWidt, 0),
+                          static_cast<int>(std::max(open.rowsWidt, 0) * 1.05), open.chars, open.row,
+                          open.place, open.column);
+    vMeasOpen.clear();
 }
 
-inline int32_t textMeas::fAlon(uint16_t pair) {
-    return pair < kChar ? fAdva(pair) : vPairAlon[pair];
-}
-
-inline int32_t textMeas::fPair(uint16_t a, uint16_t b) {
-    const int32_t* row = vRows[a].get();
-    return row && row[b] != kNone ? row[b] : fPairMake(a, b);
-}
-
-int32_t textMeas::fPairMake(uint16_t a, uint16_t b) {
-    std::unique_ptr<int32_t[]>& row = vRows[a];
-    if (!row) {
-        row = std::make_unique<int32_t[]>(kPair);
-        std::fill(row.get(), row.get() + kPair, kNone);
+void winMain::fFileTextMeas(const QString& stored, const QString& raw, int row, int place,
+                            int column) {
+    if (stored.isEmpty() && raw.isEmpty()) return; // width 0 changes nothing
+    textMeas& grid = fMeasKept(gridMeas, oGridFont);
+    textDraw& rows = fMeasKept(rowsMeas, oRowsFont);
+    const int chars = int(fGridTextClean(raw).size());
+    // A line whose widths cannot pass the column's widest, the display's width or the
+    // narrowest of nine different widths in the table would change nothing: its bounds
+    // spare the exact shaping of nearly every line. Each font is shaped only where its own
+    // bound leaves the answer open; a bound that settles it stands in for the width.
+    const int col = qBound(0, column - 3, 3);
+    const int gridUppe = grid.fUppe(stored);
+    const textBoun rowsBoun = rows.fBoun(stored);
+    const int rowsUppe = rowsBoun.uppe;
+    const int disp = static_cast<int>(rowsUppe * 1.05);
+    // Too wide for the display by the lower bound too, which spares shaping every line of
+    // a file of lines that are all too wide.
+    const bool wide = static_cast<int>(rowsBoun.lowe * 1.05) > iWindWidtMaxi;
+    // Without a bound, or perhaps too wide, a line is measured at once, after the lines
+    // before it: of equal widths the first line is recorded.
+    const bool now = gridUppe < 0 || rowsUppe < 0 || (disp > iWindWidtMaxi && !wide);
+    if (now) fFileTextMeasEnd();
+    const bool gridOpen = gridUppe < 0 || gridUppe > iMaxiColsWidt[col];
+    const bool rowsOpen = rowsUppe < 0 || disp > iWindWidtMaxi || disp > iMaxiDisp[8];
+    if (now) {
+        if (gridOpen || rowsOpen)
+            fFileTextMaxi(gridOpen ? grid.fExac(stored) : gridUppe,
+                          rowsOpen ? rows.fExac(stored) : rowsUppe, chars, row, place, column);
+        return;
     }
-    // The pair shaped together in their forms, less the first one alone in its form.
-    // Where the pair changes the first one's glyph or font, or the two fall into runs of
-    // different directions, what the second one adds alone still holds.
-    const QChar ca(a < kChar ? char16_t(a) : vPairChar[a]);
-    const QChar cb(b < kChar ? char16_t(b) : vPairChar[b]);
-    const uint8_t fa = a < kChar ? 0 : vPairForm[a];
-    const uint8_t fb = b < kChar ? 0 : vPairForm[b];
-    const bool skip = b >= kChar && (fInfo(cb.unicode()).join & kJoinSkip);
-    // The second one's own joining ends the pair; a mark leaves it to the first one.
-    const uint8_t ends = (skip ? fa : fb) & kJoinNext;
-    const int32_t both = fMeas(fFormText(ca, (fa & kJoinPrev) | ends, cb));
-    const int32_t first = a < kChar ? fAdva(char16_t(a)) : vPairText[a];
-    return row[b] = std::max(both - first, fAlon(b));
-}
-
-namespace {
-int32_t fStepWidt(int32_t code) {
-    return (code - (code & 1)) / 2;
-}
-} // namespace
-
-int textMeas::fUppe(const QString& text) {
-    const char16_t* p = reinterpret_cast<const char16_t*>(text.utf16());
-    const qsizetype n = text.size();
-    const int32_t* step = vStep.data();
-    int64_t widt = 0;
-    char16_t last = 0;
-    // The pair before made a ligature or was kerned: its second character may not stand
-    // as a glyph of its own, and the kerning of its pair with the next one is not counted
-    // on.
-    bool join = false;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = p[i];
-        if (!fMeasKept(c)) {
-            if (c < kChar) return -1;
-            return fUppeMore(p, n, i, widt, join);
-        }
-        if (i == 0) {
-            widt = fAdva(c);
-        } else {
-            int32_t code = step[last * kChar + c];
-            if (code == kNone) code = fStep(last, c);
-            const int32_t s = fStepWidt(code);
-            widt += join ? std::max(s, fAdva(c)) : s;
-            join = code & 1;
-        }
-        last = c;
-    }
-    // Advances are multiples of 1/64 pixel and add up exactly; the margin covers shaping
-    // that reaches beyond a pair and the final rounding.
-    return int(std::ceil(double(widt) / 64.0 + 2.0 + double(n) / 16.0));
-}
-
-// The rest of fUppe from the first character outside the Latin table, at `i`, with the
-// width of the characters before it.
-int textMeas::fUppeMore(const char16_t* p, qsizetype n, qsizetype i, int64_t widt, bool join) {
-    qsizetype spaces = 0;
-    for (qsizetype k = 0; k < i; ++k)
-        spaces += p[k] == 0x20;
-    // Where the script or the direction turns, Latin neighbours may fall into runs of
-    // their own and lose the kerning of their pair: `kern` holds the kerning counted on,
-    // given back if the text turns.
-    bool runs = false;
-    int64_t kern = 0;
-    int32_t spac = 0; // the most that a space of this text may be wider than alone
-    char16_t last = i > 0 ? p[i - 1] : 0;
-    int lastPair = last;  // pair index of `last`; a Latin character's is its code
-    uint8_t lastJoin = 0; // joining of the last character that joining does not skip
-    bool marked = false;  // marks stand between `last` and the character
-    // The character that joining looks ahead to, found for the one before: met again.
-    qsizetype aheadAt = -1;
-    const charInfo* ahead = nullptr;
-    for (; i < n; ++i) {
-        const char16_t c = p[i];
-        int32_t most;
-        int pair;
-        bool mark = false;
-        uint8_t joins = 0;
-        if (c < kChar) {
-            if (!fMeasKept(c)) return -1;
-            most = fAdva(c);
-            pair = c;
-            spaces += c == 0x20;
-        } else {
-            const charInfo& info = i == aheadAt ? *ahead : fInfo(c);
-            if (info.kind != 1) return -1;
-            runs = runs || info.runs;
-            most = info.most;
-            pair = info.pair;
-            mark = info.mark;
-            joins = info.join;
-            spac = std::max(spac, info.spac);
-            if (pair != 0 && (joins & (kJoinPrev | kJoinNext))) {
-                // Its form: joined to the neighbours on either side that join it.
-                uint8_t next = 0;
-                for (qsizetype k = i + 1; k < n && p[k] >= kChar; ++k) {
-                    const charInfo& seen = fInfo(p[k]);
-                    if (!(seen.join & kJoinSkip)) {
-                        next = seen.join;
-                        aheadAt = k;
-                        ahead = &seen;
-                        break;
-                    }
-                }
-                uint8_t form = 0;
-                if ((lastJoin & kJoinNext) && (joins & kJoinPrev)) {
-                    if (lastJoin & kJoinMaybe) return -1;
-                    form |= kJoinPrev;
-                }
-                if ((joins & kJoinNext) && (next & kJoinPrev)) form |= kJoinNext;
-                pair += form;
-                most = vPairAlon[pair];
-            }
-        }
-        if (last == 0 || lastPair == 0 || pair == 0) {
-            widt += most;
-            join = true;
-        } else if (last < kChar && c < kChar) {
-            const int32_t code = fStep(last, c);
-            const int32_t s = fStepWidt(code);
-            if (marked || join) {
-                widt += std::max(s, most);
-            } else {
-                widt += s;
-                kern += std::max(most - s, 0);
-            }
-            join = code & 1;
-        } else {
-            widt += fPair(uint16_t(lastPair), uint16_t(pair));
-            join = true;
-        }
-        if (!(joins & kJoinSkip))
-            lastJoin = joins;
-        else
-            lastJoin |= joins & kJoinMaybe;
-        // Kerning and joining reach over marks: the next character pairs with the base.
-        if (mark && last != 0) {
-            marked = true;
-            continue;
-        }
-        last = c;
-        lastPair = pair;
-        marked = false;
-    }
-    widt += int64_t(spaces) * spac;
-    if (runs) widt += kern;
-    return int(std::ceil(double(widt) / 64.0 + 2.0 + double(n) / 16.0));
-}
-
-namespace {
-// Features of a glyph substitution or positioning table that shaping leaves off in
-// horizontal text unless asked for: vertical forms and the East Asian width and variant
-// forms.
-bool fFontTablPlai(const QByteArray& tabl) {
-    if (tabl.isEmpty()) return true;
-    const auto* p = reinterpret_cast<const uchar*>(tabl.constData());
-    const qsizetype n = tabl.size();
-    const auto word = [p, n](qsizetype at) { return at + 2 <= n ? p[at] << 8 | p[at + 1] : -1; };
-    const int list = word(6);
-    const int count = list < 0 ? -1 : word(list);
-    if (count < 0) return false;
-    static const QList<QByteArray> kept = {
-        "vert", "vrt2", "vrtr", "vkna", "vkrn", "vpal", "vhal", "valt", "vchw", "halt", "palt",
-        "pwid", "fwid", "hwid", "twid", "qwid", "pkna", "hkna", "ruby", "smpl", "trad", "tnam",
-        "jp78", "jp83", "jp90", "jp04", "nlck", "hojo", "expt", "aalt", "salt", "chws"};
-    for (int k = 0; k < count; ++k) {
-        const qsizetype at = list + 2 + 6 * qsizetype(k);
-        if (at + 6 > n) return false;
-        if (!kept.contains(QByteArray(reinterpret_cast<const char*>(p + at), 4))) return false;
-    }
-    return true;
-}
-} // namespace
-
-// Whether every font that draws the text changes no glyph and moves none: no kerning
-// table, and substitutions and positionings only behind features that horizontal text
-// leaves off.
-bool textMeas::fFontPlai(const QString& text) {
-    QTextLayout layout(text, oFont);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    const QList<QGlyphRun> runs = layout.glyphRuns();
-    if (runs.isEmpty()) return false;
-    for (const QGlyphRun& run : runs) {
-        const QRawFont font = run.rawFont();
-        const QString key = font.familyName() + QLatin1Char('\n') + font.styleName();
-        auto known = std::find_if(vFontPlai.cbegin(), vFontPlai.cend(),
-                                  [&key](const auto& k) { return k.first == key; });
-        if (known == vFontPlai.cend()) {
-            bool plai = font.isValid();
-            for (const char* tabl : {"kern", "kerx", "morx", "mort", "trak"})
-                plai = plai && font.fontTable(tabl).isEmpty();
-            plai = plai && fFontTablPlai(font.fontTable("GSUB")) &&
-                   fFontTablPlai(font.fontTable("GPOS"));
-            vFontPlai.emplace_back(key, plai);
-            known = vFontPlai.cend() - 1;
-        }
-        if (!known->second) return false;
-    }
-    return true;
-}
-
-// Whether a wide character is drawn at its advance alone, `adva`, amid any wide
-// characters: a character of its own, in a plain font, that no mirror image replaces.
-// Punctuation and symbols belong to the script of their neighbours, whose fonts may be
-// others: after one character of each such script it must still add `adva`.
-bool textMeas::fWideAlon(char16_t c, int32_t adva) {
-    if (QChar::hasMirrored(c) || QChar::isMark(c)) return false;
-    const QChar::Script script = QChar::script(c);
-    // Jamo build syllables with their neighbours; syllables take a trailing jamo in.
-    if (script == QChar::Script_Hangul && !(c >= 0xAC00 && c <= 0xD7A3) &&
-        !(c >= 0x3131 && c <= 0x318E))
-        return false;
-    const QString one = QChar(c);
-    if (!fFontPlai(one)) return false;
-    if (script != QChar::Script_Common && script != QChar::Script_Inherited) return true;
-    for (const char16_t base : {u'\u4E00', u'\u3042', u'\u30A2', u'\uAC00', u'\u3105', u'\uFF21'}) {
-        const QString pair = QString(QChar(base)) + one;
-        if (!fFontPlai(pair) || fMeas(pair) - fMeas(QString(QChar(base))) != adva) return false;
-    }
-    return true;
-}
-
-// The width of a text of wide characters each drawn at its advance alone, -1 for another
-// text. Advances are whole 1/64 pixels and the metrics round their sum.
-int textMeas::fExacWide(const QString& text) {
-    int64_t widt = 0;
-    for (const QChar q : text) {
-        const char16_t c = q.unicode();
-        if (c < kChar) return -1;
-        const charInfo& info = fInfo(c);
-        if (!info.alon) return -1;
-        widt += info.most;
-    }
-    return int((widt + 32) >> 6);
-}
-
-int textMeas::fExac(const QString& text) {
-    const int wide = fExacWide(text);
-    if (wide >= 0) return wide;
-    if (text.size() <= kPiec) return oMetrWhol.horizontalAdvance(text);
-    // The metrics end a text at its first U+009C (their separator of length variants).
-    const qsizetype stop = text.indexOf(QChar(0x9C));
-    const QStringView whole = QStringView(text).left(stop < 0 ? text.size() : stop);
-    // Shaping is local: the pieces' widths and the kerning across each cut add up to the
-    // whole, as for the pairs of fUppe. A cut after a space keeps words whole.
-    double widt = 0.0;
-    qsizetype from = 0;
-    while (from < whole.size()) {
-        qsizetype to = qMin(whole.size(), from + kPiec);
-        if (to < whole.size()) {
-            const qsizetype space = whole.left(to).lastIndexOf(QLatin1Char(' '));
-            if (space > from + kPiec / 2) to = space + 1;
-            if (whole.at(to - 1).isHighSurrogate()) --to;
-        }
-        widt += oMetr.horizontalAdvance(whole.mid(from, to - from).toString());
-        if (to < whole.size()) {
-            const QString pair = whole.mid(to - 1, 2).toString();
-            widt += oMetr.horizontalAdvance(pair) - oMetr.horizontalAdvance(pair.left(1)) -
-                    oMetr.horizontalAdvance(pair.mid(1));
-        }
-        from = to;
-    }
-    return qRound(widt);
+    if (wide) fFileTextWide(place);
+    if (!gridOpen && disp <= iMaxiDisp[8]) return;
+    const bool gridCols = gridOpen && column >= 3 && column <= 6; // other columns keep no widest
+    if (vMeasOpen.capacity() < kMeasOpen) vMeasOpen.reserve(kMeasOpen); // kept from then on
+    vMeasOpen.push_back({stored, gridCols ? gridUppe : -1, disp > iMaxiDisp[8] ? disp : -1, chars,
+                         row, place, column});
+    if (vMeasOpen.size() >= kMeasOpen) fFileTextMeasEnd();
 }

@@ -1,11 +1,10 @@
 // textMeas: widths of title lines in one font, as QFontMetrics::horizontalAdvance gives
-// them, with a cheap upper bound that spares the exact shaping of lines that cannot change
-// the width statistics.
+// them, with cheap bounds that spare the exact shaping of lines that cannot change the
+// width statistics.
 #ifndef PELUN_TEXTMEAS_H
 #define PELUN_TEXTMEAS_H
 
 #include <QFont>
-#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QString>
 #include <cstdint>
@@ -13,11 +12,11 @@
 #include <utility>
 #include <vector>
 
-// The font that the display draws a line of text in, given the line's font: its rich
-// text sets the family, the point number as a pixel size, bold, italic and underline,
-// and takes the rest from the document's default font. Widths measured in it are the
-// widths on screen.
-QFont fRowsTextFont(const QFont& font);
+// Bounds of a width in pixels, -1 where there is none.
+struct textBoun {
+    int uppe = -1;
+    int lowe = -1;
+};
 
 class textMeas {
   public:
@@ -25,39 +24,58 @@ class textMeas {
 
     const QFont& fFont() const { return oFont; }
 
-    // The width in pixels. A text of East Asian wide characters that are drawn at their own
-    // advances is summed without shaping; a very long text is shaped in pieces, cut after a
-    // space where one is near, so that its shaping needs memory for one piece at a time.
-    int fExac(const QString& text);
+    // The width in pixels, as QFontMetrics::horizontalAdvance gives it. A text of East
+    // Asian wide characters that are drawn at their own advances is summed without shaping;
+    // a very long text is shaped in pieces, cut after a space where one is near, so that
+    // its shaping needs memory for one piece at a time. A text of more than kLong
+    // characters, far wider than any desktop, counts as its first kLong characters scaled
+    // by its length: shaped whole it would hold a reading for seconds.
+    int fExac(const QString& text) { return fExacRoun(fExacReal(text)); }
 
-    // A width that fExac(text) never exceeds, from what each character adds after the one
-    // before it, learnt from the characters and pairs met so far; -1 for a text whose
-    // shaping can reach further than a character's neighbours: control characters, tabs,
-    // characters beyond the Basic Multilingual Plane and the scripts that reorder their
-    // letters or build clusters of them (Indic and South-East Asian ones among others).
-    int fUppe(const QString& text);
+    // fExac before rounding, so that the widths of a line's pieces add up as one.
+    double fExacReal(const QString& text);
+
+    // A width in pixels as fExac gives it: rounded as the metrics round, and at most
+    // INT_MAX / 2, so that the statistics can scale it.
+    static int fExacRoun(double widt);
+
+    // A width that fExac(text) never exceeds (`uppe`) and one it never goes below (`lowe`),
+    // from what each character adds after the one before it, learnt from the characters and
+    // pairs met so far. The upper bound is -1 for a text whose shaping can reach further
+    // than a character's neighbours: control characters, tabs, characters beyond the Basic
+    // Multilingual Plane and the scripts that reorder their letters or build clusters of
+    // them (Indic and South-East Asian ones among others); the lower bound is -1 for any
+    // text beyond Latin Extended-A as well. Both are -1 for a text that fExac estimates.
+    textBoun fBoun(const QString& text);
+    int fUppe(const QString& text) { return fBoun(text).uppe; }
+
+    static constexpr int kLong = 65536; // longest text measured exactly
 
   private:
-    static constexpr int kChar = 0x180;         // Latin: pairs in one flat table
-    static constexpr int kPair = 0x400;         // pair indices: Latin ones are their codes
-    static constexpr int kPiec = 4096;          // longest text shaped in one piece
-    static constexpr int32_t kNone = INT32_MIN; // not measured yet
+    static constexpr int kChar = 0x180;             // Latin: steps in one flat table
+    static constexpr int kForm = 0x400;             // form indices: Latin ones are their codes
+    static constexpr int kPiec = 4096;              // longest text shaped in one piece
+    static constexpr int32_t kNone = INT32_MIN;     // not measured yet
+    static constexpr int32_t kSkip = INT32_MIN + 1; // a step to a character the bounds skip
 
-    // How a character joins its neighbours in logical order, as Arabic letters do;
-    // kJoinSkip: joining looks past it; kJoinMaybe: it may also end the run that joining
-    // stays within (a direction mark).
-    enum : uint8_t { kJoinPrev = 1, kJoinNext = 2, kJoinSkip = 4, kJoinMaybe = 8 };
+    // How a character joins its neighbours in logical order, as Arabic letters do.
+    enum : uint8_t {
+        kJoinPrev = 1, // joins the one before
+        kJoinNext = 2, // joins the one after
+        kJoinSkip = 4, // joining looks past it
+        kJoinStop = 8, // joining may also stop at it (a direction mark)
+    };
 
     // What the bound knows of a character from U+0180 on. Widths in 1/64 pixel.
     struct charInfo {
         int32_t most = 0;  // the most it adds alone: in any joining form, or mirrored
         int32_t spac = 0;  // how much wider a space next to it can be than a space alone
-        uint16_t pair = 0; // its pair index, 0 when it forms no pairs; a joining character
+        uint16_t form = 0; // its first form index, 0 when it has none; a joining character
                            // has four, one for each form
         uint8_t kind = 0;  // 0 not met yet, 1 bounded, 2 shaped exactly only
         uint8_t join = 0;  // kJoin bits
         bool runs = false; // it can begin a run of another script or direction
-        bool mark = false; // a combining mark: the next character pairs with its base
+        bool mark = false; // a combining mark: the next character steps from its base
         bool alon = false; // drawn at its advance `most` amid any wide characters
     };
 
@@ -69,38 +87,58 @@ class textMeas {
     int32_t fStepMake(char16_t a, char16_t b);
     const charInfo& fInfo(char16_t c);
     const charInfo& fInfoMake(char16_t c);
-    int32_t fAlon(uint16_t pair);
-    int32_t fPair(uint16_t a, uint16_t b);
-    int32_t fPairMake(uint16_t a, uint16_t b);
-    int fUppeMore(const char16_t* p, qsizetype n, qsizetype i, int64_t widt, bool join);
-    int fExacWide(const QString& text);
+    int32_t fFormAlon(uint16_t form);
+    int32_t fFormStep(uint16_t a, uint16_t b);
+    int32_t fFormStepMake(uint16_t a, uint16_t b);
+    // What the characters of `p` add in 1/64 pixel, at most and at least, up to the first
+    // one outside the Latin table, whose place goes into `stop`; `join` as it stands there.
+    struct stepSums {
+        int64_t most = 0, least = 0;
+    };
+    stepSums fStepSum(const char16_t* p, qsizetype n, qsizetype& stop, bool& join);
+    // fUppe from the first character outside the Latin table, at `i`, on.
+    int fUppeScri(const char16_t* p, qsizetype n, qsizetype i, int64_t widt, bool join);
+    double fExacWide(const QString& text);
+    double fExacPiec(QStringView whole);
     bool fWideAlon(char16_t c, int32_t adva);
     bool fFontPlai(const QString& text);
 
     QFont oFont;
     QFontMetricsF oMetr;
-    QFontMetrics oMetrWhol;
     // In 1/64 pixel, the unit of the font's advances, so that sums are exact.
     std::vector<int32_t> vAdva; // advance of a Latin character
     std::vector<int32_t> vStep; // advance that a Latin character adds after another one
                                 // (the pair's advance less the first one's), twice, plus 1
-                                // where the pair is not the sum of its characters alone
+                                // where the pair is not the sum of its characters alone;
+                                // kSkip where the second one is a control character, the
+                                // no-break space or the soft hyphen, which the Latin
+                                // bounds leave to shaping
     std::unique_ptr<charInfo[]> vInfo[256]; // other characters, by block of 256, made when
                                             // a block is first met
-    // Pair indices from kChar on: the character, its joining form (kJoinPrev: joined to
-    // the one before, kJoinNext: to the one after), its text in that form measured, and
-    // the most it adds alone so.
-    std::vector<char16_t> vPairChar;
-    std::vector<uint8_t> vPairForm;
-    std::vector<int32_t> vPairText;
-    std::vector<int32_t> vPairAlon;
-    // What a pair index adds after another one, by the first one's index, rows made when
-    // first met: at least what it adds alone.
-    std::vector<std::unique_ptr<int32_t[]>> vRows;
-    int iPairNext = kChar; // next free pair index
+    // A form index from kChar on stands for a character in one joining form: the
+    // character, its form (kJoinPrev: joined to the one before, kJoinNext: to the one
+    // after), its text in that form measured, and the most it adds alone so.
+    std::vector<char16_t> vFormChar;
+    std::vector<uint8_t> vFormJoin;
+    std::vector<int32_t> vFormText;
+    std::vector<int32_t> vFormAlon;
+    // What a form adds after another one, at least what it adds alone; a row for each
+    // first form, made when first met.
+    std::vector<std::unique_ptr<int32_t[]>> vFormStep;
+    int iFormNext = kChar; // next free form index
     // Whether a font, by family and style, leaves glyphs and advances as they are in
     // horizontal text.
     std::vector<std::pair<QString, bool>> vFontPlai;
 };
+
+// The measurer kept in `made`, made anew when it measures another font. Measurers outlive
+// a reading, their tables holding as long as the font stays the same: made anew at each
+// reading, their large tables would be asked for just after the previous file's cells were
+// freed, and the allocator would merge all those small blocks at once instead of reusing
+// them for the new cells.
+template <typename Meas> Meas& fMeasKept(std::unique_ptr<Meas>& made, const QFont& font) {
+    if (!made || made->fFont() != font) made = std::make_unique<Meas>(font);
+    return *made;
+}
 
 #endif

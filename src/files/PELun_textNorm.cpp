@@ -2,12 +2,15 @@
 
 #include "app/PELun_winMain.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 
 namespace {
 
 bool fTextTrimChar(QChar c) {
     const ushort u = c.unicode();
+    if (u > 0x20 && u < 0x7F) return false; // most ends of a line: no look-up
     if (u >= 0x09 && u <= 0x0d) return true;
     switch (c.category()) {
     case QChar::Separator_Space:
@@ -33,6 +36,24 @@ bool fTextTagBalance(QString& line, const QString& open, const QString& clos, bo
         fired = true;
     }
     return fired;
+}
+
+// The kind of the style tag at `at` (0 bold, 1 italic, 2 underline; `clos` set for a
+// closing one), -1 where none begins.
+int fTextTagKind(QStringView text, qsizetype at, bool& clos) {
+    clos = text.mid(at).startsWith(QLatin1String("</"));
+    const qsizetype name = at + (clos ? 2 : 1);
+    if (name + 1 >= text.size() || text.at(name + 1) != QLatin1Char('>')) return -1;
+    switch (text.at(name).unicode()) {
+    case 'b':
+        return 0;
+    case 'i':
+        return 1;
+    case 'u':
+        return 2;
+    default:
+        return -1;
+    }
 }
 
 } // namespace
@@ -99,6 +120,52 @@ QString fTextClean(const QString& line) {
         for (const char* tag : tags)
             text.remove(QLatin1String(tag));
     return text;
+}
+
+QList<textPart> fTextPart(const QString& line) {
+    const QString text = fTextTrim(line);
+    QList<textPart> parts;
+    // Where each kind of tag was opened, in opening order, so that a closing tag finds its
+    // own at once: a line of many tags reads in one pass.
+    QVarLengthArray<qsizetype, 4> open[3];
+    qsizetype opened = 0;
+    textPart part, now; // the piece being read, and the format the tags read so far give
+    // Text in the format `now`: a piece of its own where the format changed since `part`.
+    const auto take = [&parts, &part, &now](QStringView piece) {
+        if (piece.isEmpty()) return;
+        if (!part.text.isEmpty() &&
+            (part.bold != now.bold || part.ital != now.ital || part.unde != now.unde)) {
+            parts.append(part);
+            part.text.clear();
+        }
+        if (part.text.isEmpty()) part = now;
+        part.text += piece;
+    };
+    qsizetype from = 0; // the text from here on is not taken yet
+    for (qsizetype i = 0; (i = text.indexOf(QLatin1Char('<'), i)) >= 0;) {
+        bool clos = false;
+        const int kind = fTextTagKind(text, i, clos);
+        if (kind < 0) {
+            ++i;
+            continue;
+        }
+        take(QStringView(text).mid(from, i - from));
+        if (!clos) {
+            open[kind].push_back(opened++);
+        } else if (!open[kind].empty()) {
+            const qsizetype last = open[kind].back();
+            for (QVarLengthArray<qsizetype, 4>& tags : open)
+                while (!tags.empty() && tags.back() >= last)
+                    tags.pop_back();
+        }
+        now.bold = !open[0].empty();
+        now.ital = !open[1].empty();
+        now.unde = !open[2].empty();
+        i = from = i + (clos ? 4 : 3);
+    }
+    take(QStringView(text).mid(from));
+    if (!part.text.isEmpty()) parts.append(part);
+    return parts;
 }
 
 QString winMain::fFileLineForm(const QString& line) {

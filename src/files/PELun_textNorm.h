@@ -3,6 +3,7 @@
 #ifndef PELUN_TEXTNORM_H
 #define PELUN_TEXTNORM_H
 
+#include <QList>
 #include <QString>
 
 // The bold, italic and underline tags that a line opened without closing; they are
@@ -27,5 +28,19 @@ QString fTextLineForm(const QString& line, textTags& tags);
 
 // The trimmed line without the six lower-case style tags.
 QString fTextClean(const QString& line);
+
+// A piece of a line's text in one format.
+struct textPart {
+    QString text;
+    bool bold = false;
+    bool ital = false;
+    bool unde = false;
+};
+
+// The trimmed line without the six lower-case style tags, in pieces of one format, as the
+// display's rich text reads the tags and lays the pieces out one after another: a closing
+// tag ends the nearest open tag of its kind and every tag opened after that one; a closing
+// tag with nothing of its kind open is left out.
+QList<textPart> fTextPart(const QString& line);
 
 #endif

@@ -1,0 +1,36 @@
+#include "files/PELun_textDraw.h"
+#include "display/PELun_rowsFont.h"
+#include "files/PELun_textNorm.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+textDraw::textDraw(const QFont& font) : oFont(font) {}
+
+textMeas& textDraw::fFace(bool bold, bool ital) {
+    std::unique_ptr<textMeas>& face = vFace[(bold ? 1 : 0) + (ital ? 2 : 0)];
+    if (!face) face = std::make_unique<textMeas>(fRowsTextFont(oFont, bold, ital));
+    return *face;
+}
+
+int textDraw::fExac(const QString& line) {
+    // Most lines hold no tag: the whole line in the line's own face.
+    if (!line.contains(QLatin1Char('<'))) return fFace(false, false).fExac(fTextTrim(line));
+    double widt = 0.0;
+    for (const textPart& part : fTextPart(line))
+        widt += fFace(part.bold, part.ital).fExacReal(part.text);
+    return textMeas::fExacRoun(widt);
+}
+
+textBoun textDraw::fBoun(const QString& line) {
+    if (!line.contains(QLatin1Char('<'))) return fFace(false, false).fBoun(fTextTrim(line));
+    int64_t uppe = 0, lowe = 0;
+    for (const textPart& part : fTextPart(line)) {
+        const textBoun each = fFace(part.bold, part.ital).fBoun(part.text);
+        uppe = each.uppe < 0 || uppe < 0 ? -1 : uppe + each.uppe;
+        lowe = each.lowe < 0 || lowe < 0 ? -1 : lowe + each.lowe;
+    }
+    // A sum past what fExac gives is no bound.
+    return {uppe > INT_MAX / 2 ? -1 : int(uppe), int(std::min<int64_t>(lowe, INT_MAX / 2))};
+}

@@ -1,0 +1,536 @@
+#include "files/PELun_textMeas.h"
+
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace {
+// Characters whose width depends at most on their neighbours: printable Latin-1 and
+// Latin Extended-A, without the soft hyphen, which shaping may hide.
+bool fMeasKept(char16_t c) {
+    return c >= 0x20 && c < 0x180 && !(c >= 0x7F && c <= 0xA0) && c != 0xAD;
+}
+
+// The East Asian scripts: bounded, and of wide characters.
+bool fMeasEast(QChar::Script script) {
+    switch (script) {
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Hangul:
+    case QChar::Script_Bopomofo:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Characters from U+0180 on whose width a bound from their neighbours holds: scripts
+// whose shaping substitutes a letter's form by its neighbours at most (Arabic joining),
+// combining marks, and the rest of the Latin, Greek, Cyrillic, Armenian, Hebrew,
+// Georgian and East Asian ones. Not surrogates, controls, line or paragraph separators,
+// direction embeddings, nor variation selectors, which change the character before them.
+bool fMeasBoun(char16_t c) {
+    if (c >= 0xD800 && c <= 0xDFFF) return false;
+    if (c >= 0xFE00 && c <= 0xFE0F) return false;
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return false;
+    default:
+        break;
+    }
+    // Embeddings, overrides and isolates reorder and reshape whole runs.
+    switch (QChar::direction(c)) {
+    case QChar::DirLRE:
+    case QChar::DirLRO:
+    case QChar::DirRLE:
+    case QChar::DirRLO:
+    case QChar::DirPDF:
+    case QChar::DirLRI:
+    case QChar::DirRLI:
+    case QChar::DirFSI:
+    case QChar::DirPDI:
+        return false;
+    default:
+        break;
+    }
+    switch (QChar::script(c)) {
+    case QChar::Script_Common:
+    case QChar::Script_Inherited:
+    case QChar::Script_Latin:
+    case QChar::Script_Greek:
+    case QChar::Script_Cyrillic:
+    case QChar::Script_Armenian:
+    case QChar::Script_Hebrew:
+    case QChar::Script_Arabic:
+    case QChar::Script_Georgian:
+        return true;
+    default:
+        return fMeasEast(QChar::script(c));
+    }
+}
+
+// East Asian wide characters: of one width each and not kerned against each other, so
+// they need no pairs, which would be too many to learn.
+bool fMeasWide(char16_t c) {
+    return fMeasEast(QChar::script(c)) || (c >= 0x2E80 && c <= 0x303F) ||
+           (c >= 0x3190 && c <= 0x33FF) || (c >= 0xFE30 && c <= 0xFE4F) ||
+           (c >= 0xFF00 && c <= 0xFFEF);
+}
+} // namespace
+
+textMeas::textMeas(const QFont& font)
+    : oFont(font), oMetr(font), vAdva(kChar, kNone), vStep(kChar * kChar, kNone), vFormChar(kForm),
+      vFormJoin(kForm), vFormText(kForm), vFormAlon(kForm), vFormStep(kForm) {
+    // The bounds' loop then asks one question of a step: measured and kept, or not.
+    for (char16_t b = 0; b < kChar; ++b)
+        if (!fMeasKept(b))
+            for (int a = 0; a < kChar; ++a)
+                vStep[a * kChar + b] = kSkip;
+}
+
+int32_t textMeas::fMeas(const QString& text) const {
+    return int32_t(std::lround(oMetr.horizontalAdvance(text) * 64));
+}
+
+inline int32_t textMeas::fAdva(char16_t c) {
+    const int32_t adva = vAdva[c];
+    return adva != kNone ? adva : fAdvaMake(c);
+}
+
+int32_t textMeas::fAdvaMake(char16_t c) {
+    return vAdva[c] = fMeas(QString(QChar(c)));
+}
+
+inline int32_t textMeas::fStep(char16_t a, char16_t b) {
+    const int32_t code = vStep[a * kChar + b];
+    return code != kNone ? code : fStepMake(a, b);
+}
+
+int32_t textMeas::fStepMake(char16_t a, char16_t b) {
+    const QChar pair[2] = {QChar(a), QChar(b)};
+    const int32_t step = fMeas(QString(pair, 2)) - fAdva(a);
+    return vStep[a * kChar + b] = 2 * step + (step != fAdva(b));
+}
+
+namespace {
+// A character alone in a joining form, the form made by zero-width joiners around it.
+QString fFormText(QChar c, uint8_t form, QChar next = QChar()) {
+    const QChar zwj(0x200D);
+    QString text;
+    if (form & 1) text += zwj;
+    text += c;
+    if (!next.isNull()) text += next;
+    if (form & 2) text += zwj;
+    return text;
+}
+
+int fFormZwjs(uint8_t form) {
+    return (form & 1) + (form >> 1 & 1);
+}
+} // namespace
+
+inline const textMeas::charInfo& textMeas::fInfo(char16_t c) {
+    const charInfo* block = vInfo[c >> 8].get();
+    return block && block[c & 0xFF].kind != 0 ? block[c & 0xFF] : fInfoMake(c);
+}
+
+const textMeas::charInfo& textMeas::fInfoMake(char16_t c) {
+    std::unique_ptr<charInfo[]>& block = vInfo[c >> 8];
+    if (!block) block = std::make_unique<charInfo[]>(256);
+    charInfo& info = block[c & 0xFF];
+    info.kind = 2;
+    if (!fMeasBoun(c)) return info;
+
+    switch (QChar::joiningType(c)) {
+    case QChar::Joining_Dual:
+    case QChar::Joining_Causing:
+        info.join = kJoinPrev | kJoinNext;
+        break;
+    case QChar::Joining_Right:
+        info.join = kJoinPrev;
+        break;
+    case QChar::Joining_Left:
+        info.join = kJoinNext;
+        break;
+    case QChar::Joining_Transparent:
+        info.join = kJoinSkip;
+        if (QChar::category(c) == QChar::Other_Format) info.join |= kJoinStop;
+        break;
+    default:
+        break;
+    }
+    const bool forms = info.join & (kJoinPrev | kJoinNext);
+    // A joiner of no script of its own (the tatweel, the zero-width joiner) falls into
+    // the run of the character before it, which may not join the one after it.
+    const QChar::Script script = QChar::script(c);
+    if (forms && (script == QChar::Script_Common || script == QChar::Script_Inherited)) return info;
+    const bool wide = fMeasWide(c);
+    // Steps need form indices; past the table's end a character is measured exactly.
+    if (!wide && iFormNext + (forms ? 4 : 1) > kForm) return info;
+
+    const QChar one(c);
+    const int32_t zwj = fMeas(QString(QChar(0x200D)));
+    int32_t text[4] = {fMeas(QString(one)), 0, 0, 0}; // alone in each form
+    int32_t alon[4] = {text[0], 0, 0, 0};
+    int32_t most = alon[0];
+    // A joining letter takes the form its neighbours ask for.
+    if (forms)
+        for (uint8_t form = 1; form < 4; ++form) {
+            text[form] = fMeas(fFormText(one, form));
+            alon[form] = text[form] - fFormZwjs(form) * zwj;
+            most = std::max(most, alon[form]);
+        }
+    // In right-to-left text a bracket shows its mirror image.
+    if (QChar::hasMirrored(c))
+        most = std::max(most, fMeas(QString(QChar(char16_t(QChar::mirroredChar(c))))));
+    if (!forms) alon[0] = most;
+    info.most = most;
+    // A space beside a character that a fallback font draws is drawn in that font too.
+    const QString space(QChar(0x20));
+    info.spac = std::max(fMeas(space + one + space) - text[0] - 2 * fAdva(0x20), 0);
+    info.mark =
+        QChar::category(c) == QChar::Mark_NonSpacing || QChar::category(c) == QChar::Mark_Enclosing;
+    info.runs = (script != QChar::Script_Common && script != QChar::Script_Inherited &&
+                 script != QChar::Script_Latin) ||
+                QChar::direction(c) == QChar::DirR || QChar::direction(c) == QChar::DirAL;
+    info.alon = wide && !forms && fWideAlon(c, most);
+    if (!wide) {
+        info.form = uint16_t(iFormNext);
+        for (int form = 0; form < (forms ? 4 : 1); ++form) {
+            vFormChar[iFormNext] = c;
+            vFormJoin[iFormNext] = uint8_t(form);
+            vFormText[iFormNext] = text[form];
+            vFormAlon[iFormNext] = alon[form];
+            ++iFormNext;
+        }
+    }
+    info.kind = 1;
+    return info;
+}
+
+inline int32_t textMeas::fFormAlon(uint16_t form) {
+    return form < kChar ? fAdva(form) : vFormAlon[form];
+}
+
+inline int32_t textMeas::fFormStep(uint16_t a, uint16_t b) {
+    const int32_t* row = vFormStep[a].get();
+    return row && row[b] != kNone ? row[b] : fFormStepMake(a, b);
+}
+
+int32_t textMeas::fFormStepMake(uint16_t a, uint16_t b) {
+    std::unique_ptr<int32_t[]>& row = vFormStep[a];
+    if (!row) {
+        row = std::make_unique<int32_t[]>(kForm);
+        std::fill(row.get(), row.get() + kForm, kNone);
+    }
+    // The pair shaped together in their forms, less the first one alone in its form.
+    // Where the pair changes the first one's glyph or font, or the two fall into runs of
+    // different directions, what the second one adds alone still holds.
+    const QChar ca(a < kChar ? char16_t(a) : vFormChar[a]);
+    const QChar cb(b < kChar ? char16_t(b) : vFormChar[b]);
+    const uint8_t fa = a < kChar ? 0 : vFormJoin[a];
+    const uint8_t fb = b < kChar ? 0 : vFormJoin[b];
+    const bool skip = b >= kChar && (fInfo(cb.unicode()).join & kJoinSkip);
+    // The second one's own joining ends the pair; a mark leaves it to the first one.
+    const uint8_t ends = (skip ? fa : fb) & kJoinNext;
+    const int32_t both = fMeas(fFormText(ca, (fa & kJoinPrev) | ends, cb));
+    const int32_t first = a < kChar ? fAdva(char16_t(a)) : vFormText[a];
+    return row[b] = std::max(both - first, fFormAlon(b));
+}
+
+namespace {
+int32_t fStepWidt(int32_t code) {
+    return (code - (code & 1)) / 2;
+}
+
+// What the bounds allow, in pixels, for shaping that reaches beyond a pair and for the
+// final rounding of a text of `n` characters.
+double fStepMarg(qsizetype n) {
+    return 2.0 + double(n) / 16.0;
+}
+} // namespace
+
+// After a pair that made a ligature or was kerned, its second character may not stand as
+// a glyph of its own and the kerning of its pair with the next one is not counted on: for
+// the upper bound the next character adds the more of what it adds after it and alone,
+// for the lower bound the less.
+textMeas::stepSums textMeas::fStepSum(const char16_t* p, qsizetype n, qsizetype& stop, bool& join) {
+    // Locals and table pointers, not the members and the out-parameters, carry the loop:
+    // the tables keep their place once made.
+    const int32_t* step = vStep.data();
+    const int32_t* adva = vAdva.data();
+    int64_t most = 0, least = 0;
+    bool joined = false;
+    qsizetype i = 0;
+    if (n > 0 && fMeasKept(p[0])) {
+        char16_t last = p[0];
+        most = least = fAdva(last);
+        for (i = 1; i < n; ++i) {
+            const char16_t c = p[i];
+            if (c >= kChar) break;
+            int32_t code = step[last * kChar + c];
+            if (code <= kSkip) {
+                if (code == kSkip) break;
+                code = fStepMake(last, c); // measures the advance of `c` too
+            }
+            const int32_t s = fStepWidt(code);
+            most += s;
+            least += s;
+            if (joined) {
+                const int32_t alon = adva[c] - s; // alone beyond the step
+                most += std::max(alon, 0);
+                least += std::min(alon, 0);
+            }
+            joined = code & 1;
+            last = c;
+        }
+    }
+    stop = i;
+    join = joined;
+    return {most, least};
+}
+
+textBoun textMeas::fBoun(const QString& text) {
+    if (text.size() > kLong) return {};
+    const char16_t* p = reinterpret_cast<const char16_t*>(text.utf16());
+    const qsizetype n = text.size();
+    qsizetype stop;
+    bool join;
+    const stepSums sums = fStepSum(p, n, stop, join);
+    if (stop < n) return {p[stop] < kChar ? -1 : fUppeScri(p, n, stop, sums.most, join), -1};
+    // Advances are multiples of 1/64 pixel and add up exactly.
+    return {int(std::ceil(double(sums.most) / 64.0 + fStepMarg(n))),
+            std::max(int(std::floor(double(sums.least) / 64.0 - fStepMarg(n))), 0)};
+}
+
+// `widt` is the width of the characters before `i`.
+int textMeas::fUppeScri(const char16_t* p, qsizetype n, qsizetype i, int64_t widt, bool join) {
+    qsizetype spaces = 0;
+    for (qsizetype k = 0; k < i; ++k)
+        spaces += p[k] == 0x20;
+    // Where the script or the direction turns, Latin neighbours may fall into runs of
+    // their own and lose the kerning of their pair: `kern` holds the kerning counted on,
+    // given back if the text turns.
+    bool runs = false;
+    int64_t kern = 0;
+    int32_t spac = 0; // the most that a space of this text may be wider than alone
+    char16_t last = i > 0 ? p[i - 1] : 0;
+    int lastForm = last;  // form index of `last`; a Latin character's is its code
+    uint8_t lastJoin = 0; // joining of the last character that joining does not skip
+    bool marked = false;  // marks stand between `last` and the character
+    // The character that joining looks ahead to, found for the one before: met again.
+    qsizetype aheadAt = -1;
+    const charInfo* ahead = nullptr;
+    for (; i < n; ++i) {
+        const char16_t c = p[i];
+        int32_t most;
+        int index; // its form index
+        bool mark = false;
+        uint8_t joins = 0;
+        if (c < kChar) {
+            if (!fMeasKept(c)) return -1;
+            most = fAdva(c);
+            index = c;
+            spaces += c == 0x20;
+        } else {
+            const charInfo& info = i == aheadAt ? *ahead : fInfo(c);
+            if (info.kind != 1) return -1;
+            runs = runs || info.runs;
+            most = info.most;
+            index = info.form;
+            mark = info.mark;
+            joins = info.join;
+            spac = std::max(spac, info.spac);
+            if (index != 0 && (joins & (kJoinPrev | kJoinNext))) {
+                // Its form: joined to the neighbours on either side that join it.
+                uint8_t next = 0;
+                for (qsizetype k = i + 1; k < n && p[k] >= kChar; ++k) {
+                    const charInfo& seen = fInfo(p[k]);
+                    if (!(seen.join & kJoinSkip)) {
+                        next = seen.join;
+                        aheadAt = k;
+                        ahead = &seen;
+                        break;
+                    }
+                }
+                uint8_t form = 0;
+                if ((lastJoin & kJoinNext) && (joins & kJoinPrev)) {
+                    if (lastJoin & kJoinStop) return -1;
+                    form |= kJoinPrev;
+                }
+                if ((joins & kJoinNext) && (next & kJoinPrev)) form |= kJoinNext;
+                index += form;
+                most = vFormAlon[index];
+            }
+        }
+        if (last == 0 || lastForm == 0 || index == 0) {
+            widt += most;
+            join = true;
+        } else if (last < kChar && c < kChar) {
+            const int32_t code = fStep(last, c);
+            const int32_t s = fStepWidt(code);
+            if (marked || join) {
+                widt += std::max(s, most);
+            } else {
+                widt += s;
+                kern += std::max(most - s, 0);
+            }
+            join = code & 1;
+        } else {
+            widt += fFormStep(uint16_t(lastForm), uint16_t(index));
+            join = true;
+        }
+        if (!(joins & kJoinSkip))
+            lastJoin = joins;
+        else
+            lastJoin |= joins & kJoinStop;
+        // Kerning and joining reach over marks: the next character steps from the base.
+        if (mark && last != 0) {
+            marked = true;
+            continue;
+        }
+        last = c;
+        lastForm = index;
+        marked = false;
+    }
+    widt += int64_t(spaces) * spac;
+    if (runs) widt += kern;
+    return int(std::ceil(double(widt) / 64.0 + fStepMarg(n)));
+}
+
+namespace {
+// Features of a glyph substitution or positioning table that shaping leaves off in
+// horizontal text unless asked for: vertical forms and the East Asian width and variant
+// forms.
+bool fFontTablPlai(const QByteArray& tabl) {
+    if (tabl.isEmpty()) return true;
+    const auto* p = reinterpret_cast<const uchar*>(tabl.constData());
+    const qsizetype n = tabl.size();
+    const auto word = [p, n](qsizetype at) { return at + 2 <= n ? p[at] << 8 | p[at + 1] : -1; };
+    const int list = word(6);
+    const int count = list < 0 ? -1 : word(list);
+    if (count < 0) return false;
+    static const QList<QByteArray> kept = {
+        "vert", "vrt2", "vrtr", "vkna", "vkrn", "vpal", "vhal", "valt", "vchw", "halt", "palt",
+        "pwid", "fwid", "hwid", "twid", "qwid", "pkna", "hkna", "ruby", "smpl", "trad", "tnam",
+        "jp78", "jp83", "jp90", "jp04", "nlck", "hojo", "expt", "aalt", "salt", "chws"};
+    for (int k = 0; k < count; ++k) {
+        const qsizetype at = list + 2 + 6 * qsizetype(k);
+        if (at + 6 > n) return false;
+        if (!kept.contains(QByteArray(reinterpret_cast<const char*>(p + at), 4))) return false;
+    }
+    return true;
+}
+} // namespace
+
+// Whether every font that draws the text changes no glyph and moves none: no kerning
+// table, and substitutions and positionings only behind features that horizontal text
+// leaves off.
+bool textMeas::fFontPlai(const QString& text) {
+    QTextLayout layout(text, oFont);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    if (runs.isEmpty()) return false;
+    for (const QGlyphRun& run : runs) {
+        const QRawFont font = run.rawFont();
+        const QString key = font.familyName() + QLatin1Char('\n') + font.styleName();
+        auto known = std::find_if(vFontPlai.cbegin(), vFontPlai.cend(),
+                                  [&key](const auto& k) { return k.first == key; });
+        if (known == vFontPlai.cend()) {
+            bool plai = font.isValid();
+            for (const char* tabl : {"kern", "kerx", "morx", "mort", "trak"})
+                plai = plai && font.fontTable(tabl).isEmpty();
+            plai = plai && fFontTablPlai(font.fontTable("GSUB")) &&
+                   fFontTablPlai(font.fontTable("GPOS"));
+            vFontPlai.emplace_back(key, plai);
+            known = vFontPlai.cend() - 1;
+        }
+        if (!known->second) return false;
+    }
+    return true;
+}
+
+// Whether a wide character is drawn at its advance alone, `adva`, amid any wide
+// characters: a character of its own, in a plain font, that no mirror image replaces.
+// Punctuation and symbols belong to the script of their neighbours, whose fonts may be
+// others: after one character of each such script it must still add `adva`.
+bool textMeas::fWideAlon(char16_t c, int32_t adva) {
+    if (QChar::hasMirrored(c) || QChar::isMark(c)) return false;
+    const QChar::Script script = QChar::script(c);
+    // Jamo build syllables with their neighbours; syllables take a trailing jamo in.
+    if (script == QChar::Script_Hangul && !(c >= 0xAC00 && c <= 0xD7A3) &&
+        !(c >= 0x3131 && c <= 0x318E))
+        return false;
+    const QString one = QChar(c);
+    if (!fFontPlai(one)) return false;
+    if (script != QChar::Script_Common && script != QChar::Script_Inherited) return true;
+    for (const char16_t base : {u'\u4E00', u'\u3042', u'\u30A2', u'\uAC00', u'\u3105', u'\uFF21'}) {
+        const QString pair = QString(QChar(base)) + one;
+        if (!fFontPlai(pair) || fMeas(pair) - fMeas(QString(QChar(base))) != adva) return false;
+    }
+    return true;
+}
+
+// The width of a text of wide characters each drawn at its advance alone, -1 for another
+// text. Advances are whole 1/64 pixels and add up exactly.
+double textMeas::fExacWide(const QString& text) {
+    int64_t widt = 0;
+    for (const QChar q : text) {
+        const char16_t c = q.unicode();
+        if (c < kChar) return -1;
+        const charInfo& info = fInfo(c);
+        if (!info.alon) return -1;
+        widt += info.most;
+    }
+    return double(widt) / 64.0;
+}
+
+double textMeas::fExacReal(const QString& text) {
+    const double wide = fExacWide(text);
+    if (wide >= 0) return wide;
+    if (text.size() <= kPiec) return oMetr.horizontalAdvance(text);
+    // The metrics end a text at its first U+009C (their separator of length variants).
+    const qsizetype stop = text.indexOf(QChar(0x9C));
+    const QStringView whole = QStringView(text).left(stop < 0 ? text.size() : stop);
+    if (whole.size() <= kLong) return fExacPiec(whole);
+    return fExacPiec(whole.left(kLong)) * double(whole.size()) / kLong;
+}
+
+int textMeas::fExacRoun(double widt) {
+    // As the metrics round: half a pixel up.
+    return int(std::min(std::floor(widt + 0.5), double(INT_MAX / 2)));
+}
+
+// Shaping is local: the pieces' widths and the kerning across each cut add up to the
+// whole, as for the steps of fUppe. A cut after a space keeps words whole.
+double textMeas::fExacPiec(QStringView whole) {
+    double widt = 0.0;
+    qsizetype from = 0;
+    while (from < whole.size()) {
+        qsizetype to = qMin(whole.size(), from + kPiec);
+        if (to < whole.size()) {
+            // Only the piece's second half is searched: a text without spaces is read once.
+            const qsizetype half = from + kPiec / 2 + 1;
+            const qsizetype space = whole.sliced(half, to - half).lastIndexOf(QLatin1Char(' '));
+            if (space >= 0) to = half + space + 1;
+            if (whole.at(to - 1).isHighSurrogate()) --to;
+        }
+        widt += oMetr.horizontalAdvance(whole.mid(from, to - from).toString());
+        if (to < whole.size()) {
+            const QString pair = whole.mid(to - 1, 2).toString();
+            widt += oMetr.horizontalAdvance(pair) - oMetr.horizontalAdvance(pair.left(1)) -
+                    oMetr.horizontalAdvance(pair.mid(1));
+        }
+        from = to;
+    }
+    return widt;
+}
