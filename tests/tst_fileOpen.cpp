@@ -100,6 +100,8 @@ class tstFileOpen : public QObject {
     void fullPathTyped_data();
     void fullPathTyped();
     void fullPathThenFolder();
+    void fullPathOfNoFile_data();
+    void fullPathOfNoFile();
     void escapeCancels();
     void emptyAnswerKeepsFile();
     void unreadableKeepsFile_data();
@@ -273,6 +275,58 @@ void tstFileOpen::fullPathThenFolder() {
     QTest::keyClick(name, Qt::Key_Return);
     QVERIFY(win.sFilePath.isEmpty());
     QVERIFY(win.bFileDial);
+}
+
+// A full path typed that names no regular file gets an answer: a folder is entered, and
+// anything else there is goes to the reader, which refuses it by name. Left to the toolkit's
+// dialog, the field was emptied and the root folder shown, with not a word.
+void tstFileOpen::fullPathOfNoFile_data() {
+    QTest::addColumn<QString>("kind"); // what makeOther puts at the typed path
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("a named pipe") << "pipe";
+    QTest::newRow("a link to a device") << "device";
+}
+
+void tstFileOpen::fullPathOfNoFile() {
+    QFETCH(QString, kind);
+    winMain win;
+    win.show();
+    const QString typed = QDir::currentPath() + "/typed.srt";
+    pelunTest::makeOther(typed, kind);
+    win.fFileDial();
+    QVERIFY(win.diaFile);
+    QPointer<diaFileSkin> pick = win.diaFile;
+    QFileDialog* dial = pick->diaDial;
+    dial->setDirectory(QDir::rootPath());
+    auto* name = dial->findChild<QLineEdit*>("fileNameEdit");
+    QVERIFY(name && name->completer());
+    for (const QChar c : typed) {
+        QTest::keyClick(name, c.toLatin1());
+        QCoreApplication::processEvents(); // as typed: the completer follows each key
+    }
+    QStringList told;
+    {
+        confTest::ModalGuard guard; // also closes a settings question, should one come
+        QWidget* popup = name->completer()->popup();
+        QTest::keyClick(popup->isVisible() ? popup : static_cast<QWidget*>(name), Qt::Key_Return);
+        told = guard.texts;
+    }
+    pelunTest::dropOther(typed);
+    if (kind == "folder") {
+        QCOMPARE(told, QStringList());
+        QVERIFY(win.bFileDial && pick);
+        QCOMPARE(dial->directory().absolutePath(), typed);
+        QCOMPARE(name->text(), QString());
+        pick->close();
+    } else {
+        QCOMPARE(told.size(), 1);
+        const QStringList lines = told.at(0).split("\n");
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines.at(1), typed);
+        QCOMPARE(lines.at(2), win.fL("FileProbReguMess"));
+        QVERIFY(!win.bFileDial);
+        QVERIFY(win.sFilePath.isEmpty());
+    }
 }
 
 void tstFileOpen::chooseThroughDialog() {

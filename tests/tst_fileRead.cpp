@@ -165,6 +165,15 @@ void tstFileRead::decode_data() {
         << QByteArray("C\0a\0f\0\xE9\0\n\0", 10) << true << QString::fromUtf8("Café\n") << "";
     QTest::newRow("utf16 big-endian without a mark")
         << QByteArray("\0C\0a\0f\0\xE9", 8) << true << QString::fromUtf8("Café") << "";
+    // Letters beyond Latin-1 have no NUL in their pair: the line ends tell UTF-16 then.
+    QTest::newRow("utf16 without a mark, letters beyond latin-1")
+        << QByteArray("\xDC\0b\0 \0\xAC\x20\n\0\x19\x20\r\0\n\0", 16) << true
+        << QString::fromUtf8("Üb €\n’\r\n") << "";
+    QTest::newRow("utf16 big-endian without a mark, letters beyond latin-1")
+        << QByteArray("\x04\x1F\x04\x40\0\n\x04\x38\0\n", 10) << true
+        << QString::fromUtf8("Пр\nи\n") << "";
+    QTest::newRow("a NUL beside line ends that are no utf16 is no utf16")
+        << QByteArray("a\nb\n\0c", 6) << true << QString::fromLatin1("a\nb\n\0c", 6) << "";
     QTest::newRow("one byte without its NUL is no utf16")
         << QByteArray("h\0i\x01", 4) << true << QString::fromLatin1("h\0i\x01", 4) << "";
     QTest::newRow("one byte") << QByteArray("\0", 1) << true << QString(QChar(0)) << "";

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <memory>
 #include <new>
 
@@ -82,13 +83,26 @@ int fFileWideOrde(const QByteArray& bytes) {
     if (bytes.startsWith("\xFF\xFE")) return eWideLitt;
     if (bytes.startsWith("\xFE\xFF")) return eWideBigx;
     const qsizetype pair = bytes.size() & ~qsizetype(1);
-    if (pair == 0) return eWideNone;
+    // Text in eight-bit characters holds no NUL: without one it is no UTF-16.
+    if (pair == 0 || !std::memchr(bytes.constData(), 0, size_t(pair))) return eWideNone;
     bool litt = true, bigx = true;
     for (qsizetype i = 0; i < pair && (litt || bigx); i += 2) {
         bigx = bigx && bytes[i] == '\0';
         litt = litt && bytes[i + 1] == '\0';
     }
-    return litt ? eWideLitt : bigx ? eWideBigx : eWideNone;
+    if (litt || bigx) return litt ? eWideLitt : eWideBigx;
+    // A letter beyond Latin-1 has no NUL in its pair, a line end has: when most of the
+    // bytes of line ends stand as whole UTF-16 units, the file is UTF-16 all the same.
+    const char* p = bytes.constData();
+    qsizetype ends = 0, littEnds = 0, bigxEnds = 0;
+    for (qsizetype i = 0; i < pair; i += 2) {
+        const bool one = p[i] == '\n' || p[i] == '\r';
+        const bool two = p[i + 1] == '\n' || p[i + 1] == '\r';
+        ends += one + two;
+        littEnds += one && p[i + 1] == '\0';
+        bigxEnds += two && p[i] == '\0';
+    }
+    return 2 * littEnds > ends ? eWideLitt : 2 * bigxEnds > ends ? eWideBigx : eWideNone;
 }
 
 bool fFileAnsiDete(const QByteArray& bytes) {

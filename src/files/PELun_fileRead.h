@@ -73,8 +73,9 @@ QString fFileReadMess(int fileLine, int note);
 
 // The byte order of a UTF-16 file: eWideLitt or eWideBigx by its byte-order mark, else by
 // a NUL in every other byte (the second of each pair: little-endian; the first:
-// big-endian; an odd byte at the end does not count); eWideNone for a file of one byte
-// or of no such form.
+// big-endian; an odd byte at the end does not count), else by its line ends, more than
+// half of whose bytes stand as whole units of that order ("\n" or "\r" and a NUL);
+// eWideNone for a file of one byte or of no such form.
 enum { eWideNone, eWideLitt, eWideBigx };
 int fFileWideOrde(const QByteArray& bytes);
 

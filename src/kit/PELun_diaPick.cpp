@@ -129,41 +129,52 @@ template <typename Pick> void pickKeys(Pick* fram, QKeyEvent* event) {
     event->accept();
 }
 
-// The file that `text`, a full path, names; else empty.
-QString pickPathFile(const QString& text) {
+// What `text`, a full path, names, of whatever kind; else empty.
+QString pickPathName(const QString& text) {
     const QFileInfo info(text.trimmed());
-    return info.isAbsolute() && info.isFile() ? info.absoluteFilePath() : QString();
+    return info.isAbsolute() && info.exists() ? info.absoluteFilePath() : QString();
 }
 
-// The file a full path typed into the name field names. The completer puts the name of the
+// What a full path typed into the name field names. The completer puts the name of the
 // entry it found into the field, or empties it, in place of the path typed: `typd`, the
 // path as typed, stands while the field holds no more than its end.
-QString pickTypdFile(const QFileDialog* dial, const QString& typd) {
+QString pickTypdPath(const QFileDialog* dial, const QString& typd) {
     const auto* edit = dial->findChild<QLineEdit*>("fileNameEdit");
     const QString text = edit ? edit->text().trimmed() : QString();
-    const QString path = pickPathFile(text);
+    const QString path = pickPathName(text);
     if (!path.isEmpty() || text.contains(QLatin1Char('/'))) return path;
-    return text.isEmpty() || typd.trimmed().endsWith(QLatin1Char('/') + text) ? pickPathFile(typd)
+    return text.isEmpty() || typd.trimmed().endsWith(QLatin1Char('/') + text) ? pickPathName(typd)
                                                                               : QString();
 }
 
+// A folder typed as a full path is entered, with an empty name field; true when `path` is
+// one. The toolkit's dialog would empty the field and stay, or show its root folder.
+bool pickTypdFold(QFileDialog* dial, const QString& path, QString& typd) {
+    if (!QFileInfo(path).isDir()) return false;
+    typd.clear();
+    dial->setDirectory(path);
+    if (auto* edit = dial->findChild<QLineEdit*>("fileNameEdit")) edit->clear();
+    return true;
+}
+
 // The picker's dialog: a full path typed names its file whatever folder is shown; the
-// dialog alone would take the entry its completer chose in the folder shown.
+// dialog alone would take the entry its completer chose in the folder shown. What is no
+// regular file goes out all the same, for the reader to refuse by name.
 class pickFileDial : public QFileDialog {
   public:
-    pickFileDial(QWidget* pare, const QString& filt, const QString& typd)
+    pickFileDial(QWidget* pare, const QString& filt, QString& typd)
         : QFileDialog(pare, QString(), QString(), filt), sTypd(typd) {}
     void accept() override {
-        const QString path = pickTypdFile(this, sTypd);
+        const QString path = pickTypdPath(this, sTypd);
         if (path.isEmpty()) {
             QFileDialog::accept();
             return;
         }
-        emit fileSelected(path);
+        if (!pickTypdFold(this, path, sTypd)) emit fileSelected(path);
     }
 
   private:
-    const QString& sTypd;
+    QString& sTypd;
 };
 
 } // namespace
@@ -258,13 +269,13 @@ diaFileSkin::diaFileSkin(QWidget* pare, QFrame* refe, QString titl, QString fold
 bool diaFileSkin::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        // A full path typed names its file whatever folder is shown.
+        // A full path typed names its file or folder whatever folder is shown.
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            const QString path = pickTypdFile(diaDial, sTypd);
+            const QString path = pickTypdPath(diaDial, sTypd);
             if (!path.isEmpty()) {
                 if (auto* list = qobject_cast<QWidget*>(watched); list && list->isWindow())
                     list->hide();
-                fFileGet(path);
+                if (!pickTypdFold(diaDial, path, sTypd)) fFileGet(path);
                 return true;
             }
         }
