@@ -16,8 +16,7 @@ void winMain::fWindLogo() {
     // Made after every frame on the background, so it lies above them all.
     labLogo = new QLabel(widBack);
     labLogo->setStyleSheet("background-color:#000000;");
-    const QPixmap logo =
-        QPixmap::fromImage(oLogoLoad.valid() ? oLogoLoad.get() : QImage(":/Imag/PELun_logo.png"));
+    const QPixmap logo(":/Imag/PELun_logo.png");
     labLogo->setPixmap(logo);
     labLogo->resize(logo.size());
     labLogo->move((iWindWidt - logo.width()) / 2, (iWindHeig - logo.height()) / 2);

@@ -47,7 +47,7 @@ void winMain::fMenuCrea() {
 
     labClok = label("00:00:00", sStylClok, 54, 20);
     labClok->setToolTip(fTipsPlai(fL("labClok")));
-    labClok->show();
+    labClok->hide(); // shown once the first frame is painted (fWindCrea)
 
     pMenuTimr = new QTimer(this);
     connect(pMenuTimr, &QTimer::timeout, this, &winMain::fMenuClok);

@@ -10,7 +10,6 @@
 #include <QFont>
 #include <QHash>
 #include <QIcon>
-#include <QImage>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -19,7 +18,6 @@
 #include <QVector>
 #include <QWidget>
 #include <functional>
-#include <future>
 
 #include "files/PELun_fileWrit.h" // fileMemo
 #include "kit/PELun_kitLazy.h"
@@ -34,7 +32,6 @@ class QRadioButton;
 class QTabWidget;
 class QTextEdit;
 class QTableWidget;
-class QThread;
 class QTimer;
 class QDialog;
 class QKeyEvent;
@@ -204,10 +201,6 @@ class winMain : public QWidget {
     QTimer* pMenuTimr = nullptr;
     QTimer* pAutoTimr = nullptr;
     QPointer<FaderWidget> pLogoFade;
-    // Loads the font database while the window is built (owned; waited for at the end).
-    QThread* pFontLoad = nullptr;
-    // Decodes the start logo's picture while the window is built; taken by fWindLogo.
-    std::future<QImage> oLogoLoad;
     // Icons that buttons change to at every open, made once each (see fIconKept).
     QHash<QString, QIcon> hIconKept;
     // The icon of an image file, made at its first use and kept with the window.

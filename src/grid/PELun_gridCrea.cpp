@@ -41,6 +41,7 @@ void winMain::fGridTabl() {
     tabl->stackUnder(diaGrid->fraBordLeft); // the strip keeps the mouse for resizing
     // Keys move the focus from the test button to the table, then to the tool buttons.
     QWidget::setTabOrder(butTestGrid, tabl);
+    fGridInitRows(); // the cells' font and colours, and the rows' height that sizes the table
     tabl->setColumnCount(7);
     tabl->setRowCount(0);
     tabl->setGeometry(2, 31, widt - 81, 7 * iGridRowsHeig + 2);
@@ -49,8 +50,7 @@ void winMain::fGridTabl() {
     connect(tabl, &QTableWidget::currentCellChanged, this, &winMain::fGridChan);
     connect(tabl, &QTableWidget::cellClicked, this, &winMain::fGridClic);
     tabl->fWorkLang(lLangKeys, lLangText);
-    fGridInitRows(); // the cells' font and colours
-    tabl->show();    // shows with the frame, which may be shown already
+    tabl->show(); // shows with the frame, which may be shown already
 }
 
 namespace {
