@@ -7,7 +7,9 @@
 #include <QPixmap>
 #include <QTimer>
 
-const char* const winMain::kWindLogoBack = "background-color:#000000;";
+// A black screen's own sheet: a sheet changed on the background polishes every widget on it
+// again, so the logo's going leaves a black screen as it is.
+const char* const winMain::kWindLogoBack = "background-color:#000000;color:#ffffff;border:none;";
 
 void winMain::fWindLogo() {
     bWindLogo = true;

@@ -289,7 +289,8 @@ class winMain : public QWidget {
     // Gives the background a style sheet unless it has it already: every new sheet polishes
     // every widget on the background again.
     void fWindBackStyl(const QString& sheet);
-    static const char* const kWindLogoBack; // the background's sheet while the logo shows
+    // The background's black sheet: while the logo shows, and from fWindClear.
+    static const char* const kWindLogoBack;
     void fLangFileRead();
     QString fL(const QString& key) const;
     // Switches the interface language by the language radios (without the settings window,
