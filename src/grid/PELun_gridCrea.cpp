@@ -3,6 +3,7 @@
 #include "kit/PELun_diaButt.h"
 #include "kit/PELun_menuSkin.h"
 
+#include <QByteArrayList>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLinearGradient>
@@ -54,11 +55,28 @@ void winMain::fGridTabl() {
 }
 
 namespace {
+#if defined(__GLIBC__)
+// The size up to which glibc keeps small freed blocks in its quick lists, as the process
+// started with it. glibc has no getter: its default, or the last valid value of the tunable
+// that the environment gave it.
+int fGridFastSize() {
+    int size = int(64 * sizeof(size_t) / 4);
+    for (const QByteArray& item : qgetenv("GLIBC_TUNABLES").split(':')) {
+        if (!item.startsWith("glibc.malloc.mxfast=")) continue;
+        bool good = false;
+        const qulonglong tune = item.mid(20).toULongLong(&good, 0);
+        if (good && tune <= 80 * sizeof(size_t) / 4) size = int(tune);
+    }
+    return size;
+}
+#endif
+
 // With `merged`, small blocks freed are merged at once; without, they wait in glibc's quick
-// lists again, up to its default size.
+// lists again, up to the size the process started with.
 void fGridFreeMerged(bool merged) {
 #if defined(__GLIBC__)
-    mallopt(M_MXFAST, merged ? 0 : int(64 * sizeof(size_t) / 4));
+    static const int size = fGridFastSize();
+    mallopt(M_MXFAST, merged ? 0 : size);
 #else
     (void)merged;
 #endif
