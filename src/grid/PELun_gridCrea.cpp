@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLinearGradient>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -175,6 +176,10 @@ void winMain::fGridInitCols() {
     int share = (iWindWidt - 2 - base) / numb;
 
     QHeaderView* head = griTitl->horizontalHeader();
+    // Each column resized would have the table lay itself out and repaint the whole of it
+    // once more, after it has been painted: the columns are sized unheard, and the table
+    // laid out once.
+    QSignalBlocker hold(head);
     head->setMinimumSectionSize(0); // the mark column is narrower than the style's minimum
     for (int col = 0; col < 7; ++col)
         griTitl->setColumnWidth(col, 0);
@@ -199,5 +204,7 @@ void winMain::fGridInitCols() {
     }
     diaGrid->iColsNumb = numb;
     diaGrid->fGridSizeInit(base, griTitl->rowCount(), iConfSour);
+    hold.unblock();
+    griTitl->doItemsLayout();
     fRowsStat();
 }
