@@ -1,5 +1,5 @@
 // Title-file writers and the log: their texts are built from plain row data, so they can
-// be checked without a window, and fFileSaveText puts a text on disk whole or not at all.
+// be checked without a window, and fFileSaveByte puts them on disk whole or not at all.
 #ifndef PELUN_FILEWRIT_H
 #define PELUN_FILEWRIT_H
 
@@ -34,7 +34,8 @@ struct fileTitl {
 };
 
 // The titles in rows first to last of the grid table, with the cells of columns `from` to
-// `to` (1 and 2 the times, 3 to 6 the lines); a missing cell reads as empty.
+// `to` (1 and 2 the times, 3 to 6 the lines); a missing cell reads as empty. The cells are
+// read as the titles are gone through, so the table must outlive the result.
 fileTitl fFileTitlGrid(const QTableWidget& grid, int first, int last, int from, int to);
 
 // A plain-text title file of the titles, in UTF-8: line 1 always, each further line up to
