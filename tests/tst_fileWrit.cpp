@@ -37,7 +37,7 @@ fileRowx titl(const QString& l1, const QString& l2 = {}, const QString& l3 = {},
     return row;
 }
 
-// The titles of a table row, as the writers go through them.
+// The titles of a test table's rows, as the writers go through them.
 fileTitl titlOf(const QVector<fileRowx>& rows) {
     return {int(rows.size()), [rows](int n, fileRowx& row) { row = rows.at(n); }};
 }
