@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeView>
 #include <QtTest>
 
@@ -592,29 +593,52 @@ void tstFileOpen::anotherFileLogsTheOneItReplaces() {
     QCOMPARE(pelunTest::fileBytes(QDir::currentPath() + "/new.log"), QByteArray("earlier run\n"));
 }
 
-// The grid of the file being replaced is not painted again behind the settings question,
-// and the new file's grid is painted once the reading ends.
+// The grid of the file being replaced stays painted behind the settings question, where
+// the picker stood too, and the new file's grid is painted once the reading ends: once,
+// its columns sized and the table laid out before it shows.
 void tstFileOpen::gridKeptBehindQuestion() {
     winMain win;
     win.show();
-    choose(win, write("shown.srt", srt));
+    QByteArray many;
+    for (int k = 1; k <= 40; ++k)
+        many += "Title " + QByteArray::number(k) + "\n";
+    choose(win, write("shown.txt", many));
     QVERIFY(QTest::qWaitForWindowExposed(&win));
     QApplication::processEvents();
-    win.griTitl->setCurrentCell(1, 3);
+    openPicker(win);
     QApplication::processEvents();
+    const QRect picker = win.diaFile->geometry();
+    const QRect grid = win.diaGrid->geometry();
+    QVERIFY(picker.intersects(grid));
 
+    // On the screen as it stands: the grid's own colour where the picker stood beside the
+    // question, not the black of the background.
     QWidget* view = win.griTitl->viewport();
     pelunTest::paintCount paints({view});
-    int behind = -1;
-    pelunTest::whenModal(&win, [&](QWidget*) {
+    int gridColo = -1, blac = -1, behind = -1;
+    pelunTest::whenModal(&win, [&](QWidget* question) {
         QApplication::processEvents();
         behind = paints.of(view);
+        const QImage shot = win.screen()->grabWindow(win.winId()).toImage();
+        const QRect seen = picker & grid;
+        gridColo = blac = 0;
+        for (int y = seen.top(); y <= seen.bottom(); y += 2)
+            for (int x = seen.left(); x <= seen.right(); x += 2) {
+                if (question->geometry().contains(x, y)) continue;
+                const QColor colo = shot.pixelColor(x, y);
+                if (colo == QColor(win.sGridBack)) ++gridColo;
+                if (colo == QColor("#000000")) ++blac;
+            }
         win.butConfOkok->click();
     });
-    win.fFileDialRepo(write("next.txt", plain));
-    QCOMPARE(behind, 0);
+    pick(win, write("next.txt", plain));
+    QVERIFY(gridColo > 0);
+    QCOMPARE(blac, 0);
     QCOMPARE(win.griTitl->item(1, 3)->text(), QString("One"));
-    QTRY_VERIFY(paints.of(view) > 0);
+    QTRY_VERIFY(paints.of(view) > behind);
+    for (int k = 0; k < 5; ++k)
+        QApplication::processEvents();
+    QCOMPARE(paints.of(view), behind + 1);
 }
 
 void tstFileOpen::colourAndFontPickers() {

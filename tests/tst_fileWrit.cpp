@@ -41,6 +41,11 @@ fileRowx titl(const QString& l1, const QString& l2 = {}, const QString& l3 = {},
     row.line[3] = l4;
     return row;
 }
+
+// The titles of a test table's rows, as the writers go through them.
+fileTitl titlOf(const QVector<fileRowx>& rows) {
+    return {int(rows.size()), [rows](int n, fileRowx& row) { row = rows.at(n); }};
+}
 } // namespace
 
 class tstFileWrit : public QObject {
@@ -88,13 +93,16 @@ void tstFileWrit::plainText_data() {
     QTest::newRow("tags and unicode kept")
         << QVector<fileRowx>{titl("<i>Café</i>", QString::fromUtf8("мир"))} << false
         << QString::fromUtf8("<i>Café</i>\\мир\n");
+    QTest::newRow("characters beyond 16 bits, and a surrogate alone")
+        << QVector<fileRowx>{titl(QString::fromUtf8("a \U0001F600 b"), QString(QChar(0xD83D)))}
+        << false << QString::fromUtf8("a \U0001F600 b\\") + QChar(0xFFFD) + "\n";
 }
 
 void tstFileWrit::plainText() {
     QFETCH(QVector<fileRowx>, titles);
     QFETCH(bool, secoText);
     QFETCH(QString, text);
-    QCOMPARE(fFileWritText(titles, secoText), text);
+    QCOMPARE(fFileWritText(titlOf(titles), secoText), text.toUtf8());
 }
 
 void tstFileWrit::srtxText_data() {
@@ -126,7 +134,7 @@ void tstFileWrit::srtxText() {
     QFETCH(QVector<fileRowx>, titles);
     QFETCH(bool, secoText);
     QFETCH(QString, text);
-    QCOMPARE(fFileWritSrtxText(titles, secoText), text);
+    QCOMPARE(fFileWritSrtxText(titlOf(titles), secoText), text.toUtf8());
 }
 
 void tstFileWrit::plainThroughGrid() {
@@ -267,7 +275,7 @@ void tstFileWrit::hourFaults_data() {
 void tstFileWrit::hourFaults() {
     QFETCH(QVector<fileRowx>, titles);
     QFETCH(int, fault);
-    QCOMPARE(fFileWritHourFaul(titles), fault);
+    QCOMPARE(fFileWritHourFaul(titlOf(titles)), fault);
 }
 
 // A save onto the file read in part is refused however its path is written: relative,

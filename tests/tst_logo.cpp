@@ -1,6 +1,7 @@
 #include "PELun_testMain.h"
 #include "app/PELun_winMain.h"
 #include "kit/PELun_fadShow.h"
+#include "kit/PELun_menuSkin.h"
 
 #include <QFile>
 #include <QLabel>
@@ -77,6 +78,28 @@ class tstLogo : public QObject {
         writeGeneral("#654321");
         win.fMenuClok();
         QCOMPARE(win.sWindBack, QString("#123456"));
+    }
+
+    // With a black screen the logo goes without a new sheet on the background: a new one
+    // would polish every widget of the window again, at the first open of a file.
+    void blackScreenKeepsItsSheet() {
+        winMain win;
+        win.pMenuTimr->stop();
+        win.show();
+        const QString sheet = win.widBack->styleSheet();
+        struct styleSeen : QObject {
+            int iSeen = 0;
+            bool eventFilter(QObject*, QEvent* event) override {
+                if (event->type() == QEvent::StyleChange) ++iSeen;
+                return false;
+            }
+        } seen;
+        win.fraMenu->installEventFilter(&seen);
+        win.fWindLogoHide();
+        QCOMPARE(win.sWindBack, QString("#000000"));
+        QCOMPARE(win.widBack->styleSheet(), sheet);
+        QCOMPARE(seen.iSeen, 0);
+        QCOMPARE(pixelAt(win.widBack, QPoint(100, 600)), QString("#000000"));
     }
 
     void openFileRemovesTheLogoAtOnce() {

@@ -45,6 +45,10 @@ class tstMenu : public QObject {
         // The tests drive the clock themselves.
         win->pMenuTimr->stop();
         win->show();
+        // The first frame painted: the clock shows from then on.
+        QVERIFY(QTest::qWaitForWindowExposed(win));
+        win->widBack->repaint();
+        QCoreApplication::processEvents();
     }
     void cleanupTestCase() { delete win; }
 

@@ -50,6 +50,30 @@ class tstStartup : public QObject {
         QCOMPARE(win.widBack->cursor().hotSpot(), QPoint(5, 5));
     }
 
+    // The clock's text is the one thing on the first frame that would need a font, and
+    // the fonts take longer to load than the rest of the start: the clock shows, with its
+    // text, once that frame is painted.
+    void clockAfterTheFirstFrame() {
+        winMain win;
+        win.pMenuTimr->stop();
+        win.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&win));
+        win.widBack->repaint();
+        QVERIFY(win.labClok->isHidden());
+        const QRect clok = win.labClok->geometry();
+        QCoreApplication::processEvents(); // what waits for the first frame
+        QVERIFY(win.labClok->isVisible());
+        QCOMPARE(win.labClok->text(), QString("00:00:00"));
+        // The grey digits on the clock's black.
+        const QImage shot = win.fraMenu->grab(clok).toImage();
+        bool text = false;
+        for (int y = 0; y < shot.height() && !text; ++y)
+            for (int x = 0; x < shot.width() && !text; ++x)
+                text = qGray(shot.pixel(x, y)) > 0x30;
+        QVERIFY(text);
+        QCOMPARE(shot.pixelColor(0, 0), QColor("#000000"));
+    }
+
     // The hidden grid table does not hold the first frame back: it is made once the
     // background has painted, or earlier when something needs it, and is then the same
     // table: in its frame, under the frame's left strip, in the focus chain between the

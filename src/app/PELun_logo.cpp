@@ -7,7 +7,9 @@
 #include <QPixmap>
 #include <QTimer>
 
-const char* const winMain::kWindLogoBack = "background-color:#000000;";
+// A black screen's own sheet: a sheet changed on the background polishes every widget on it
+// again, so the logo's going leaves a black screen as it is.
+const char* const winMain::kWindLogoBack = "background-color:#000000;color:#ffffff;border:none;";
 
 void winMain::fWindLogo() {
     bWindLogo = true;
@@ -16,8 +18,7 @@ void winMain::fWindLogo() {
     // Made after every frame on the background, so it lies above them all.
     labLogo = new QLabel(widBack);
     labLogo->setStyleSheet("background-color:#000000;");
-    const QPixmap logo =
-        QPixmap::fromImage(oLogoLoad.valid() ? oLogoLoad.get() : QImage(":/Imag/PELun_logo.png"));
+    const QPixmap logo(":/Imag/PELun_logo.png");
     labLogo->setPixmap(logo);
     labLogo->resize(logo.size());
     labLogo->move((iWindWidt - logo.width()) / 2, (iWindHeig - logo.height()) / 2);

@@ -119,7 +119,7 @@ void winMain::fWindBack() {
 }
 
 void winMain::fWindClear() {
-    fWindBackStyl("background-color:#000000;color:#ffffff;border:none;");
+    fWindBackStyl(kWindLogoBack);
 }
 
 void winMain::fWindBackStyl(const QString& sheet) {

@@ -4,10 +4,9 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFontDatabase>
+#include <QLabel>
 #include <QMainWindow>
 #include <QPixmap>
-#include <QThread>
 #include <QTimer>
 
 static void pelunInitResources() {
@@ -15,13 +14,7 @@ static void pelunInitResources() {
 }
 
 winMain::winMain() : QWidget(nullptr) {
-    // Loading the font database is a good part of start-up, and nothing needs it before the
-    // first text is drawn: a thread of its own loads it while the window is built.
-    pFontLoad = QThread::create([]() { QFontDatabase::families(); });
-    pFontLoad->start();
     pelunInitResources();
-    // So is the start logo's picture, whose decoding is as long as building the display.
-    oLogoLoad = std::async(std::launch::async, []() { return QImage(":/Imag/PELun_logo.png"); });
 
     sConfFold = QDir::homePath() + "/.pelun";
     if (!QDir(sConfFold).exists()) QDir().mkdir(sConfFold); // a failure shows later, silently
@@ -50,10 +43,7 @@ winMain::winMain() : QWidget(nullptr) {
     fConfRead();
 }
 
-winMain::~winMain() {
-    pFontLoad->wait();
-    delete pFontLoad;
-}
+winMain::~winMain() = default;
 
 void winMain::fApplInit() {
     const QRect desk = pelunDesktop();
@@ -107,8 +97,10 @@ void winMain::fWindCrea() {
     widBack->setGeometry(0, 0, iWindWidt, iWindHeig);
     widBack->setContentsMargins(0, 0, 0, 0);
     // Under X a pixmap cursor holds the first frame back by several milliseconds, and the
-    // hidden grid table would hold it back more: the background takes its cursor, and the
-    // table is made, once the background has painted.
+    // hidden grid table would hold it back more; the clock's text is the one thing on that
+    // frame that needs a font, and loading the fonts costs more than the rest of the start.
+    // The background takes its cursor, the clock shows and the table is made once the
+    // background has painted.
     widBack->installEventFilter(this);
     widBack->setFocusPolicy(Qt::StrongFocus);
     widWind->setCentralWidget(widBack);
@@ -118,6 +110,7 @@ bool winMain::eventFilter(QObject* watched, QEvent* event) {
     if (watched == widBack && event->type() == QEvent::Paint) {
         widBack->removeEventFilter(this);
         QTimer::singleShot(0, this, [this]() {
+            labClok->show();
             fWindCurs();
             griTitl.get();
         });

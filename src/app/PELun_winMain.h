@@ -10,7 +10,6 @@
 #include <QFont>
 #include <QHash>
 #include <QIcon>
-#include <QImage>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -19,7 +18,6 @@
 #include <QVector>
 #include <QWidget>
 #include <functional>
-#include <future>
 
 #include "files/PELun_fileRead.h" // kFileLineMost, kFileTitlMost
 #include "files/PELun_fileWrit.h" // fileMemo
@@ -35,7 +33,6 @@ class QRadioButton;
 class QTabWidget;
 class QTextEdit;
 class QTableWidget;
-class QThread;
 class QTimer;
 class QDialog;
 class QKeyEvent;
@@ -225,10 +222,6 @@ class winMain : public QWidget {
     QTimer* pMenuTimr = nullptr;
     QTimer* pAutoTimr = nullptr;
     QPointer<FaderWidget> pLogoFade;
-    // Loads the font database while the window is built (owned; waited for at the end).
-    QThread* pFontLoad = nullptr;
-    // Decodes the start logo's picture while the window is built; taken by fWindLogo.
-    std::future<QImage> oLogoLoad;
     // Icons that buttons change to at every open, made once each (see fIconKept).
     QHash<QString, QIcon> hIconKept;
     // The icon of an image file, made at its first use and kept with the window.
@@ -317,7 +310,8 @@ class winMain : public QWidget {
     // Gives the background a style sheet unless it has it already: every new sheet polishes
     // every widget on the background again.
     void fWindBackStyl(const QString& sheet);
-    static const char* const kWindLogoBack; // the background's sheet while the logo shows
+    // The background's black sheet: while the logo shows, and from fWindClear.
+    static const char* const kWindLogoBack;
     void fLangFileRead();
     QString fL(const QString& key) const;
     // Switches the interface language by the language radios (without the settings window,

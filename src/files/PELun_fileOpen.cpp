@@ -88,14 +88,11 @@ void winMain::fFileDialRepo(QString path) {
     sFilePath = path;
     sFileSave.clear();
     lFileStam.clear();
-    // The grid keeps its picture while the settings question is up: the reset moves the
-    // focus into it and back to its top, which would have the whole grid painted anew
-    // behind the question, just before the reading replaces it.
-    diaGrid->setUpdatesEnabled(false);
+    // The grid is painted behind the settings question as the reset leaves it: where the
+    // picker stood, nothing else would paint.
     fClearAll(false);
     bFileSrtx = QFileInfo(sFilePath).suffix().toLower() == "srt";
     fFileConf();
-    diaGrid->setUpdatesEnabled(true);
     fSettAdapt();
     if (bFileSrtx)
         fFileReadSrtx();

@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringEncoder>
+
+#include <charconv>
 
 namespace {
 QString cellText(const QTableWidget& grid, int row, int column) {
@@ -21,6 +24,35 @@ void linesWrit(const fileRowx& titl, bool secoText, QString line[4]) {
         line[1].clear();
     }
 }
+
+// A title file's bytes, each piece encoded in UTF-8 where it goes: no text of the whole
+// file is made first. Its room grows as pieces come; room never written is never touched.
+class writByte {
+  public:
+    // Room for `units` more UTF-16 units, however they encode.
+    void fRoom(qsizetype units) {
+        const qsizetype need = iUsed + 3 * units;
+        if (need > aByte.size()) aByte.resize(qMax(need, 2 * aByte.size()));
+    }
+    void fAdd(QStringView text) {
+        iUsed = oCode.appendToBuffer(aByte.data() + iUsed, text) - aByte.constData();
+    }
+    void fAdd(char byte) { aByte.data()[iUsed++] = byte; }
+    void fAdd(int numb) {
+        iUsed = std::to_chars(aByte.data() + iUsed, aByte.data() + aByte.size(), numb).ptr -
+                aByte.constData();
+    }
+    QByteArray fDone() {
+        aByte.truncate(iUsed);
+        return std::move(aByte);
+    }
+
+  private:
+    QByteArray aByte;
+    qsizetype iUsed = 0;
+    // Each piece whole: a lone surrogate at a piece's end is not carried into the next.
+    QStringEncoder oCode{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
+};
 } // namespace
 
 QVector<fileRowx> fFileRowsRead(const QTableWidget& grid, int first, int last) {
@@ -37,62 +69,79 @@ QVector<fileRowx> fFileRowsRead(const QTableWidget& grid, int first, int last) {
     return rows;
 }
 
-QString fFileWritText(const QVector<fileRowx>& titl, bool secoText) {
-    QString text;
-    for (const fileRowx& row : titl) {
-        QString line[4];
+fileTitl fFileTitlGrid(const QTableWidget& grid, int first, int last, int from, int to) {
+    first = qMax(first, 0);
+    const int count = qMax(0, qMin(last, grid.rowCount() - 1) - first + 1);
+    return {count, [&grid, first, from, to](int n, fileRowx& row) {
+                const int r = first + n;
+                if (from <= 1 && to >= 1) row.timeInxx = cellText(grid, r, 1);
+                if (from <= 2 && to >= 2) row.timeOutx = cellText(grid, r, 2);
+                for (int k = qMax(from, 3); k <= qMin(to, 6); ++k)
+                    row.line[k - 3] = cellText(grid, r, k);
+            }};
+}
+
+QByteArray fFileWritText(const fileTitl& titl, bool secoText) {
+    writByte byte;
+    fileRowx row;
+    QString line[4];
+    for (int n = 0; n < titl.count; ++n) {
+        titl.take(n, row);
         linesWrit(row, secoText, line);
         // An empty line between lines with text keeps its place, so every line reads back
         // on the display line it came from.
         int last = 3;
         while (last > 0 && line[last].isEmpty())
             --last;
-        text += line[0];
-        for (int k = 1; k <= last; ++k)
-            text += "\\" + line[k];
-        text += "\n";
+        byte.fRoom(line[0].size() + line[1].size() + line[2].size() + line[3].size() + 4);
+        byte.fAdd(line[0]);
+        for (int k = 1; k <= last; ++k) {
+            byte.fAdd('\\');
+            byte.fAdd(line[k]);
+        }
+        byte.fAdd('\n');
     }
-    return text;
+    return byte.fDone();
 }
 
-QString fFileWritSrtxText(const QVector<fileRowx>& titl, bool secoText) {
-    // One pass into one string, with room for it made once.
-    qsizetype size = 0;
-    for (const fileRowx& row : titl) {
-        size += 8 + row.timeInxx.size() + 5 + row.timeOutx.size() + 2;
-        for (const QString& l : row.line)
-            size += l.size() + 1;
-    }
-    QString text;
-    text.reserve(size);
-    for (int n = 0; n < titl.size(); ++n) {
-        const fileRowx& row = titl[n];
-        QString line[4];
+QByteArray fFileWritSrtxText(const fileTitl& titl, bool secoText) {
+    writByte byte;
+    fileRowx row;
+    QString line[4];
+    for (int n = 0; n < titl.count; ++n) {
+        titl.take(n, row);
         linesWrit(row, secoText, line);
-        text += QString::number(n + 1);
-        text += u'\n';
-        text += fFileWritHour(row);
-        text += u'\n';
+        byte.fRoom(12 + row.timeInxx.size() + 5 + row.timeOutx.size() + 1 + line[0].size() +
+                   line[1].size() + line[2].size() + line[3].size() + 5);
+        byte.fAdd(n + 1);
+        byte.fAdd('\n');
+        // Not followed by a separator the line never had.
+        byte.fAdd(row.timeInxx);
+        if (!row.timeOutx.isEmpty()) {
+            byte.fAdd(QStringView(u" --> "));
+            byte.fAdd(row.timeOutx);
+        }
+        byte.fAdd('\n');
         for (const QString& l : line) {
             // A line of blanks reads back as the empty line that ends the title.
-            if (l.trimmed().isEmpty()) continue;
-            text += l;
-            text += u'\n';
+            if (QStringView(l).trimmed().isEmpty()) continue;
+            byte.fAdd(l);
+            byte.fAdd('\n');
         }
-        text += u'\n';
+        byte.fAdd('\n');
     }
-    return text;
+    return byte.fDone();
 }
 
-QString fFileWritHour(const fileRowx& titl) {
-    // Not followed by a separator the line never had.
-    return titl.timeOutx.isEmpty() ? titl.timeInxx : titl.timeInxx + " --> " + titl.timeOutx;
-}
-
-int fFileWritHourFaul(const QVector<fileRowx>& titl) {
-    for (int n = 0; n < titl.size(); ++n) {
-        const QString line = fFileWritHour(titl[n]);
-        if (line.size() != 29) return n;
+int fFileWritHourFaul(const fileTitl& titl) {
+    fileRowx row;
+    for (int n = 0; n < titl.count; ++n) {
+        titl.take(n, row);
+        // The line's length as the SubRip writer puts it together.
+        const qsizetype size = row.timeOutx.isEmpty()
+                                   ? row.timeInxx.size()
+                                   : row.timeInxx.size() + 5 + row.timeOutx.size();
+        if (size != 29) return n;
     }
     return -1;
 }
@@ -107,9 +156,12 @@ bool fFilePathSame(const QString& one, const QString& two) {
 }
 
 bool fFileSaveText(const QString& path, const QString& text, QString* erro) {
+    return fFileSaveByte(path, text.toUtf8(), erro);
+}
+
+bool fFileSaveByte(const QString& path, const QByteArray& bytes, QString* erro) {
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
-        const QByteArray bytes = text.toUtf8();
         // A write cut short (full disk) gives its system reason only at the next attempt: the
         // rest is written again until that attempt fails. The device buffers, so the same
         // holds for the flush, whose failure commit ignores.
@@ -132,12 +184,13 @@ bool fFileSaveText(const QString& path, const QString& text, QString* erro) {
 }
 
 void winMain::fFileWrit(const QString& path) {
-    const QString text = fFileWritText(fFileRowsRead(*griTitl, 1, iGridLast - 1), bTextSecoText);
-    if (fFileSaveText(path, text, &sFileWritErro)) bGridModi = false;
+    const QByteArray text =
+        fFileWritText(fFileTitlGrid(*griTitl, 1, iGridLast - 1, 3, 6), bTextSecoText);
+    if (fFileSaveByte(path, text, &sFileWritErro)) bGridModi = false;
 }
 
 void winMain::fFileWritSrtx(const QString& path) {
-    const QString text =
-        fFileWritSrtxText(fFileRowsRead(*griTitl, 1, iGridLast - 1), bTextSecoText);
-    if (fFileSaveText(path, text, &sFileWritErro)) bGridModi = false;
+    const QByteArray text =
+        fFileWritSrtxText(fFileTitlGrid(*griTitl, 1, iGridLast - 1, 1, 6), bTextSecoText);
+    if (fFileSaveByte(path, text, &sFileWritErro)) bGridModi = false;
 }

@@ -295,6 +295,10 @@ void gridHead::initStyleOptionForIndex(QStyleOptionHeader* option, int row) cons
     option->text = fLabe(row);
 }
 
+QSize gridHead::sectionSizeFromContents(int) const {
+    return {width(), defaultSectionSize()};
+}
+
 diaGridC::diaGridC(diaGridSkin* grid, QWidget* keys, QFrame* mess)
     : QTableWidget(grid), diaGrid(grid), widKeys(keys), fraMess(mess) {
     // Numbering rows in the header saves an item a row.

@@ -105,6 +105,9 @@ class gridHead : public QHeaderView {
 
   protected:
     void initStyleOptionForIndex(QStyleOptionHeader* option, int row) const override;
+    // The numbers stand in a column of fixed width on rows of one height: the header's size
+    // hint, asked for at every new file, needs no number's text measured.
+    QSize sectionSizeFromContents(int row) const override;
 };
 
 class gridDele : public QStyledItemDelegate {

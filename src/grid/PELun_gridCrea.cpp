@@ -3,10 +3,12 @@
 #include "kit/PELun_diaButt.h"
 #include "kit/PELun_menuSkin.h"
 
+#include <QByteArrayList>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLinearGradient>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -41,6 +43,7 @@ void winMain::fGridTabl() {
     tabl->stackUnder(diaGrid->fraBordLeft); // the strip keeps the mouse for resizing
     // Keys move the focus from the test button to the table, then to the tool buttons.
     QWidget::setTabOrder(butTestGrid, tabl);
+    fGridInitRows(); // the cells' font and colours, and the rows' height that sizes the table
     tabl->setColumnCount(7);
     tabl->setRowCount(0);
     tabl->setGeometry(2, 31, widt - 81, 7 * iGridRowsHeig + 2);
@@ -52,16 +55,32 @@ void winMain::fGridTabl() {
     // goes on from there. Neither lands on the mark column.
     connect(tabl, &diaGridC::sChosen, this, &winMain::fGridClic);
     tabl->fWorkLang(lLangKeys, lLangText);
-    fGridInitRows(); // the cells' font and colours
-    tabl->show();    // shows with the frame, which may be shown already
+    tabl->show(); // shows with the frame, which may be shown already
 }
 
 namespace {
+#if defined(__GLIBC__)
+// The size up to which glibc keeps small freed blocks in its quick lists, as the process
+// started with it. glibc has no getter: its default, or the last valid value of the tunable
+// that the environment gave it.
+int fGridFastSize() {
+    int size = int(64 * sizeof(size_t) / 4);
+    for (const QByteArray& item : qgetenv("GLIBC_TUNABLES").split(':')) {
+        if (!item.startsWith("glibc.malloc.mxfast=")) continue;
+        bool good = false;
+        const qulonglong tune = item.mid(20).toULongLong(&good, 0);
+        if (good && tune <= 80 * sizeof(size_t) / 4) size = int(tune);
+    }
+    return size;
+}
+#endif
+
 // With `merged`, small blocks freed are merged at once; without, they wait in glibc's quick
-// lists again, up to its default size.
+// lists again, up to the size the process started with.
 void fGridFreeMerged(bool merged) {
 #if defined(__GLIBC__)
-    mallopt(M_MXFAST, merged ? 0 : int(64 * sizeof(size_t) / 4));
+    static const int size = fGridFastSize();
+    mallopt(M_MXFAST, merged ? 0 : size);
 #else
     (void)merged;
 #endif
@@ -160,6 +179,10 @@ void winMain::fGridInitCols() {
     int share = (iWindWidt - 2 - base) / numb;
 
     QHeaderView* head = griTitl->horizontalHeader();
+    // Each column resized would have the table lay itself out and repaint the whole of it
+    // once more, after it has been painted: the columns are sized unheard, and the table
+    // laid out once.
+    QSignalBlocker hold(head);
     head->setMinimumSectionSize(0); // the mark column is narrower than the style's minimum
     for (int col = 0; col < 7; ++col)
         griTitl->setColumnWidth(col, 0);
@@ -184,5 +207,7 @@ void winMain::fGridInitCols() {
     }
     diaGrid->iColsNumb = numb;
     diaGrid->fGridSizeInit(base, griTitl->rowCount(), iConfSour);
+    hold.unblock();
+    griTitl->doItemsLayout();
     fRowsStat();
 }

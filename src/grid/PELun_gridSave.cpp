@@ -48,7 +48,8 @@ void winMain::fGridSave() {
 void winMain::fGridSaveAs() {
     // A title whose timecode line is only half corrected would stop the saved file from
     // loading there: it is completed first.
-    const int faul = bFileSrtx ? fFileWritHourFaul(fFileRowsRead(*griTitl, 1, iGridLast - 1)) : -1;
+    const int faul =
+        bFileSrtx ? fFileWritHourFaul(fFileTitlGrid(*griTitl, 1, iGridLast - 1, 1, 2)) : -1;
     if (faul >= 0) {
         messSkin mess;
         mess.fMess(this, fraMenu, fL("msgGridSaveTime").arg(faul + 1), fL("butOkOk"), QString());
