@@ -80,7 +80,7 @@ inline void editCell(winMain& win, int row, int column, const QString& text) {
         QTest::keyClicks(edit, text);
         QTest::keyClick(edit, Qt::Key_Return);
     });
-    QTest::keyClick(win.griTitl, Qt::Key_E, Qt::ControlModifier);
+    QTest::keyClick(win.griTitl.get(), Qt::Key_E, Qt::ControlModifier);
 }
 
 // Confirms every message box until *done is set.

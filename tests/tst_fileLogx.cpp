@@ -244,7 +244,7 @@ void tstFileLogx::sameNameOtherKindKeepsItsOwnLines() {
     };
     auto flag = [&win](int row) {
         win.griTitl->setCurrentCell(row, 3);
-        QTest::keyClick(win.griTitl, Qt::Key_Exclam);
+        QTest::keyClick(win.griTitl.get(), Qt::Key_Exclam);
     };
     const QByteArray srtTwo = "[Flag] Row 2 Col 1 : Text [srt two...]\n";
     open(srt);

@@ -270,7 +270,7 @@ class tstLang : public QObject {
             found = true;
             dial->close();
         });
-        QTest::keyClick(win.griTitl, Qt::Key_F, Qt::ControlModifier); // find
+        QTest::keyClick(win.griTitl.get(), Qt::Key_F, Qt::ControlModifier); // find
         QVERIFY(found);
         QCOMPARE(seek.asked, 0);
         QCOMPARE(win.labShedHori->text(), QString("<img src=\"/pelun-none/labTextAliH.png\">"));

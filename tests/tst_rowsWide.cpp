@@ -31,7 +31,7 @@ class tstRowsWide : public QObject {
         pelunTest::writeFile("title.txt", title + "\n");
         pelunTest::readFile(*win, pelunTest::work("title.txt"));
         QVERIFY(win->sFileErro.isEmpty());
-        QTest::keyClick(win->griTitl, Qt::Key_2, Qt::KeypadModifier);
+        QTest::keyClick(win->griTitl.get(), Qt::Key_2, Qt::KeypadModifier);
         const winMain::objRows& row = win->fRowsObje(line);
         QVERIFY(row.text.contains("</"));
 

@@ -302,7 +302,7 @@ class tstSettings : public QObject {
         win->fGridShow(true);
         win->fSettShow();
         win->fSettShow();
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(win->griTitl));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(win->griTitl.get()));
     }
 
     void spinRanges_data() {
@@ -513,18 +513,18 @@ class tstSettings : public QObject {
                                     QFileDevice::FileModificationTime));
         }
         const auto infoNames = [this](const QString& path) {
-            QTest::keyClick(win->griTitl, Qt::Key_I, Qt::ControlModifier);
+            QTest::keyClick(win->griTitl.get(), Qt::Key_I, Qt::ControlModifier);
             QVERIFY(win->bFileInfoDial && win->widInfo);
             const QFileInfo file(path);
             QCOMPARE(win->widInfo->item(0, 1)->text(), file.fileName());
             QCOMPARE(win->widInfo->item(1, 1)->text(), file.absolutePath());
             QCOMPARE(win->widInfo->item(2, 1)->text(),
                      file.lastModified().toString("yyyy-MM-dd, hh:mm"));
-            QTest::keyClick(win->griTitl, Qt::Key_I, Qt::ControlModifier);
+            QTest::keyClick(win->griTitl.get(), Qt::Key_I, Qt::ControlModifier);
         };
         pelunTest::readFile(*win, film);
         win->griTitl->setCurrentCell(2, 3);
-        QTest::keyClick(win->griTitl, Qt::Key_Exclam);
+        QTest::keyClick(win->griTitl.get(), Qt::Key_Exclam);
         pelunTest::editCell(*win, 1, 3, "Uno");
         win->pGridSavePath = [](QWidget*, const QString&, const QString&, const QString&) {
             return pelunTest::work("copy.txt");
@@ -536,7 +536,7 @@ class tstSettings : public QObject {
         const QByteArray logged = "[Edit] Row 1 Col 1 : [One]? [Uno]\n"
                                   "[Flag] Row 2 Col 1 : Text [Two...]\n";
         for (int load = 0; load < 2; ++load) {
-            fCtrlS(win->griTitl);
+            fCtrlS(win->griTitl.get());
             QVERIFY(win->bSettShow);
             win->tabSett->setCurrentWidget(win->tabSett3);
             confTest::ModalGuard guard;
@@ -552,7 +552,7 @@ class tstSettings : public QObject {
             infoNames(copy);
         }
         win->griTitl->setCurrentCell(1, 3);
-        QTest::keyClick(win->griTitl, Qt::Key_Exclam);
+        QTest::keyClick(win->griTitl.get(), Qt::Key_Exclam);
         win->fFileLogx(); // as the quit confirmation does
         QCOMPARE(pelunTest::fileBytes(pelunTest::work("film.log")),
                  logged + "[Flag] Row 1 Col 1 : Text [Uno...]\n");
@@ -568,10 +568,10 @@ class tstSettings : public QObject {
         pelunTest::writeFile(film, "One\nTwo\n");
         pelunTest::readFile(*win, film);
         win->griTitl->setCurrentCell(2, 3);
-        QTest::keyClick(win->griTitl, Qt::Key_Exclam);
+        QTest::keyClick(win->griTitl.get(), Qt::Key_Exclam);
         pelunTest::editCell(*win, 1, 3, "Uno");
         QVERIFY(QFile::remove(film));
-        fCtrlS(win->griTitl);
+        fCtrlS(win->griTitl.get());
         win->tabSett->setCurrentWidget(win->tabSett3);
         QStringList seen; // Confirm the load, let the edits go, then the reading's warning
         const auto text = [](QWidget* w) {
@@ -624,7 +624,7 @@ class tstSettings : public QObject {
         QTest::mouseClick(win->butGridSave, Qt::LeftButton);
         QVERIFY(!win->bGridModi);
 
-        fCtrlS(win->griTitl);
+        fCtrlS(win->griTitl.get());
         win->tabSett->setCurrentWidget(win->tabSett3);
         {
             confTest::ModalGuard guard;

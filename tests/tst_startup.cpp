@@ -101,7 +101,7 @@ class tstStartup : public QObject {
             QVERIFY(!win.griTitl);
             win.griTitl->setFocus();
         }
-        diaGridC* tabl = win.griTitl;
+        diaGridC* tabl = win.griTitl.get();
         QCOMPARE(win.diaGrid->findChildren<diaGridC*>(), QList<diaGridC*>{tabl});
         QVERIFY(tabl->isVisible());
         QCOMPARE(tabl->columnCount(), 7);

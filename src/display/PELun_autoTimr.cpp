@@ -126,7 +126,7 @@ void winMain::fAutoStarInit() {
 
 void winMain::fAutoTimeInit() {
     tAutoClok = QTime(0, 0);
-    const QString timeIn = fAutoCell(griTitl, iAutoRows, 1);
+    const QString timeIn = fAutoCell(griTitl.get(), iAutoRows, 1);
     if (!timeIn.isEmpty()) {
         // A timecode that is no time of day gives the null time, counted as midnight.
         tAutoClok = fAutoClokAdva(fAutoTimeConv(timeIn), 0);
@@ -179,7 +179,7 @@ void winMain::fAutoGridShow() {
         fAutoPaus();
         return;
     }
-    tAutoHide = fAutoTimeConv(fAutoCell(griTitl, iAutoRows, 2));
+    tAutoHide = fAutoTimeConv(fAutoCell(griTitl.get(), iAutoRows, 2));
     if (tAutoClok > tAutoHide) {
         fGridNext();
         fRowsClear();
@@ -190,7 +190,7 @@ void winMain::fAutoGridShow() {
         bStepForw = true;
         return;
     }
-    tAutoShow = fAutoTimeConv(fAutoCell(griTitl, iAutoRows, 1));
+    tAutoShow = fAutoTimeConv(fAutoCell(griTitl.get(), iAutoRows, 1));
     if (tAutoClok >= tAutoShow) {
         // The row is made current and centred again only when something moved it: a new
         // row, or the operator scrolled the grid since the last tick; else nothing repaints.
@@ -218,8 +218,8 @@ void winMain::fAutoJumpBack() {
     if (a < 1 || !griTitl) {
         return;
     }
-    tAutoShow = fAutoTimeConv(fAutoCell(griTitl, a, 1));
-    tAutoHide = fAutoTimeConv(fAutoCell(griTitl, a, 2));
+    tAutoShow = fAutoTimeConv(fAutoCell(griTitl.get(), a, 1));
+    tAutoHide = fAutoTimeConv(fAutoCell(griTitl.get(), a, 2));
     if (tAutoShow <= tAutoClok && tAutoClok < tAutoHide) {
         iAutoRows = a;
         if (griTitl->currentRow() == a) {

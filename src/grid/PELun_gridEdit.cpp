@@ -189,7 +189,7 @@ void winMain::fGridEdit(int row, int column) {
             cell->setText(newx);
         else
             fGridItemSetx(newx, row, column);
-        fGridMarkSetx(griTitl, row, fGridMarkFlag(griTitl, row), true);
+        fGridMarkSetx(griTitl.get(), row, fGridMarkFlag(griTitl.get(), row), true);
         fGridSaveIcon();
         fGridRows(row);
         fGridEditMemo(row, column, oldx);
@@ -277,7 +277,7 @@ void winMain::fGridUndo() {
             if (gone.rows == row) more = true;
         for (int j = 1; j < k; ++j)
             if (iMemoRows[j] == row) more = true;
-        fGridMarkSetx(griTitl, row, fGridMarkFlag(griTitl, row), more);
+        fGridMarkSetx(griTitl.get(), row, fGridMarkFlag(griTitl.get(), row), more);
         // The audience must not go on reading a text the operator took back.
         if (row == iRowsShow) fGridRows(row);
     }

@@ -175,7 +175,7 @@ void diaGridC::fGridGotoCanc() {
 
 void winMain::fGridKeys(int key, Qt::KeyboardModifiers mods) {
     QKeyEvent press(QEvent::KeyPress, key, mods, QString(), false, 1);
-    QApplication::sendEvent(griTitl, &press);
+    QApplication::sendEvent(griTitl.get(), &press);
 }
 
 void winMain::fGridFind() {

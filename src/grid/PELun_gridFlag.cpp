@@ -42,7 +42,7 @@ void fGridMarkSetx(QTableWidget* tabl, int row, bool flag, bool edit) {
 }
 
 void winMain::fGridMarkRows(int row) {
-    fGridFlagTogg(griTitl, row, iGridLast);
+    fGridFlagTogg(griTitl.get(), row, iGridLast);
 }
 
 void winMain::fGridMarkRows() {

@@ -4,9 +4,10 @@
 
 #include <functional>
 
-// Stands for a T*: the first use through ->, * or a conversion to T* runs `make`, which
-// makes the object and hands it over with fSet. A test in a condition says whether the
-// object exists yet, without making it.
+// Stands for a T*: the first use through ->, * or get() runs `make`, which makes the object
+// and hands it over with fSet. There is no conversion to T*, so every place that may make
+// the object says so with get(). A test in a condition says whether the object exists yet,
+// without making it.
 template <typename T> class kitLazy {
   public:
     explicit kitLazy(std::function<void()> make) : fMake(std::move(make)) {}
@@ -19,7 +20,6 @@ template <typename T> class kitLazy {
     }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
-    operator T*() const { return get(); }
     explicit operator bool() const { return pObje != nullptr; }
     void fSet(T* obje) { pObje = obje; }
 
