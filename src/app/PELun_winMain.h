@@ -425,6 +425,16 @@ class winMain : public QWidget {
     void fRowsWidtCalc();
     // Width of a grid cell's text as the display draws it; 0 for a cell that does not exist.
     int fRowsWidtMeas(class textDraw& meas, int row, int column) const;
+    // The measurer of the frame's width: the title font, or a line's larger one.
+    class textDraw& fRowsWidtDraw();
+    // Makes the frame and the five line records `widt` wide: at least iRowsWidtMini, even,
+    // and at most the desktop, which the operator is told of unless a reading problem is
+    // pending.
+    void fRowsWidtTake(int widt);
+    // A title line of display width `disp` (fRowsWidtDraw, × 1.05) came into the grid: when
+    // it no longer fits, the frame widens to it (fRowsWidtTake) and the lines are laid out
+    // again. It never narrows, and a title file's own settings keep their frame.
+    void fRowsWidtGrow(int disp);
     // Applies the lines' show flags. After a settings read (read true) the heights of the
     // shown lines and the number of lines in use stay as the file gave them.
     void fRowsNumbAdap(bool read = false);
@@ -535,6 +545,12 @@ class winMain : public QWidget {
     // line's place in the column maxima and the table (`disp`: its display width × 1.05).
     void fFileTextWide(int place);
     void fFileTextTake(int gridWidt, int disp, int chars, int row, int place, int column);
+    // After the text of title line cell (row, column) changed: the table of the widest
+    // lines holds the cell as a reading would, its nine lines and the cell measured again by
+    // fRowsWidtDraw and entered in reading order; the cell's grid width may raise its
+    // column's maximum. The problem list stays. Returns the cell's display width; 0 for a
+    // cell that is no title line.
+    int fFileTextEdit(int row, int column);
     void fFileReadSrtx();
     // ==== section grid ====
     // Toggles the flag of a title row, edited or not; the start and end rows carry none.

@@ -63,17 +63,22 @@ int winMain::fRowsWidtMeas(textDraw& meas, int row, int column) const {
     return item ? meas.fExac(item->text()) : 0;
 }
 
-void winMain::fRowsWidtCalc() {
+textDraw& winMain::fRowsWidtDraw() {
     QFont font = oRowsFont;
     for (int line = 0; line <= 4; ++line)
         if (fRowsObje(line).font.pointSize() > font.pointSize()) font = fRowsObje(line).font;
     static std::unique_ptr<textDraw> kept;
-    textDraw& meas = fMeasKept(kept, font);
+    return fMeasKept(kept, font);
+}
 
+void winMain::fRowsWidtCalc() {
+    textDraw& meas = fRowsWidtDraw();
     for (int i = 0; i < 9; ++i)
         iMaxiDisp[i] = static_cast<int>(fRowsWidtMeas(meas, iMaxiRows[i], iMaxiCols[i]) * 1.05);
+    fRowsWidtTake(iMaxiDisp[0]);
+}
 
-    int widt = iMaxiDisp[0];
+void winMain::fRowsWidtTake(int widt) {
     if (widt % 2 != 0) ++widt;
     if (widt < iRowsWidtMini) widt = iRowsWidtMini;
     if (widt > iWindWidtMaxi) {
@@ -87,6 +92,13 @@ void winMain::fRowsWidtCalc() {
     fraRows->iWidt = widt;
     for (int line = 0; line <= 4; ++line)
         fRowsObje(line).widt = widt;
+}
+
+void winMain::fRowsWidtGrow(int disp) {
+    // A title file's own settings keep their frame, as after a reading.
+    if (iConfSour > 1 || disp <= fraRows->iWidt) return;
+    fRowsWidtTake(disp);
+    fRowsAdapt();
 }
 
 void winMain::fRowsNumbAdap(bool read) {

@@ -1,6 +1,7 @@
 #include "app/PELun_winMain.h"
 #include "files/PELun_textDraw.h"
 #include "files/PELun_textMeas.h"
+#include "grid/PELun_diaGrid.h"
 
 #include <algorithm>
 #include <array>
@@ -82,6 +83,45 @@ void winMain::fFileTextTake(int gridWidt, int disp, int chars, int row, int plac
             return;
         }
     }
+}
+
+int winMain::fFileTextEdit(int row, int column) {
+    if (column < 3 || column > 6) return 0;
+    const QString text = gridCell::fText(griTitl->item(row, column));
+    // The table's lines and the edited one, in reading order, the edited one with the place
+    // its title has in the table (a line of the same title), else its row.
+    struct line {
+        int row, column, place, chars;
+    };
+    std::vector<line> take;
+    int place = row;
+    for (int k = 0; k < 9 && iMaxiDisp[k] > 0; ++k) {
+        if (iMaxiRows[k] == row) place = iMaxiTitl[k];
+        if (iMaxiRows[k] != row || iMaxiCols[k] != column)
+            take.push_back({iMaxiRows[k], iMaxiCols[k], iMaxiTitl[k], iMaxiChar[k]});
+    }
+    take.push_back({row, column, place, int(fGridTextClean(text).size())});
+    std::sort(take.begin(), take.end(), [](const line& a, const line& b) {
+        return a.row != b.row ? a.row < b.row : a.column < b.column;
+    });
+
+    // Entered anew, all measured by the frame's measurer, as the frame's layout measured the
+    // table: a width compares only with widths of its own font. Of equal widths the earlier
+    // line stays.
+    textDraw& draw = fRowsWidtDraw();
+    int disp = 0;
+    for (int k = 0; k < 9; ++k)
+        iMaxiDisp[k] = iMaxiChar[k] = iMaxiRows[k] = iMaxiCols[k] = iMaxiTitl[k] = 0;
+    for (const line& each : take) {
+        const int widt = static_cast<int>(fRowsWidtMeas(draw, each.row, each.column) * 1.05);
+        int grid = 0;
+        if (each.row == row && each.column == column) {
+            disp = widt;
+            grid = fMeasKept(gridMeas, oGridFont).fExac(text);
+        }
+        if (widt > 0) fFileTextTake(grid, widt, each.chars, each.row, each.place, each.column);
+    }
+    return disp;
 }
 
 void winMain::fFileTextMeasEnd() {

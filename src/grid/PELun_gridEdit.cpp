@@ -191,6 +191,7 @@ void winMain::fGridEdit(int row, int column) {
             fGridItemSetx(newx, row, column);
         fGridMarkSetx(griTitl.get(), row, fGridMarkFlag(griTitl.get(), row), true);
         fGridSaveIcon();
+        fRowsWidtGrow(fFileTextEdit(row, column)); // before the title is shown: drawn whole
         fGridRows(row);
         fGridEditMemo(row, column, oldx);
     }
@@ -278,6 +279,7 @@ void winMain::fGridUndo() {
         for (int j = 1; j < k; ++j)
             if (iMemoRows[j] == row) more = true;
         fGridMarkSetx(griTitl.get(), row, fGridMarkFlag(griTitl.get(), row), more);
+        fRowsWidtGrow(fFileTextEdit(row, column));
         // The audience must not go on reading a text the operator took back.
         if (row == iRowsShow) fGridRows(row);
     }
