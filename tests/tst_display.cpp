@@ -189,15 +189,22 @@ class tstDisplay : public QObject {
         same("blank before the name", "< table>< tr>< td>x</ b>");
         same("tag name with no > after it", "Hello <b and more text");
         same("comment", "x <!-- y --> z");
+        same("words after a tag name, normalised",
+             "<A bientôt> dit-elle. <I love you>, <Big Brother>");
+        same("elements Qt reads but does not draw", "The <title> of <head> x <Style> y <script> z");
         QTest::newRow("style tags") << "<b>Bold</b> and <i>it</i>"
                                     << "Bold and it"
                                     << "Bold";
         QTest::newRow("capitals beside a heart") << "<B>Yes</B> <3 <u>x</U>"
                                                  << "Yes <3 x"
                                                  << "Yes";
-        QTest::newRow("line breaks") << "a<br>b<BR/>c"
-                                     << "a\nb\nc"
+        QTest::newRow("line breaks") << "a<br>b<BR/>c<br />d"
+                                     << "a\nb\nc\nd"
                                      << "";
+        QTest::newRow("attributes spaced, quoted and bare")
+            << "<font color = 'red'>r</font> <span style=\"font-weight:bold\" title=x>s</span>"
+            << "r s"
+            << "s";
         QTest::newRow("colour and span")
             << "<font color=\"#00ff00\">green</font> <span style=\"font-weight:bold\">s</span> >"
             << "green s >"

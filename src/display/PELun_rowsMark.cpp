@@ -131,19 +131,63 @@ QString fRowsTextFami(const QString& fami) {
     return css + '"';
 }
 
-// The elements Qt's rich-text reader knows, in the order of strcmp. It reads a tag of
-// any other name too, and drops it with whatever stands inside.
+// The elements Qt's rich-text reader draws, in the order of strcmp. It reads a tag of
+// any other name too and drops it; head, link, meta, script, style and title, which it
+// knows, take the words after them off the line, so they are no tags here either.
 constexpr const char* aRowsTags[] = {
-    "a",    "address", "b",     "big",   "blockquote", "body",  "br",   "caption", "center",
-    "cite", "code",    "dd",    "dfn",   "div",        "dl",    "dt",   "em",      "font",
-    "h1",   "h2",      "h3",    "h4",    "h5",         "h6",    "head", "hr",      "html",
-    "i",    "img",     "kbd",   "li",    "link",       "meta",  "nobr", "ol",      "p",
-    "pre",  "qt",      "s",     "samp",  "script",     "small", "span", "strong",  "style",
-    "sub",  "sup",     "table", "tbody", "td",         "tfoot", "th",   "thead",   "title",
-    "tr",   "tt",      "u",     "ul",    "var"};
+    "a",     "address", "b",     "big",    "blockquote", "body", "br",    "caption", "center",
+    "cite",  "code",    "dd",    "dfn",    "div",        "dl",   "dt",    "em",      "font",
+    "h1",    "h2",      "h3",    "h4",     "h5",         "h6",   "hr",    "html",    "i",
+    "img",   "kbd",     "li",    "nobr",   "ol",         "p",    "pre",   "qt",      "s",
+    "samp",  "small",   "span",  "strong", "sub",        "sup",  "table", "tbody",   "td",
+    "tfoot", "th",      "thead", "tr",     "tt",         "u",    "ul",    "var"};
 
-// True when the "<" at `at` is followed by the name of an element Qt knows, or by "/" and
-// such a name, and the name by a blank, ">" or "/".
+// True when what follows a tag's name, from `at`, is attributes written name=value (the
+// value quoted or bare) up to the tag's ">" or "/>": the way markup is written, while
+// "<I love you>" or "<A bientôt>" is words. No tag holds a "<", so the reading stops at
+// the next one and a line is read once.
+bool fRowsTagsAttr(const QString& text, qsizetype at) {
+    auto name = [&text](qsizetype i) {
+        while (i < text.size() && text.at(i).unicode() < 0x80 &&
+               (text.at(i).isLetterOrNumber() || text.at(i) == '-' || text.at(i) == '_' ||
+                text.at(i) == ':'))
+            ++i;
+        return i;
+    };
+    for (;;) {
+        at = fRowsTextSkip(text, at);
+        if (at >= text.size()) return false;
+        if (text.at(at) == '>') return true;
+        if (text.at(at) == '/') {
+            at = fRowsTextSkip(text, at + 1);
+            return at < text.size() && text.at(at) == '>';
+        }
+        const qsizetype end = name(at);
+        if (end == at) return false;
+        at = fRowsTextSkip(text, end);
+        if (at >= text.size() || text.at(at) != '=') return false;
+        at = fRowsTextSkip(text, at + 1);
+        if (at >= text.size()) return false;
+        const QChar quote = text.at(at);
+        if (quote == '"' || quote == '\'') {
+            qsizetype i = at + 1;
+            while (i < text.size() && text.at(i) != quote && text.at(i) != '<')
+                ++i;
+            if (i >= text.size() || text.at(i) != quote) return false;
+            at = i + 1;
+        } else {
+            const qsizetype first = at;
+            while (at < text.size() && !text.at(at).isSpace() && text.at(at) != '>' &&
+                   text.at(at) != '<')
+                ++at;
+            if (at == first) return false;
+        }
+    }
+}
+
+// True when the "<" at `at` is followed by the name of an element Qt draws, or by "/" and
+// such a name, and the name by a blank, ">" or "/" and attributes as fRowsTagsAttr reads
+// them.
 bool fRowsTagsName(const QString& text, qsizetype at) {
     qsizetype i = at + 1;
     if (i < text.size() && text.at(i) == '/') ++i;
@@ -162,7 +206,8 @@ bool fRowsTagsName(const QString& text, qsizetype at) {
     const QChar next = text.at(i);
     if (!next.isSpace() && next != '>' && next != '/') return false;
     return std::binary_search(std::begin(aRowsTags), std::end(aRowsTags), name,
-                              [](const char* a, const char* b) { return std::strcmp(a, b) < 0; });
+                              [](const char* a, const char* b) { return std::strcmp(a, b) < 0; }) &&
+           fRowsTagsAttr(text, i);
 }
 
 } // namespace

@@ -14,12 +14,13 @@ QString fRowsTextHead(const winMain::objRows& row);
 // A stored title line as the display's markup: every "<" that opens a tag Qt's rich-text
 // reader honours stays, every other "<" is written "&lt;", so that it is drawn as the
 // character. A "<" opens such a tag when it is directly followed by the name of an
-// element the reader knows (b, i, u, font, br, span, img, table, td and the rest of its
-// table, in any letter case), or by "/" and such a name, the name is followed by a
-// blank, ">" or "/", and a ">" stands somewhere after it.
+// element the reader draws (b, i, u, font, br, span, img, table, td and the rest of its
+// table, in any letter case), or by "/" and such a name, and the name by ">", "/>" or
+// attributes written name=value up to the ">".
 // So "<b>", "</i>", "<br/>" and "<font color=red>" are tags; "<Bonjour>", "<3", "<--",
-// "<!--", "< b" and a "<b" that no ">" follows are text. Nothing else changes: ">" is drawn as it
-// stands, and character references ("&amp;") are read by Qt as ever.
+// "<!--", "< b", "<I love you>", "<title>" and a "<b" that no ">" follows are text.
+// Nothing else changes: ">" is drawn as it stands, and character references ("&amp;")
+// are read by Qt as ever.
 QString fRowsTextMark(const QString& text);
 
 // The HTML a line is rendered from: style prefix, the line's markup (fRowsTextMark),
