@@ -591,22 +591,26 @@ class tstConfRead : public QObject {
         QTest::addColumn<int>("sour");
         QTest::addColumn<int>("spac");
         QTest::addColumn<int>("heig");
-        QTest::newRow("this file") << "file" << 2 << 22 << 44;
-        QTest::newRow("general") << "gene" << 1 << 11 << 44;
-        QTest::newRow("current") << "curr" << 1 << 33 << 44;
-        QTest::newRow("default") << "defa" << 0 << 0 << 30;
+        QTest::addColumn<bool>("large");
+        QTest::newRow("this file") << "file" << 2 << 22 << 44 << false;
+        QTest::newRow("general") << "gene" << 1 << 11 << 44 << false;
+        QTest::newRow("current") << "curr" << 1 << 33 << 44 << false;
+        QTest::newRow("default") << "defa" << 0 << 0 << 30 << false;
+        // A file that cannot be read changed nothing: the source stays the one in use.
+        QTest::newRow("this file, too large") << "file" << 1 << 33 << 44 << true;
     }
     void questionAnswers() {
         QFETCH(QString, pick);
         QFETCH(int, sour);
         QFETCH(int, spac);
         QFETCH(int, heig);
+        QFETCH(bool, large);
         winMain w;
         const QString dir = QDir::homePath() + "/answers";
         QDir().mkpath(dir);
         writeFile(general(), "RowsSpac=11\n");
         // A .srt finds the settings of the .txt of the same name.
-        writeFile(dir + "/film.cfg", "RowsSpac=22\n");
+        writeFile(dir + "/film.cfg", "RowsSpac=22\n" + QByteArray(large ? kConfSizeMost : 0, '\n'));
         w.sFilePath = dir + "/film.srt";
         w.iConfSour = 1;
         w.iRowsSpacCurr = 33;
@@ -617,6 +621,10 @@ class tstConfRead : public QObject {
                                  : pick == "curr" ? w.radConfCurr
                                                   : w.radConfDefa;
             radi->click();
+            // The refusal of a file too large is answered in its turn.
+            if (large)
+                pelunTest::whenModal(
+                    [](QWidget* mess) { qobject_cast<messSkin*>(mess)->butY->click(); });
             w.butConfOkok->click();
         });
         w.fConfDial();
