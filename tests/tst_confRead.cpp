@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <cerrno>
+
 using namespace confTest;
 
 namespace {
@@ -491,8 +493,8 @@ class tstConfRead : public QObject {
         QFile::remove(".cfg");
     }
 
-    // A file far larger than any settings file (1 MiB) is passed over as one that cannot be
-    // read; one of that size is read.
+    // A file far larger than any settings file (1 MiB) is refused, with its name and why;
+    // one of that size is read.
     void sizeBound_data() {
         QTest::addColumn<int>("size");
         QTest::addColumn<bool>("read");
@@ -507,11 +509,17 @@ class tstConfRead : public QObject {
         writeFile(general(), data + QByteArray(size - data.size(), '\n'));
         const QString before = w.fConfWritText();
         w.iConfSour = 1;
+        ModalGuard guard;
         QCOMPARE(w.fConfRead(), read);
-        if (read)
+        if (read) {
             QCOMPARE(field(w, "spacing"), QString("7"));
-        else
+            QVERIFY(guard.texts.isEmpty());
+        } else {
             QCOMPARE(w.fConfWritText(), before);
+            const QString told =
+                w.fL("FileProbSettMess") + "|" + general() + "|" + qt_error_string(EFBIG);
+            QCOMPARE(guard.texts, QStringList(messSkin::fMessLines(told).join("\n")));
+        }
     }
 
     // A settings line is not wrapped in style tags carried over from a title line.
@@ -583,22 +591,26 @@ class tstConfRead : public QObject {
         QTest::addColumn<int>("sour");
         QTest::addColumn<int>("spac");
         QTest::addColumn<int>("heig");
-        QTest::newRow("this file") << "file" << 2 << 22 << 44;
-        QTest::newRow("general") << "gene" << 1 << 11 << 44;
-        QTest::newRow("current") << "curr" << 1 << 33 << 44;
-        QTest::newRow("default") << "defa" << 0 << 0 << 30;
+        QTest::addColumn<bool>("large");
+        QTest::newRow("this file") << "file" << 2 << 22 << 44 << false;
+        QTest::newRow("general") << "gene" << 1 << 11 << 44 << false;
+        QTest::newRow("current") << "curr" << 1 << 33 << 44 << false;
+        QTest::newRow("default") << "defa" << 0 << 0 << 30 << false;
+        // A file that cannot be read changed nothing: the source stays the one in use.
+        QTest::newRow("this file, too large") << "file" << 1 << 33 << 44 << true;
     }
     void questionAnswers() {
         QFETCH(QString, pick);
         QFETCH(int, sour);
         QFETCH(int, spac);
         QFETCH(int, heig);
+        QFETCH(bool, large);
         winMain w;
         const QString dir = QDir::homePath() + "/answers";
         QDir().mkpath(dir);
         writeFile(general(), "RowsSpac=11\n");
         // A .srt finds the settings of the .txt of the same name.
-        writeFile(dir + "/film.cfg", "RowsSpac=22\n");
+        writeFile(dir + "/film.cfg", "RowsSpac=22\n" + QByteArray(large ? kConfSizeMost : 0, '\n'));
         w.sFilePath = dir + "/film.srt";
         w.iConfSour = 1;
         w.iRowsSpacCurr = 33;
@@ -609,6 +621,10 @@ class tstConfRead : public QObject {
                                  : pick == "curr" ? w.radConfCurr
                                                   : w.radConfDefa;
             radi->click();
+            // The refusal of a file too large is answered in its turn.
+            if (large)
+                pelunTest::whenModal(
+                    [](QWidget* mess) { qobject_cast<messSkin*>(mess)->butY->click(); });
             w.butConfOkok->click();
         });
         w.fConfDial();
@@ -637,11 +653,15 @@ class tstConfRead : public QObject {
     // button greys.
     void loadOfAFileGoneChangesNothing_data() {
         QTest::addColumn<int>("sour");
-        QTest::newRow("general settings") << 1;
-        QTest::newRow("settings for this file") << 2;
+        QTest::addColumn<bool>("large");
+        QTest::newRow("general settings") << 1 << false;
+        QTest::newRow("settings for this file") << 2 << false;
+        // One far larger than any settings file would not be read after the reset.
+        QTest::newRow("settings for this file, too large") << 2 << true;
     }
     void loadOfAFileGoneChangesNothing() {
         QFETCH(int, sour);
+        QFETCH(bool, large);
         const QString dir = QDir::homePath() + "/gone";
         QDir().mkpath(dir);
         const QString film = dir + "/film.txt", own = dir + "/film.cfg";
@@ -667,7 +687,10 @@ class tstConfRead : public QObject {
         QPushButton* load = sour == 1 ? w.butSettLoaG : w.butSettLoaF;
         QVERIFY(load->isEnabled());
         const QString path = sour == 1 ? general() : own;
-        QVERIFY(QFile::remove(path));
+        if (large)
+            writeFile(path, "RowsSpac=12\n" + QByteArray(kConfSizeMost, '\n'));
+        else
+            QVERIFY(QFile::remove(path));
 
         ModalGuard guard;
         QTest::mouseClick(load, Qt::LeftButton);
@@ -676,13 +699,16 @@ class tstConfRead : public QObject {
         const QStringList told = guard.texts.at(1).split('\n');
         QCOMPARE(told.value(0), w.fL("msgSettLoadFail"));
         QCOMPARE(told.value(1), path);
-        QVERIFY2(told.value(2).contains("No such file"), qPrintable(guard.texts.at(1)));
+        if (large)
+            QCOMPARE(told.value(2), qt_error_string(EFBIG));
+        else
+            QVERIFY2(told.value(2).contains("No such file"), qPrintable(guard.texts.at(1)));
         QCOMPARE(w.iConfSour, sourBefore);
         QCOMPARE(w.iRowsSpacCurr, 33);
         QVERIFY(w.bSettShow);
         QVERIFY(w.bFileLoad);
         QCOMPARE(w.griTitl->item(2, 0)->text(), QString("I"));
-        QVERIFY(!load->isEnabled());
+        QCOMPARE(load->isEnabled(), large);
         QFile::remove(own);
     }
 

@@ -1,6 +1,7 @@
 // The Save / Load commands of the settings window and the reset to base before a load.
 #include "app/PELun_fontWeig.h"
 #include "app/PELun_winMain.h"
+#include "config/PELun_confForm.h"
 #include "files/PELun_fileByte.h"
 #include "files/PELun_fileWrit.h"
 #include "kit/PELun_diaPane.h"
@@ -8,6 +9,8 @@
 #include "kit/PELun_messSkin.h"
 
 #include <QLabel>
+
+#include <cerrno>
 
 void winMain::fSettSaveGene() {
     iConfSour = 1;
@@ -39,7 +42,13 @@ void winMain::fSettLoad(int sour, const QString& mess) {
     const QString conf = fConfPath(sour);
     QByteArray bytes;
     QString confReason;
-    if (!fFileByteRead(conf, bytes, &confReason, fL("FileProbReguMess"))) {
+    bool confRead = fFileByteRead(conf, bytes, &confReason, fL("FileProbReguMess"));
+    // One far larger than any settings file would not be read after the reset either.
+    if (confRead && bytes.size() > kConfSizeMost) {
+        confRead = false;
+        confReason = qt_error_string(EFBIG);
+    }
+    if (!confRead) {
         if (sour == 1) bSettGeneExis = QFile::exists(conf);
         if (sour == 2) bSettFileExis = QFile::exists(conf);
         fSettAdapt();

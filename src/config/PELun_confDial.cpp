@@ -54,16 +54,17 @@ void winMain::fConfDial() {
 
 void winMain::fConfDialRepo() {
     if (!diaConf) return;
-    // "Current settings" reads nothing and keeps the source they came from.
-    if (radConfDefa->isChecked()) {
-        iConfSour = 0;
-        fConfRead();
-    } else if (radConfGene->isChecked()) {
-        iConfSour = 1;
-        fConfRead();
-    } else if (radConfFile->isChecked()) {
-        iConfSour = 2;
-        fConfRead();
+    // "Current settings" reads nothing and keeps the source they came from; so does a file
+    // that cannot be read, as it changed nothing: the frames are then laid out as for the
+    // settings in use, not kept where a file that was never read would have put them.
+    const int sour = radConfDefa->isChecked()   ? 0
+                     : radConfGene->isChecked() ? 1
+                     : radConfFile->isChecked() ? 2
+                                                : -1;
+    if (sour >= 0) {
+        const int kept = iConfSour;
+        iConfSour = sour;
+        if (!fConfRead()) iConfSour = kept;
     }
     fWindBack();
     diaConf->accept();

@@ -10,6 +10,9 @@
 // 40, or directly after a longer text.
 constexpr int kConfKeyvWidt = 39;
 
+// Largest settings file read: some 150 times the size of one as written.
+constexpr qint64 kConfSizeMost = 1024 * 1024;
+
 // Splits a settings line into key and value: the key is the text before the first "=",
 // the value the text after it up to the next "=" or apostrophe, both trimmed.
 // False (key and value emptied) for a blank line or a line without "=".

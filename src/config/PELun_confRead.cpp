@@ -1,7 +1,8 @@
 // Settings reader: lays one settings file over the state in memory, line by line, then
 // brings the screen into line with it. Reading is lenient and silent: bad values fall
 // back to defaults, unknown keys are ignored, a file that cannot be opened changes
-// nothing (one that is no regular file is told, as it would never end or never answer).
+// nothing (one that is no regular file is told, as it would never end or never answer,
+// and so is one far too large to be a settings file).
 // A settings file may come from anywhere (one beside a title file is offered first), so
 // every number is brought into the range of its control before it is used: a value
 // outside the range of a display quantity takes its default, an alignment its sign, a
@@ -24,10 +25,9 @@
 #include <QPixmap>
 #include <QRadioButton>
 
-namespace {
-// Some 150 times the size of a settings file as written.
-constexpr qint64 kConfSizeMost = 1024 * 1024;
+#include <cerrno>
 
+namespace {
 // A name that passed the seven-character test but is no colour gives the invalid colour,
 // without Qt's warning about an unknown name.
 QColor fConfColoMake(const QString& name) {
@@ -87,11 +87,14 @@ bool winMain::fConfEach(const QString& path,
     }
     hConf.setFileName(path);
     if (!hConf.open(QIODevice::ReadOnly)) return false;
-    // A file far larger than any settings file is none: it is passed over as one that
-    // cannot be read, before its lines could fill the memory.
+    // A file far larger than any settings file is none: it is refused before its lines
+    // could fill the memory, and told, as the operator chose it for its settings.
     const QByteArray bytes = hConf.read(kConfSizeMost + 1);
     hConf.close();
-    if (bytes.size() > kConfSizeMost) return false;
+    if (bytes.size() > kConfSizeMost) {
+        fFileReadWarn(path, qt_error_string(EFBIG), QStringLiteral("FileProbSettMess"));
+        return false;
+    }
     // Line ends as in a title file: a file of lone CRs has lines too.
     const QStringList lines = fFileLines(QString::fromUtf8(bytes));
     for (const QString& read : lines) {
