@@ -83,6 +83,19 @@ inline void editCell(winMain& win, int row, int column, const QString& text) {
     QTest::keyClick(win.griTitl.get(), Qt::Key_E, Qt::ControlModifier);
 }
 
+// While `guard` runs, closes every 5 ms whatever modal window opens above `question`,
+// naming its class in `stacked`: the test then fails instead of hanging.
+inline void closeAbove(QTimer& guard, QWidget* question, QStringList& stacked) {
+    QObject::connect(&guard, &QTimer::timeout, [&stacked, question]() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != question) {
+            stacked << modal->metaObject()->className();
+            modal->close();
+        }
+    });
+    guard.start(5);
+}
+
 // Confirms every message box until *done is set.
 inline void answerAll(std::shared_ptr<bool> done) {
     if (*done) return;

@@ -554,16 +554,8 @@ void tstFileOpen::anotherFileLogsTheOneItReplaces() {
     bool acted = true, asked = false;
     pelunTest::whenModal([&](QWidget* question) {
         asked = question == win.diaConf;
-        // Whatever opens on top of the question is closed again: the test fails, not hangs.
         QTimer guard;
-        QObject::connect(&guard, &QTimer::timeout, [&stacked, question]() {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal && modal != question) {
-                stacked << modal->metaObject()->className();
-                modal->close();
-            }
-        });
-        guard.start(5);
+        pelunTest::closeAbove(guard, question, stacked);
         for (Qt::Key key : {Qt::Key_Q, Qt::Key_O, Qt::Key_E, Qt::Key_Z, Qt::Key_S, Qt::Key_C})
             QTest::keyClick(question, key, Qt::ControlModifier);
         QTest::keyClick(question, Qt::Key_Space); // a dialog a key opens runs in the key's call

@@ -275,16 +275,8 @@ class tstKeys : public QObject {
         bool asked = false;
         pelunTest::whenModal([&](QWidget* question) {
             asked = question == w.diaConf;
-            // Whatever opens on top of the question is closed again: the test fails, not hangs.
             QTimer guard;
-            QObject::connect(&guard, &QTimer::timeout, [&stacked, question]() {
-                QWidget* modal = QApplication::activeModalWidget();
-                if (modal && modal != question) {
-                    stacked << modal->metaObject()->className();
-                    modal->close();
-                }
-            });
-            guard.start(5);
+            pelunTest::closeAbove(guard, question, stacked);
             QTest::keyClick(question, Qt::Key(key), Qt::KeyboardModifiers(mods));
             during = seen();
             w.butConfOkok->click();
