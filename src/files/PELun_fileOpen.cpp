@@ -8,6 +8,7 @@
 #include "kit/PELun_menuSkin.h"
 #include "kit/PELun_messSkin.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 QString winMain::fFileByteGive(const QString& path) {
@@ -88,11 +89,15 @@ void winMain::fFileDialRepo(QString path) {
     sFilePath = path;
     sFileSave.clear();
     lFileStam.clear();
-    // The grid is painted behind the settings question as the reset leaves it: where the
-    // picker stood, nothing else would paint.
+    // Where the picker stood, the grid is painted now, as it stands; then it is held still
+    // through the reset and the settings question. The reset scrolls it to its top, and
+    // painting all of it anew for titles about to be replaced cost a fifth of a small open.
+    QCoreApplication::sendPostedEvents(diaGrid->window(), QEvent::UpdateRequest);
+    diaGrid->setUpdatesEnabled(false);
     fClearAll(false);
     bFileSrtx = QFileInfo(sFilePath).suffix().toLower() == "srt";
     fFileConf();
+    diaGrid->setUpdatesEnabled(true);
     fSettAdapt();
     if (bFileSrtx)
         fFileReadSrtx();
