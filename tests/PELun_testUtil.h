@@ -64,6 +64,13 @@ inline void makeOther(const QString& path, const QString& kind) {
     }
 }
 
+// A data row for each kind makeOther puts, in a column "kind".
+inline void otherRows() {
+    QTest::newRow("a folder") << QString("folder");
+    QTest::newRow("a named pipe") << QString("pipe");
+    QTest::newRow("a link to a device") << QString("device");
+}
+
 // Removes what makeOther put at `path`.
 inline void dropOther(const QString& path) {
     if (!QFile::remove(path)) QDir().rmdir(path);

@@ -283,9 +283,7 @@ void tstFileOpen::fullPathThenFolder() {
 // dialog, the field was emptied and the root folder shown, with not a word.
 void tstFileOpen::fullPathOfNoFile_data() {
     QTest::addColumn<QString>("kind"); // what makeOther puts at the typed path
-    QTest::newRow("a folder") << "folder";
-    QTest::newRow("a named pipe") << "pipe";
-    QTest::newRow("a link to a device") << "device";
+    pelunTest::otherRows();
 }
 
 void tstFileOpen::fullPathOfNoFile() {
@@ -401,9 +399,7 @@ void tstFileOpen::emptyAnswerKeepsFile() {
 void tstFileOpen::unreadableKeepsFile_data() {
     QTest::addColumn<QString>("kind"); // what makeOther puts at the chosen path; none: nothing
     QTest::newRow("missing") << "";
-    QTest::newRow("a folder") << "folder";
-    QTest::newRow("a named pipe") << "pipe";
-    QTest::newRow("a link to a device") << "device";
+    pelunTest::otherRows();
 }
 
 void tstFileOpen::unreadableKeepsFile() {

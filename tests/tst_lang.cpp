@@ -122,9 +122,7 @@ class tstLang : public QObject {
     void otherFileNotReadIsReportedAndChangesNothing_data() {
         QTest::addColumn<QString>("kind"); // what makeOther puts there; none: no file
         QTest::newRow("missing") << "";
-        QTest::newRow("a folder") << "folder";
-        QTest::newRow("a named pipe") << "pipe";
-        QTest::newRow("a link to a device") << "device";
+        pelunTest::otherRows();
     }
     void otherFileNotReadIsReportedAndChangesNothing() {
         QFETCH(QString, kind);

@@ -41,6 +41,17 @@ void tick(winMain& w, int ms = 100) {
     w.fAutoClok();
 }
 
+// Ticks until playback ends; the first lines of the titles shown on the way, each once.
+QString titlesTillEnd(winMain& w) {
+    QStringList seen;
+    while (w.bAutoRunn) {
+        tick(w);
+        if (!w.objRow1.text.isEmpty() && (seen.isEmpty() || seen.last() != w.objRow1.text))
+            seen << w.objRow1.text;
+    }
+    return seen.join(' ');
+}
+
 int clockMs(const winMain& w) {
     return w.tAutoClok.msecsSinceStartOfDay();
 }
@@ -533,13 +544,7 @@ void tstPlayback::findAndGotoMoveTheTimer() {
     QCOMPARE(active, w.bAutoRunn);
 
     if (!w.bAutoRunn) start(w);
-    QStringList seen;
-    while (w.bAutoRunn) {
-        tick(w);
-        if (!w.objRow1.text.isEmpty() && (seen.isEmpty() || seen.last() != w.objRow1.text))
-            seen << w.objRow1.text;
-    }
-    QCOMPARE(seen.join(' '), then);
+    QCOMPARE(titlesTillEnd(w), then);
 }
 
 void tstPlayback::twoHoursThroughTicks() {
@@ -639,13 +644,7 @@ void tstPlayback::stepsAfterTimer() {
     // Playing on from there shows each title still due in its own window.
     key(w, Qt::Key_Space);
     w.pAutoTimr->stop();
-    QStringList seen;
-    while (w.bAutoRunn) {
-        tick(w);
-        if (!w.objRow1.text.isEmpty() && (seen.isEmpty() || seen.last() != w.objRow1.text))
-            seen << w.objRow1.text;
-    }
-    QCOMPARE(seen.join(' '), then);
+    QCOMPARE(titlesTillEnd(w), then);
 }
 
 PELUN_TEST_MAIN(tstPlayback)
