@@ -83,6 +83,19 @@ void pick(winMain& win, const QString& path) {
     QTest::keyClick(name, Qt::Key_Return);
 }
 
+// Types `typed` key by key into the picker's name field, seen from the root folder, the
+// completer following each key as it does for the operator. Returns the field.
+QLineEdit* typeFromRoot(QFileDialog* dial, const QString& typed) {
+    dial->setDirectory(QDir::rootPath());
+    auto* name = dial->findChild<QLineEdit*>("fileNameEdit");
+    if (!name || !name->completer()) return nullptr;
+    for (const QChar c : typed) {
+        QTest::keyClick(name, c.toLatin1());
+        QCoreApplication::processEvents();
+    }
+    return name;
+}
+
 QString savePath;
 QString fakeSave(QWidget*, const QString&, const QString&, const QString&) {
     return savePath;
@@ -217,13 +230,8 @@ void tstFileOpen::fullPathTyped() {
     QFileSystemModel* model = dial->findChild<QFileSystemModel*>();
     QVERIFY(model);
     QTRY_VERIFY(model->rowCount(model->index(QFileInfo(typed).absolutePath())) >= 2);
-    dial->setDirectory(QDir::rootPath());
-    auto* name = dial->findChild<QLineEdit*>("fileNameEdit");
-    QVERIFY(name && name->completer());
-    for (const QChar c : typed) {
-        QTest::keyClick(name, c.toLatin1());
-        QCoreApplication::processEvents(); // as typed: the completer follows each key
-    }
+    QLineEdit* name = typeFromRoot(dial, typed);
+    QVERIFY(name);
     answers ans;
     answerAll(win, ans, 1); // the settings question
     if (confirm == 0) {
@@ -296,13 +304,8 @@ void tstFileOpen::fullPathOfNoFile() {
     QVERIFY(win.diaFile);
     QPointer<diaFileSkin> pick = win.diaFile;
     QFileDialog* dial = pick->diaDial;
-    dial->setDirectory(QDir::rootPath());
-    auto* name = dial->findChild<QLineEdit*>("fileNameEdit");
-    QVERIFY(name && name->completer());
-    for (const QChar c : typed) {
-        QTest::keyClick(name, c.toLatin1());
-        QCoreApplication::processEvents(); // as typed: the completer follows each key
-    }
+    QLineEdit* name = typeFromRoot(dial, typed);
+    QVERIFY(name);
     QStringList told;
     {
         confTest::ModalGuard guard; // also closes a settings question, should one come
