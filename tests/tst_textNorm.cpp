@@ -138,8 +138,11 @@ class tstTextNorm : public QObject {
         // A format without text does not part its neighbours.
         QTest::newRow("empty bold") << "A<b></b>V"
                                     << ":AV";
-        QTest::newRow("other markup and upper case are text") << "<B>a</B> <font>b</font> <<i>c"
-                                                              << ":<B>a</B> <font>b</font> <|i:c";
+        QTest::newRow("other markup is text") << "<font>b</font> <<i>c"
+                                              << ":<font>b</font> <|i:c";
+        // The display draws tags in any letter case.
+        QTest::newRow("upper case") << "<B>a</b> <I>b</I>"
+                                    << "b:a|: |i:b";
         QTest::newRow("tags only") << "<i></i>"
                                    << "";
     }

@@ -39,12 +39,12 @@ bool fTextTagBalance(QString& line, const QString& open, const QString& clos, bo
 }
 
 // The kind of the style tag at `at` (0 bold, 1 italic, 2 underline; `clos` set for a
-// closing one), -1 where none begins.
+// closing one), -1 where none begins. In any letter case, as the display draws it.
 int fTextTagKind(QStringView text, qsizetype at, bool& clos) {
     clos = text.mid(at).startsWith(QLatin1String("</"));
     const qsizetype name = at + (clos ? 2 : 1);
     if (name + 1 >= text.size() || text.at(name + 1) != QLatin1Char('>')) return -1;
-    switch (text.at(name).unicode()) {
+    switch (text.at(name).toLower().unicode()) {
     case 'b':
         return 0;
     case 'i':

@@ -37,9 +37,9 @@ struct textPart {
     bool unde = false;
 };
 
-// The trimmed line without the six lower-case style tags, in pieces of one format, as the
-// display's rich text reads the tags and lays the pieces out one after another: a closing
-// tag ends the nearest open tag of its kind and every tag opened after that one; a closing
+// The trimmed line without the six style tags (in any letter case), in pieces of one
+// format, as the display's rich text reads the tags and lays the pieces out one after another: a
+// closing tag ends the nearest open tag of its kind and every tag opened after that one; a closing
 // tag with nothing of its kind open is left out.
 QList<textPart> fTextPart(const QString& line);
 
