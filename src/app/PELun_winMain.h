@@ -497,6 +497,9 @@ class winMain : public QWidget {
     // leaves the old file in place and the title file marked as edited.
     void fFileWrit(const QString& path);
     void fFileWritSrtx(const QString& path);
+    // Writes the bytes of a save to `path`; on success the grid counts as saved and the
+    // file's stamp is that of these bytes.
+    void fFileWritDone(const QString& path, const QByteArray& text);
     // Writes the log of the loaded file. With `gone`, its grid is about to be replaced and
     // its lines are kept for later logs of the same file in this run.
     void fFileLogx(bool gone = false);

@@ -1,5 +1,6 @@
 #include "files/PELun_fileWrit.h"
 #include "app/PELun_winMain.h"
+#include "files/PELun_fileStam.h"
 #include "grid/PELun_diaGrid.h"
 
 #include <QDir>
@@ -186,11 +187,19 @@ bool fFileSaveByte(const QString& path, const QByteArray& bytes, QString* erro) 
 void winMain::fFileWrit(const QString& path) {
     const QByteArray text =
         fFileWritText(fFileTitlGrid(*griTitl, 1, iGridLast - 1, 3, 6), bTextSecoText);
-    if (fFileSaveByte(path, text, &sFileWritErro)) bGridModi = false;
+    fFileWritDone(path, text);
 }
 
 void winMain::fFileWritSrtx(const QString& path) {
     const QByteArray text =
         fFileWritSrtxText(fFileTitlGrid(*griTitl, 1, iGridLast - 1, 1, 6), bTextSecoText);
-    if (fFileSaveByte(path, text, &sFileWritErro)) bGridModi = false;
+    fFileWritDone(path, text);
+}
+
+void winMain::fFileWritDone(const QString& path, const QByteArray& text) {
+    if (!fFileSaveByte(path, text, &sFileWritErro)) return;
+    bGridModi = false;
+    // What the file holds now is this program's, as written: the next save over it
+    // compares with that, not with a reading that another program's write could precede.
+    fFileStamKeep(path, fFileStam(text));
 }

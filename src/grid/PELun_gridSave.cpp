@@ -1,7 +1,6 @@
 // "Save as" of the edited titles, in the loaded file's kind, and the save question asked
 // before unsaved edits are left.
 #include "app/PELun_winMain.h"
-#include "files/PELun_fileByte.h"
 #include "files/PELun_fileStam.h"
 #include "files/PELun_fileWrit.h"
 #include "grid/PELun_diaGrid.h"
@@ -90,9 +89,6 @@ void winMain::fGridSaveAs() {
     } else {
         bGridSaveDone = true;
         sFileSave = path;
-        // What it holds now is this program's: the next save over it compares with that.
-        QByteArray bytes;
-        if (fFileByteRead(path, bytes)) fFileStamKeep(path, fFileStam(bytes));
     }
     fGridSaveIcon();
     griTitl->setFocus();
