@@ -654,14 +654,17 @@ class tstConfRead : public QObject {
     void loadOfAFileGoneChangesNothing_data() {
         QTest::addColumn<int>("sour");
         QTest::addColumn<bool>("large");
-        QTest::newRow("general settings") << 1 << false;
-        QTest::newRow("settings for this file") << 2 << false;
+        QTest::addColumn<bool>("during"); // gone while the question of unsaved edits is up
+        QTest::newRow("general settings") << 1 << false << false;
+        QTest::newRow("settings for this file") << 2 << false << false;
         // One far larger than any settings file would not be read after the reset.
-        QTest::newRow("settings for this file, too large") << 2 << true;
+        QTest::newRow("settings for this file, too large") << 2 << true << false;
+        QTest::newRow("general settings, gone during the question of edits") << 1 << false << true;
     }
     void loadOfAFileGoneChangesNothing() {
         QFETCH(int, sour);
         QFETCH(bool, large);
+        QFETCH(bool, during);
         const QString dir = QDir::homePath() + "/gone";
         QDir().mkpath(dir);
         const QString film = dir + "/film.txt", own = dir + "/film.cfg";
@@ -689,13 +692,25 @@ class tstConfRead : public QObject {
         const QString path = sour == 1 ? general() : own;
         if (large)
             writeFile(path, "RowsSpac=12\n" + QByteArray(kConfSizeMost, '\n'));
-        else
+        else if (!during)
             QVERIFY(QFile::remove(path));
+        if (during) pelunTest::editCell(w, 1, 3, "Une");
 
+        // The file goes while the question of the unsaved edits is up, which lets them go.
+        QTimer gone;
+        connect(&gone, &QTimer::timeout, &gone, [&w, &path]() {
+            auto* mess = qobject_cast<messSkin*>(QApplication::activeModalWidget());
+            const auto* lab = mess ? mess->findChild<QLabel*>("labMessText") : nullptr;
+            if (!lab || lab->text() != w.fL("GridTextModiMess").replace('|', '\n')) return;
+            QFile::remove(path);
+            mess->butN->click();
+        });
+        if (during) gone.start(2);
         ModalGuard guard;
         QTest::mouseClick(load, Qt::LeftButton);
-        QCOMPARE(guard.texts.size(), 2);
+        QVERIFY2(guard.texts.size() == 2, qPrintable(guard.texts.join(" // ")));
         QCOMPARE(guard.texts.at(0), w.fL(sour == 1 ? "msgSettGeneMess" : "msgSettFileMess"));
+        QVERIFY(!QFile::exists(path) || large);
         const QStringList told = guard.texts.at(1).split('\n');
         QCOMPARE(told.value(0), w.fL("msgSettLoadFail"));
         QCOMPARE(told.value(1), path);

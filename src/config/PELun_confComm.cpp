@@ -8,6 +8,7 @@
 #include "kit/PELun_menuSkin.h"
 #include "kit/PELun_messSkin.h"
 
+#include <QFileInfo>
 #include <QLabel>
 
 #include <cerrno>
@@ -37,29 +38,27 @@ void winMain::fSettFileDial() {
 void winMain::fSettLoad(int sour, const QString& mess) {
     messSkin box;
     if (!box.fMess(this, fraMenu, fL(mess), fL("butSettSavY"), fL("butSettSavN"))) return;
-    // A settings file gone since its button was enabled would leave the reset to base with
-    // nothing read over it: the operator is told, and nothing changes.
-    const QString conf = fConfPath(sour);
-    QByteArray bytes;
-    QString confReason;
-    bool confRead = fFileByteRead(conf, bytes, &confReason, fL("FileProbReguMess"));
-    // One far larger than any settings file would not be read after the reset either.
-    if (confRead && bytes.size() > kConfSizeMost) {
-        confRead = false;
-        confReason = qt_error_string(EFBIG);
-    }
-    if (!confRead) {
-        if (sour == 1) bSettGeneExis = QFile::exists(conf);
-        if (sour == 2) bSettFileExis = QFile::exists(conf);
-        fSettAdapt();
-        messSkin fail;
-        fail.fMess(this, fraMenu, fL("msgSettLoadFail") + "|" + conf + "|" + confReason,
-                   fL("butOkOk"), QString());
-        return;
-    }
     // The title file is read again below: unsaved edits get the save question first, and
     // edits wanted saved but not saved stop the load before anything changes.
     if (!fGridModi()) return;
+    // A settings file gone since its button was enabled, or while the save question was up,
+    // would leave the reset to base with nothing read over it: the operator is told, and
+    // nothing changes. So is one far larger than any settings file, which the reading after
+    // the reset would refuse.
+    const QString conf = fConfPath(sour);
+    QByteArray bytes;
+    QString confReason;
+    if (QFileInfo(conf).size() > kConfSizeMost)
+        confReason = qt_error_string(EFBIG);
+    else
+        fFileByteRead(conf, bytes, &confReason, fL("FileProbReguMess"));
+    if (!confReason.isEmpty()) {
+        if (sour == 1) bSettGeneExis = QFile::exists(conf);
+        if (sour == 2) bSettFileExis = QFile::exists(conf);
+        fSettAdapt();
+        fFileReadWarn(conf, confReason, QStringLiteral("msgSettLoadFail"));
+        return;
+    }
     // Before any title file has been chosen there is nothing to read again. A copy saved
     // under another name holds newer titles than the file first read: the grid never goes
     // back to an older text. Settings, log and caption stay with the loaded file.

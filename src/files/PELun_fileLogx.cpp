@@ -3,8 +3,6 @@
 #include "app/PELun_winMain.h"
 #include "files/PELun_fileWrit.h"
 #include "grid/PELun_diaGrid.h"
-#include "kit/PELun_menuSkin.h"
-#include "kit/PELun_messSkin.h"
 
 QString fFileLogxText(const QString& erro, const QVector<fileRowx>& rows,
                       const QVector<fileMemo>& memo, bool srtx) {
@@ -83,8 +81,6 @@ void winMain::fFileLogx(bool gone) {
     if (text.isEmpty()) return;
 
     // The operator is told, with the system's reason; quitting or opening goes on.
-    if (fFileSaveText(path, text, &sFileWritErro)) return;
-    messSkin mess;
-    mess.fMess(this, fraMenu, fL("msgFlogWriteFail") + "|" + path + "|" + sFileWritErro,
-               fL("butOkOk"), QString());
+    if (!fFileSaveText(path, text, &sFileWritErro))
+        fFileReadWarn(path, sFileWritErro, QStringLiteral("msgFlogWriteFail"));
 }
