@@ -74,6 +74,28 @@ class tstRowsWide : public QObject {
         QVERIFY(win->fraRows->iWidt <= win->iWindWidtMaxi);
     }
 
+    // A display line set in a bolder face of the title font's size is measured in that
+    // face: its longest line stays on one line.
+    void bolderLineOfOneSizeDrawnWhole() {
+        std::unique_ptr<winMain> win(pelunTest::newMainWindow());
+        win->show();
+        QFont bold(win->oRowsFont.family(), 22);
+        bold.setBold(true);
+        win->iRowsSele = 2;
+        win->fRowsFontGet(bold);
+        win->iRowsSele = 1;
+        win->fRowsFontGet(QFont(win->oRowsFont.family(), 22));
+        win->iRowsSele = 0;
+        pelunTest::writeFile(
+            "title.txt",
+            "Court\\Ceci est une ligne assez longue pour voir le gras mal mesure ici\n");
+        pelunTest::readFile(*win, pelunTest::work("title.txt"));
+        QVERIFY(win->sFileErro.isEmpty());
+        QTest::keyClick(win->griTitl.get(), Qt::Key_2, Qt::KeypadModifier);
+        QVERIFY(win->objRow2.font.bold());
+        drawnWhole(*win, 2);
+    }
+
     void editedLineDrawnWhole_data() {
         QTest::addColumn<bool>("srtx");    // a SubRip file, else plain text
         QTest::addColumn<QString>("read"); // line 1 of its first title, of two

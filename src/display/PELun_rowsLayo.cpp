@@ -64,9 +64,17 @@ int winMain::fRowsWidtMeas(textDraw& meas, int row, int column) const {
 }
 
 textDraw& winMain::fRowsWidtDraw() {
+    // The widest face of the display lines: the largest size, and of one size the boldest,
+    // then an italic one, so that a bolder line of the title font's size is not measured
+    // narrower than it is drawn.
+    const auto wider = [](const QFont& a, const QFont& b) {
+        if (a.pointSize() != b.pointSize()) return a.pointSize() > b.pointSize();
+        if (a.weight() != b.weight()) return a.weight() > b.weight();
+        return a.italic() && !b.italic();
+    };
     QFont font = oRowsFont;
     for (int line = 0; line <= 4; ++line)
-        if (fRowsObje(line).font.pointSize() > font.pointSize()) font = fRowsObje(line).font;
+        if (wider(fRowsObje(line).font, font)) font = fRowsObje(line).font;
     static std::unique_ptr<textDraw> kept;
     return fMeasKept(kept, font);
 }
