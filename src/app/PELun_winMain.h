@@ -534,9 +534,21 @@ class winMain : public QWidget {
     // with one button.
     void fFileReadWarn(const QString& path, const QString& reason,
                        const QString& mess = QStringLiteral("FileProbWarnMess"));
-    // The reading frame both readers run in, and its finish-up (files/PELun_fileRead.h).
-    bool fFileReadFram(bool srtx, const std::function<bool(const QString&, int, int)>& line,
-                       const std::function<int(int)>& last);
+    // The reading frame both readers run in, its steps and its finish-up
+    // (files/PELun_fileRead.h). A reader hands it what it does with each line and what
+    // it does after the last one.
+    using fileEach = std::function<bool(const QString& line, int fileLine, int note)>;
+    using fileLast = std::function<int(int count)>;
+    bool fFileReadFram(bool srtx, const fileEach& line, const fileLast& last);
+    QString fFileReadText(fileText& read);
+    void fFileReadInit(bool srtx);
+    // Empties the problem list, the count of lines not read whole and the width statistics.
+    void fFileReadClea();
+    QString fFileReadLine(fileText& read, bool srtx, const fileEach& line, fileBar& bar,
+                          bool& stopped);
+    void fFileReadEnd(bool srtx, const fileText& read, const fileLast& last, bool full);
+    void fFileReadTell(const QString& reason, bool stopped);
+    void fFileReadProb(bool srtx, int fileLine, int numb, int note);
     void fFileReadShow(bool srtx);
     void fFileTextMeas(const QString& stored, const QString& raw, int row, int place, int column);
     // Settles the widths of the lines fFileTextMeas left open: after the last line.

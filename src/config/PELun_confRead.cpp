@@ -12,7 +12,7 @@
 #include "app/PELun_winMain.h"
 #include "config/PELun_confForm.h"
 #include "files/PELun_fileByte.h"
-#include "files/PELun_fileRead.h"
+#include "files/PELun_fileLine.h"
 #include "files/PELun_fileWrit.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaButt.h"

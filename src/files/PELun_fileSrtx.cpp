@@ -207,7 +207,7 @@ void winMain::fFileReadSrtx() {
         true,
         [this, &mach](const QString& line, int lineNumb, int note) {
             // A line past the bound of lines is not read: the machine stops at it.
-            if (note && lineNumb <= iFileLineMost) fFileSrtxVeriRead(lineNumb, mach.iNumb, note);
+            if (note && lineNumb <= iFileLineMost) fFileReadProb(true, lineNumb, mach.iNumb, note);
             return mach.fLine(line);
         },
         [this, &mach](int count) {
