@@ -8,6 +8,7 @@
 #include "kit/PELun_diaButt.h"
 #include "kit/PELun_menuSkin.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QLabel>
 #include <QPainter>
@@ -369,6 +370,43 @@ class tstDisplay : public QObject {
         QCOMPARE(fLine(win, 500, 40), first);
         win.objRow1.outlColo = QColor("#0000ff");
         QVERIFY(fLine(win, 500, 40) != first);
+    }
+
+    // A line is drawn as its document lays it out, whatever the drawer drew before, though
+    // its glyphs are shaped once for both. A letter with hundreds of combining marks shows
+    // its stack of marks up to the label's top.
+    void drawnAsLaidOut_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("tall"); // the ink reaches the top
+        QTest::newRow("letter with 998 marks") << "a" + QString(998, QChar(0x301)) << true;
+        QTest::newRow("marks above and below")
+            << ("e" + QString(QChar(0x301)) + QChar(0x316)).repeated(200) << false;
+        QTest::newRow("words wrapping") << QString("Lorem ipsum dolor ").repeated(30) << false;
+        QTest::newRow("markup") << "<b>Bold</b> <i>it</i> <span style='color: red'>Stop</span>"
+                                << false;
+    }
+    void drawnAsLaidOut() {
+        QFETCH(QString, text);
+        QFETCH(bool, tall);
+        winMain::objRows row;
+        fStyle(row, "Other " + QString(300, QChar(0x301)));
+        rowsDraw draw;
+        draw.fDraw(row, 400, 600);
+        row.text = text;
+        const QImage shown =
+            draw.fDraw(row, 400, 600).toImage().convertToFormat(QImage::Format_RGB32);
+        QImage want(400, 600, QImage::Format_RGB32);
+        want.fill(row.backColo);
+        QTextDocument docu;
+        docu.setDocumentMargin(0);
+        docu.setTextWidth(400);
+        docu.setHtml(fRowsTextHtml(row));
+        QPainter painter(&want);
+        painter.translate(0, 600 / 2 - docu.size().height() / 2);
+        docu.documentLayout()->draw(&painter, QAbstractTextDocumentLayout::PaintContext());
+        painter.end();
+        QCOMPARE(shown, want);
+        QCOMPARE(fInk(shown, row.backColo).top() == 0, tall);
     }
 
     // Lines without text are their background alone: lines of one size and colour share
