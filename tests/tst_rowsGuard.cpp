@@ -278,6 +278,10 @@ class tstRowsGuard : public QObject {
         QTest::newRow("longest") << QString(iRowsTextMost, 'a') << true;
         QTest::newRow("one character longer") << QString(iRowsTextMost + 1, 'a') << false;
         QTest::newRow("longest, every character a <") << QString(iRowsTextMost, '<') << true;
+        QTest::newRow("longest, with cue tags")
+            << "<v Bob>" + QString(iRowsTextMost - 11, 'a') + "</v>" << true;
+        QTest::newRow("one character longer, with cue tags")
+            << "<v Bob>" + QString(iRowsTextMost - 10, 'a') + "</v>" << false;
         QTest::newRow("1 MB of words") << QString("lorem ipsum ").repeated(90000) << false;
     }
     void textBounds() {
@@ -311,6 +315,11 @@ class tstRowsGuard : public QObject {
                  QString("I &lt;3 you &amp; d &lt;never closed"));
         QCOMPARE(fRowsTextPlai(QString(1000000, 'x')), QString(iRowsTextMost, 'x'));
         QCOMPARE(fRowsTextPlai(QString("<i>").repeated(5000) + "y"), QString("y"));
+        // Markup the audience is not to see is left out as well.
+        QCOMPARE(fRowsTextPlai("<c.yellow>Hello</c> <v Bob>there <blink>x</blink> <00:00:01.000>!"),
+                 QString("Hello there x !"));
+        QCOMPARE(fRowsTextPlai("<Bonjour> a <b x> </blink> <c est>"),
+                 QString("&lt;Bonjour&gt; a &lt;b x&gt; &lt;/blink&gt; &lt;c est&gt;"));
     }
 
     // The nesting bound follows the tables Qt's reader builds of the line's markup, however
