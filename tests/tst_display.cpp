@@ -8,6 +8,7 @@
 #include "kit/PELun_diaButt.h"
 #include "kit/PELun_menuSkin.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QLabel>
 #include <QPainter>
@@ -172,13 +173,19 @@ class tstDisplay : public QObject {
     }
 
     // A "<" that opens no tag Qt draws is a character of the title: the display's document
-    // holds every word the grid shows, and the markup it honours still takes effect.
+    // holds every word the grid shows, and the markup it honours still takes effect. Plain
+    // markup, which Qt does not draw, shows nothing: the tags of cue text, and a tag closed
+    // by its own end tag in the line.
     void storedTextShown_data() {
         QTest::addColumn<QString>("text");  // as stored
         QTest::addColumn<QString>("words"); // the text of the display's document
         QTest::addColumn<QString>("bold");  // its characters drawn bold
+        QTest::addColumn<QString>("red");   // its characters drawn red, on a white line
         auto same = [](const char* name, const QString& text) {
-            QTest::newRow(name) << text << text << QString();
+            QTest::newRow(name) << text << text << QString() << QString();
+        };
+        auto words = [](const char* name, const QString& text, const QString& words) {
+            QTest::newRow(name) << text << words << QString() << QString();
         };
         same("word in doubled brackets, normalised", "<Bonjour> dit-il.");
         same("heart", "I <3 you > all");
@@ -194,41 +201,95 @@ class tstDisplay : public QObject {
         same("elements Qt reads but does not draw", "The <title> of <head> x <Style> y <script> z");
         QTest::newRow("style tags") << "<b>Bold</b> and <i>it</i>"
                                     << "Bold and it"
-                                    << "Bold";
+                                    << "Bold"
+                                    << "";
         QTest::newRow("capitals beside a heart") << "<B>Yes</B> <3 <u>x</U>"
                                                  << "Yes <3 x"
-                                                 << "Yes";
+                                                 << "Yes"
+                                                 << "";
         QTest::newRow("line breaks") << "a<br>b<BR/>c<br />d"
                                      << "a\nb\nc\nd"
+                                     << ""
                                      << "";
         QTest::newRow("attributes spaced, quoted and bare")
             << "<font color = 'red'>r</font> <span style=\"font-weight:bold\" title=x>s</span>"
             << "r s"
-            << "s";
+            << "s"
+            << "r";
         QTest::newRow("colour and span")
             << "<font color=\"#00ff00\">green</font> <span style=\"font-weight:bold\">s</span> >"
             << "green s >"
-            << "s";
+            << "s"
+            << "";
+        QTest::newRow("colour in a span's style") << "<span style='color: red'>Stop</span> now"
+                                                  << "Stop now"
+                                                  << ""
+                                                  << "Stop";
         QTest::newRow("character references") << "&amp; &lt;b&gt; &#60;3"
                                               << "& <b> <3"
+                                              << ""
                                               << "";
+        // Cue text: span tags hidden with their end tag or without, timestamps hidden.
+        words("class and voice", "<c.yellow>Hello</c> <v Bob>there", "Hello there");
+        words("voice with a class and a full name, closed", "<v.loud Mary Ann>Run!</v> now",
+              "Run! now");
+        words("language", "<lang fr>Bonjour</lang>, <lang en-GB>hello", "Bonjour, hello");
+        words("class without its end tag", "<c.yellow>Hello", "Hello");
+        words("classes, and a bare span", "<c.a.b_2>x</c><c>y</c>", "xy");
+        words("end tags alone", "Hello</c> there</v></lang>", "Hello there");
+        words("ruby", "<ruby>漢<rt>kan</rt></ruby>字", "漢kan字");
+        words("timestamps", "Un <00:01:02.500>deux <01:03.250>trois <100:00:00.000>",
+              "Un deux trois ");
+        QTest::newRow("nested, around a style tag")
+            << "<c.loud><v.first Mary Ann><b>Hi</b> you</v></c>"
+            << "Hi you"
+            << "Hi"
+            << "";
+        words("style tag with a class", "<i.loud>Hey</i> <b.x>you", "Hey you");
+        same("capital names are words", "Press <C> or <V Bob> to <LANG en>");
+        same("words after the name of a span without a voice", "<c est la vie> <ruby red>");
+        same("start tag, then words after its name", "<C> <c est la vie> <x> <x y>");
+        same("times that are no timestamps", "<12:30> <1:02.500> <01:02.50> <01:02:03.500x>");
+        // Any tag closed by its own end tag later in the line, in any letter case.
+        words("unknown tag closed", "<blink>Go</blink>!", "Go!");
+        words("closed in another case, with a class and attributes",
+              "<Blink>Go</BLINK> <x.y a=1>z</X>", "Go z");
+        words("closed, nested in itself", "<q><q>a</q>b</q>", "ab");
+        words("words between head and title tags stay", "<title>Vertigo</title> <head>x</head>",
+              "Vertigo x");
+        words("closed by an end tag Qt draws", "<span.x>a</span> <b.y>b</b>", "a b");
+        same("start tag without its end tag", "<blink>Go on");
+        same("end tag before its start tag", "</blink> and <blink>");
+        same("start tag closing itself", "<blink/> and </blink>");
+        same("words after a name, then its end tag", "<x fr>a</x> <Ich liebe dich></Ich>");
+        words("words after a name in italics", "<i><I love you>, she said.</i>",
+              "<I love you>, she said.");
     }
     void storedTextShown() {
         QFETCH(QString, text);
         QFETCH(QString, words);
         QFETCH(QString, bold);
+        QFETCH(QString, red);
         winMain::objRows row;
         fStyle(row, text);
+        row.textColo = Qt::white;
         QTextDocument docu;
         docu.setHtml(fRowsTextHtml(row));
         QCOMPARE(docu.toPlainText(), words);
-        QString drawn;
+        QString drawn, reds;
         QTextCursor cursor(&docu);
         for (int k = 1; k <= words.size(); ++k) {
             cursor.setPosition(k);
             if (cursor.charFormat().fontWeight() >= QFont::Bold) drawn += words.at(k - 1);
+            if (cursor.charFormat().foreground().color() == Qt::red) reds += words.at(k - 1);
         }
         QCOMPARE(drawn, bold);
+        QCOMPARE(reds, red);
+        // The audience sees red exactly where a word is red.
+        rowsDraw draw;
+        const QImage shown = draw.fDraw(row, 900, 40).toImage();
+        QCOMPARE(fHasColour(shown, Qt::red), !red.isEmpty());
+        QVERIFY(fHasColour(shown, Qt::white));
     }
 
     // Read from a file and stepped to, such a title reaches the audience whole, and the
@@ -369,6 +430,43 @@ class tstDisplay : public QObject {
         QCOMPARE(fLine(win, 500, 40), first);
         win.objRow1.outlColo = QColor("#0000ff");
         QVERIFY(fLine(win, 500, 40) != first);
+    }
+
+    // A line is drawn as its document lays it out, whatever the drawer drew before, though
+    // its glyphs are shaped once for both. A letter with hundreds of combining marks shows
+    // its stack of marks up to the label's top.
+    void drawnAsLaidOut_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("tall"); // the ink reaches the top
+        QTest::newRow("letter with 998 marks") << "a" + QString(998, QChar(0x301)) << true;
+        QTest::newRow("marks above and below")
+            << ("e" + QString(QChar(0x301)) + QChar(0x316)).repeated(200) << false;
+        QTest::newRow("words wrapping") << QString("Lorem ipsum dolor ").repeated(30) << false;
+        QTest::newRow("markup") << "<b>Bold</b> <i>it</i> <span style='color: red'>Stop</span>"
+                                << false;
+    }
+    void drawnAsLaidOut() {
+        QFETCH(QString, text);
+        QFETCH(bool, tall);
+        winMain::objRows row;
+        fStyle(row, "Other " + QString(300, QChar(0x301)));
+        rowsDraw draw;
+        draw.fDraw(row, 400, 600);
+        row.text = text;
+        const QImage shown =
+            draw.fDraw(row, 400, 600).toImage().convertToFormat(QImage::Format_RGB32);
+        QImage want(400, 600, QImage::Format_RGB32);
+        want.fill(row.backColo);
+        QTextDocument docu;
+        docu.setDocumentMargin(0);
+        docu.setTextWidth(400);
+        docu.setHtml(fRowsTextHtml(row));
+        QPainter painter(&want);
+        painter.translate(0, 600 / 2 - docu.size().height() / 2);
+        docu.documentLayout()->draw(&painter, QAbstractTextDocumentLayout::PaintContext());
+        painter.end();
+        QCOMPARE(shown, want);
+        QCOMPARE(fInk(shown, row.backColo).top() == 0, tall);
     }
 
     // Lines without text are their background alone: lines of one size and colour share

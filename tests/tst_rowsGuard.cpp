@@ -273,11 +273,24 @@ class tstRowsGuard : public QObject {
             << "<table><tr><td colspan=&#57;&#57;&#x39;>x</td></tr></table>" << false;
         QTest::newRow("column span of 999, quoted and spaced")
             << "<table><tr><td COLSPAN = \" +999\">x</td></tr></table>" << false;
+        QTest::newRow("a row of 100 cells") << "<table>" + QString("<td>x").repeated(100) << true;
+        QTest::newRow("a row of 101 cells") << "<table>" + QString("<td>x").repeated(101) << false;
+        // With the 24 pixels of the paragraphs' own margins, the lengths reach the bound.
+        QTest::newRow("lengths at the bound") << "<img src=\":/x\" width=9975>" << true;
+        QTest::newRow("lengths one past the bound") << "<img src=\":/x\" width=9976>" << false;
         QTest::newRow("32 images") << QString("<img src=\":/x\">").repeated(32) << true;
         QTest::newRow("33 images") << QString("<img src=\":/x\">").repeated(33) << false;
         QTest::newRow("longest") << QString(iRowsTextMost, 'a') << true;
         QTest::newRow("one character longer") << QString(iRowsTextMost + 1, 'a') << false;
         QTest::newRow("longest, every character a <") << QString(iRowsTextMost, '<') << true;
+        QTest::newRow("longest, with style tags")
+            << "<i>" + QString(iRowsTextMost - 7, 'a') + "</i>" << true;
+        QTest::newRow("one character longer, with style tags")
+            << "<i>" + QString(iRowsTextMost - 6, 'a') + "</i>" << false;
+        QTest::newRow("longest, with cue tags")
+            << "<v Bob>" + QString(iRowsTextMost - 11, 'a') + "</v>" << true;
+        QTest::newRow("one character longer, with cue tags")
+            << "<v Bob>" + QString(iRowsTextMost - 10, 'a') + "</v>" << false;
         QTest::newRow("1 MB of words") << QString("lorem ipsum ").repeated(90000) << false;
     }
     void textBounds() {
@@ -311,6 +324,17 @@ class tstRowsGuard : public QObject {
                  QString("I &lt;3 you &amp; d &lt;never closed"));
         QCOMPARE(fRowsTextPlai(QString(1000000, 'x')), QString(iRowsTextMost, 'x'));
         QCOMPARE(fRowsTextPlai(QString("<i>").repeated(5000) + "y"), QString("y"));
+        // Markup the audience is not to see is left out as well.
+        QCOMPARE(fRowsTextPlai("<c.yellow>Hello</c> <v Bob>there <blink>x</blink> <00:00:01.000>!"),
+                 QString("Hello there x !"));
+        QCOMPARE(fRowsTextPlai("<Bonjour> a <b x> </blink> <c est>"),
+                 QString("&lt;Bonjour&gt; a &lt;b x&gt; &lt;/blink&gt; &lt;c est&gt;"));
+        // The words are cut after their 1000th character, a "<" drawn as one of them.
+        const QString most(iRowsTextMost - 1, 'a');
+        QCOMPARE(fRowsTextPlai(most + "<<b>x"), most + "&lt;");
+        QCOMPARE(fRowsTextPlai(most + "<b><3"), most + "&lt;");
+        QCOMPARE(fRowsTextPlai(most + "b<c>d"), most + "b");
+        QCOMPARE(fRowsTextPlai("<v Bob>" + most + "bc</v>"), most + "b");
     }
 
     // The nesting bound follows the tables Qt's reader builds of the line's markup, however

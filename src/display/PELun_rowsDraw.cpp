@@ -5,6 +5,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QToolButton>
 
 #include <algorithm>
@@ -53,8 +55,16 @@ QPixmap rowsDraw::fDraw(const winMain::objRows& row, int widt, int heig) {
         oLast = fEmpt(widt, heig, row.backColo);
     } else {
         QImage imag = fRowsBack(widt, heig, row.backColo);
-        oDocu.setTextWidth(widt);
+        // The text is shaped once, at the layout, and its glyphs kept for the drawing: a
+        // layout drops them by default, and shaping grows with the square of a cluster's
+        // length (a letter with hundreds of combining marks). A page size of nothing holds
+        // the layout back until the line's text is in, so that neither the last title nor
+        // markup past the bounds is laid out.
+        oDocu.setPageSize(QSizeF(0, 0));
         fRowsHtmlSet(oDocu, row);
+        for (QTextBlock block = oDocu.begin(); block.isValid(); block = block.next())
+            block.layout()->setCacheEnabled(true);
+        oDocu.setTextWidth(widt);
         dDocuHeig = oDocu.size().height();
 
         QTransform tran;

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -142,55 +144,59 @@ constexpr const char* aRowsTags[] = {
     "samp",  "small",   "span",  "strong", "sub",        "sup",  "table", "tbody",   "td",
     "tfoot", "th",      "thead", "tr",     "tt",         "u",    "ul",    "var"};
 
-// True when what follows a tag's name, from `at`, is attributes written name=value (the
-// value quoted or bare) up to the tag's ">" or "/>": the way markup is written, while
-// "<I love you>" or "<A bientôt>" is words. No tag holds a "<", so the reading stops at
-// the next one and a line is read once.
-bool fRowsTagsAttr(const QString& text, qsizetype at) {
-    auto name = [&text](qsizetype i) {
-        while (i < text.size() && text.at(i).unicode() < 0x80 &&
-               (text.at(i).isLetterOrNumber() || text.at(i) == '-' || text.at(i) == '_' ||
-                text.at(i) == ':'))
-            ++i;
-        return i;
-    };
+// The end of the word of a tag or attribute name from `i`: ASCII letters, digits, "-",
+// "_" and ":".
+qsizetype fRowsTagsWord(const QString& text, qsizetype i) {
+    while (i < text.size() && text.at(i).unicode() < 0x80 &&
+           (text.at(i).isLetterOrNumber() || text.at(i) == '-' || text.at(i) == '_' ||
+            text.at(i) == ':'))
+        ++i;
+    return i;
+}
+
+// Where a tag ends (one past its ">") when what follows its name, from `at`, is attributes
+// written name=value (the value quoted or bare) up to its ">" or "/>": the way markup is
+// written, while "<I love you>" or "<A bientôt>" is words. -1 otherwise. No tag holds a
+// "<", so the reading stops at the next one and a line is read once.
+qsizetype fRowsTagsAttr(const QString& text, qsizetype at) {
     for (;;) {
         at = fRowsTextSkip(text, at);
-        if (at >= text.size()) return false;
-        if (text.at(at) == '>') return true;
+        if (at >= text.size()) return -1;
+        if (text.at(at) == '>') return at + 1;
         if (text.at(at) == '/') {
             at = fRowsTextSkip(text, at + 1);
-            return at < text.size() && text.at(at) == '>';
+            return at < text.size() && text.at(at) == '>' ? at + 1 : -1;
         }
-        const qsizetype end = name(at);
-        if (end == at) return false;
+        const qsizetype end = fRowsTagsWord(text, at);
+        if (end == at) return -1;
         at = fRowsTextSkip(text, end);
-        if (at >= text.size() || text.at(at) != '=') return false;
+        if (at >= text.size() || text.at(at) != '=') return -1;
         at = fRowsTextSkip(text, at + 1);
-        if (at >= text.size()) return false;
+        if (at >= text.size()) return -1;
         const QChar quote = text.at(at);
         if (quote == '"' || quote == '\'') {
             qsizetype i = at + 1;
             while (i < text.size() && text.at(i) != quote && text.at(i) != '<')
                 ++i;
-            if (i >= text.size() || text.at(i) != quote) return false;
+            if (i >= text.size() || text.at(i) != quote) return -1;
             at = i + 1;
         } else {
             const qsizetype first = at;
             while (at < text.size() && !text.at(at).isSpace() && text.at(at) != '>' &&
                    text.at(at) != '<')
                 ++at;
-            if (at == first) return false;
+            if (at == first) return -1;
         }
     }
 }
 
-// True when the "<" at `at` is followed by the name of an element Qt draws, or by "/" and
-// such a name, and the name by a blank, ">" or "/" and attributes as fRowsTagsAttr reads
-// them.
-bool fRowsTagsName(const QString& text, qsizetype at) {
+// The end of the tag at `at` when "<" is followed by the name of an element Qt draws, or
+// by "/" and such a name, and the name by a blank, ">" or "/" and attributes as
+// fRowsTagsAttr reads them; -1 otherwise. `clos`: the name of an end tag, in lower case.
+qsizetype fRowsTagsName(const QString& text, qsizetype at, std::string* clos = nullptr) {
     qsizetype i = at + 1;
-    if (i < text.size() && text.at(i) == '/') ++i;
+    const bool end = i < text.size() && text.at(i) == '/';
+    if (end) ++i;
     char name[12] = {};
     int size = 0;
     for (; i < text.size() && size < int(sizeof name) - 1; ++i, ++size) {
@@ -202,33 +208,211 @@ bool fRowsTagsName(const QString& text, qsizetype at) {
         else
             break;
     }
-    if (size == 0 || i >= text.size()) return false;
+    if (size == 0 || i >= text.size()) return -1;
     const QChar next = text.at(i);
-    if (!next.isSpace() && next != '>' && next != '/') return false;
-    return std::binary_search(std::begin(aRowsTags), std::end(aRowsTags), name,
-                              [](const char* a, const char* b) { return std::strcmp(a, b) < 0; }) &&
-           fRowsTagsAttr(text, i);
+    if (!next.isSpace() && next != '>' && next != '/') return -1;
+    if (!std::binary_search(std::begin(aRowsTags), std::end(aRowsTags), name,
+                            [](const char* a, const char* b) { return std::strcmp(a, b) < 0; }))
+        return -1;
+    const qsizetype last = fRowsTagsAttr(text, i);
+    if (last > 0 && end && clos) *clos = name;
+    return last;
 }
+
+// Reads a run of ASCII digits from `i`; returns its length.
+int fRowsTagsDigi(const QString& text, qsizetype& i) {
+    const qsizetype first = i;
+    while (i < text.size() && text.at(i) >= '0' && text.at(i) <= '9')
+        ++i;
+    return int(i - first);
+}
+
+// The end of a cue timestamp at `at`, "<hh:mm:ss.ttt>" (two hour digits or more) or
+// "<mm:ss.ttt>", or -1.
+qsizetype fRowsTagsTime(const QString& text, qsizetype at) {
+    qsizetype i = at + 1;
+    int digi[3] = {};
+    int part = 0;
+    for (;;) {
+        digi[part++] = fRowsTagsDigi(text, i);
+        if (part == 3 || i >= text.size() || text.at(i) != ':') break;
+        ++i;
+    }
+    if (part < 2 || digi[part - 1] != 2 || digi[part - 2] != 2 || (part == 3 && digi[0] < 2))
+        return -1;
+    if (i >= text.size() || text.at(i) != '.') return -1;
+    ++i;
+    if (fRowsTagsDigi(text, i) != 3 || i >= text.size() || text.at(i) != '>') return -1;
+    return i + 1;
+}
+
+// The end of a span tag of cue text at `at`, or -1: "<c>", "<ruby>", "<rt>", each with
+// classes or without ("<c.yellow>", "<c.a.b>"), "<v Name>" and "<lang en>" (with classes
+// or without, the name or language optional), "<b>", "<i>", "<u>" with a class
+// ("<i.loud>": without one they are Qt's), and the end tags "</c>", "</v>", "</lang>",
+// "</ruby>" and "</rt>". Cue text writes them in lower case only: "<C>" is a word.
+qsizetype fRowsTagsCues(const QString& text, qsizetype at) {
+    qsizetype i = at + 1;
+    const bool clos = i < text.size() && text.at(i) == '/';
+    if (clos) ++i;
+    const qsizetype first = i;
+    while (i < text.size() && text.at(i) >= 'a' && text.at(i) <= 'z')
+        ++i;
+    const QStringView name = QStringView(text).mid(first, i - first);
+    const bool span = name == u"c" || name == u"ruby" || name == u"rt";
+    const bool note = name == u"v" || name == u"lang"; // a voice or language follows
+    const bool styl = name == u"b" || name == u"i" || name == u"u";
+    if (clos) {
+        if (!span && !note) return -1;
+        i = fRowsTextSkip(text, i);
+        return i < text.size() && text.at(i) == '>' ? i + 1 : -1;
+    }
+    if (!span && !note && !styl) return -1;
+    int classes = 0;
+    while (i < text.size() && text.at(i) == '.') {
+        const qsizetype from = ++i;
+        while (i < text.size() &&
+               (text.at(i).isLetterOrNumber() || text.at(i) == '-' || text.at(i) == '_'))
+            ++i;
+        if (i == from) return -1;
+        ++classes;
+    }
+    if (styl && classes == 0) return -1;
+    if (i < text.size() && text.at(i) == '>') return i + 1;
+    if (!note || i >= text.size() || !text.at(i).isSpace()) return -1;
+    while (i < text.size() && text.at(i) != '>' && text.at(i) != '<')
+        ++i;
+    return i < text.size() && text.at(i) == '>' ? i + 1 : -1;
+}
+
+// A start or end tag of any name, written as markup: "<name>", "<name.class>",
+// "<name a=b>" or "</name>". It is hidden only with its pair in the same line.
+struct tagsAnyx {
+    qsizetype end = -1;
+    bool clos = false;
+    std::string name; // in lower case
+};
+tagsAnyx fRowsTagsAnyx(const QString& text, qsizetype at) {
+    tagsAnyx tag;
+    qsizetype i = at + 1;
+    tag.clos = i < text.size() && text.at(i) == '/';
+    if (tag.clos) ++i;
+    if (i >= text.size() || text.at(i).unicode() >= 0x80 || !text.at(i).isLetter()) return tag;
+    const qsizetype last = fRowsTagsWord(text, i);
+    if (last - i > 32) return tag;
+    for (; i < last; ++i)
+        tag.name += char(text.at(i).toLower().unicode());
+    if (tag.clos) {
+        i = fRowsTextSkip(text, i);
+        if (i < text.size() && text.at(i) == '>') tag.end = i + 1;
+        return tag;
+    }
+    while (i < text.size() && text.at(i) == '.') {
+        const qsizetype from = ++i;
+        i = fRowsTagsWord(text, i);
+        if (i == from) return tag;
+    }
+    const qsizetype end = fRowsTagsAttr(text, i);
+    // "<name/>" closes itself: no end tag follows it.
+    if (end > 0 && text.at(end - 2) != '/') tag.end = end;
+    return tag;
+}
+
+// What the "<" at `at` of a line opens, and where that ends (one past its ">").
+enum tagsKind { tagsText, tagsDraw, tagsHide, tagsOpen, tagsClos };
+struct tagsRead {
+    tagsKind kind = tagsText;
+    qsizetype end = -1;
+    std::string name; // of an end tag Qt draws, and of tagsOpen and tagsClos
+};
+tagsRead fRowsTagsRead(const QString& text, qsizetype at) {
+    tagsRead read;
+    if ((read.end = fRowsTagsName(text, at, &read.name)) > 0) {
+        read.kind = tagsDraw;
+    } else if ((read.end = fRowsTagsTime(text, at)) > 0 ||
+               (read.end = fRowsTagsCues(text, at)) > 0) {
+        read.kind = tagsHide;
+    } else {
+        tagsAnyx any = fRowsTagsAnyx(text, at);
+        read.end = any.end;
+        if (any.end > 0) {
+            read.kind = any.clos ? tagsClos : tagsOpen;
+            read.name = std::move(any.name);
+        }
+    }
+    return read;
+}
+
+// The tags of a line, "<" by "<": those Qt draws, and the markup the audience is not to
+// see: the span tags and timestamps of cue text, and a tag whose own end tag follows it in
+// the line (both of them). Every other "<" is a character.
+class tagsLine {
+  public:
+    explicit tagsLine(const QString& text) : sText(text), iLast(text.lastIndexOf('>')) {
+        // Where each name is first opened and last closed; an end tag Qt draws closes too.
+        for (qsizetype at = text.indexOf('<'); at >= 0 && at < iLast;
+             at = text.indexOf('<', at + 1)) {
+            const tagsRead read = fRowsTagsRead(text, at);
+            if (read.kind == tagsOpen)
+                aOpen.emplace(read.name, at);
+            else if (!read.name.empty())
+                aClos[read.name] = at;
+        }
+    }
+
+    // The "<" at `at` as drawn: the end of its tag, whether Qt draws it (`draw`) or it is
+    // hidden, or -1 when it is a character.
+    qsizetype fRead(qsizetype at, bool& draw) const {
+        draw = false;
+        if (at >= iLast) return -1;
+        const tagsRead read = fRowsTagsRead(sText, at);
+        switch (read.kind) {
+        case tagsDraw:
+            draw = true;
+            return read.end;
+        case tagsHide:
+            return read.end;
+        case tagsOpen: {
+            const auto clos = aClos.find(read.name);
+            return clos != aClos.end() && clos->second > at ? read.end : -1;
+        }
+        case tagsClos: {
+            const auto open = aOpen.find(read.name);
+            return open != aOpen.end() && open->second < at ? read.end : -1;
+        }
+        default:
+            return -1;
+        }
+    }
+
+  private:
+    const QString& sText;
+    const qsizetype iLast; // a tag ends with a ">"
+    std::unordered_map<std::string, qsizetype> aOpen, aClos;
+};
 
 } // namespace
 
 QString fRowsTextMark(const QString& text) {
-    qsizetype from = text.indexOf('<');
-    if (from < 0) return text;
-    // A tag without a ">" after it would take the rest of the line with it.
-    const qsizetype last = text.lastIndexOf('>');
+    qsizetype at = text.indexOf('<');
+    if (at < 0) return text;
+    const tagsLine tags(text);
     QString mark;
     mark.reserve(text.size() + 16);
-    mark += QStringView(text).left(from);
-    while (from >= 0) {
-        const qsizetype next = text.indexOf('<', from + 1);
-        if (from < last && fRowsTagsName(text, from))
-            mark += QLatin1Char('<');
-        else
+    qsizetype from = 0; // the text from here on is not taken yet
+    for (; at >= 0; at = text.indexOf('<', from)) {
+        mark += QStringView(text).mid(from, at - from);
+        bool draw = false;
+        const qsizetype end = tags.fRead(at, draw);
+        if (end < 0) {
             mark += QLatin1String("&lt;");
-        mark += QStringView(text).mid(from + 1, (next < 0 ? text.size() : next) - from - 1);
-        from = next;
+            from = at + 1;
+        } else {
+            if (draw) mark += QStringView(text).mid(at, end - at);
+            from = end;
+        }
     }
+    mark += QStringView(text).mid(from);
     return mark;
 }
 
@@ -301,13 +485,22 @@ bool fRowsDocuTame(const QTextDocument& docu) {
 QString fRowsTextPlai(const QString& text) {
     QString plain;
     plain.reserve(std::min<qsizetype>(text.size(), iRowsTextMost));
-    const qsizetype last = text.lastIndexOf('>');
-    for (qsizetype i = 0; i < text.size() && plain.size() < iRowsTextMost; ++i) {
-        if (text.at(i) == '<' && i < last && fRowsTagsName(text, i))
-            i = text.indexOf('>', i);
-        else
-            plain += text.at(i);
+    const tagsLine tags(text);
+    qsizetype from = 0; // the text from here on is not taken yet
+    const auto room = [&plain]() { return std::max<qsizetype>(iRowsTextMost - plain.size(), 0); };
+    for (qsizetype at = text.indexOf('<'); at >= 0; at = text.indexOf('<', from)) {
+        if (at - from >= room()) break;
+        plain += QStringView(text).mid(from, at - from);
+        bool draw = false;
+        const qsizetype end = tags.fRead(at, draw);
+        if (end < 0) {
+            plain += QLatin1Char('<');
+            from = at + 1;
+        } else {
+            from = end;
+        }
     }
+    plain += QStringView(text).mid(from, room());
     return plain.toHtmlEscaped();
 }
 

@@ -12,13 +12,21 @@
 QString fRowsTextHead(const winMain::objRows& row);
 
 // A stored title line as the display's markup: every "<" that opens a tag Qt's rich-text
-// reader honours stays, every other "<" is written "&lt;", so that it is drawn as the
-// character. A "<" opens such a tag when it is directly followed by the name of an
-// element the reader draws (b, i, u, font, br, span, img, table, td and the rest of its
-// table, in any letter case), or by "/" and such a name, and the name by ">", "/>" or
-// attributes written name=value up to the ">".
-// So "<b>", "</i>", "<br/>" and "<font color=red>" are tags; "<Bonjour>", "<3", "<--",
-// "<!--", "< b", "<I love you>", "<title>" and a "<b" that no ">" follows are text.
+// reader honours stays, plain markup that Qt does not draw is left out, and every other
+// "<" is written "&lt;", so that it is drawn as the character.
+// A "<" opens a tag Qt honours when it is directly followed by the name of an element the
+// reader draws (b, i, u, font, br, span, img, table, td and the rest of its table, in any
+// letter case), or by "/" and such a name, and the name by ">", "/>" or attributes written
+// name=value up to the ">". So "<b>", "</i>", "<br/>" and "<font color=red>" are tags;
+// "<Bonjour>", "<3", "<--", "<!--", "< b", "<I love you>", "<title>" and a "<b" that no ">"
+// follows are text.
+// Plain markup, left out whole with nothing in its place, is the span tags of cue text in
+// lower case ("<c.yellow>", "<v Bob>", "<lang en>", "<ruby>", "<rt>", "<i.loud>", "</c>"...),
+// with their end tags or without, its timestamps ("<00:01:02.500>", "<01:02.500>"), and a
+// tag of any other name written as markup ("<blink>", "<x.y>", "<x a=1>") whose own end
+// tag follows it in the line, in any letter case, and that end tag: "<blink>Go</blink>"
+// shows "Go". A start tag without its end tag, an end tag before its start tag and "<C>"
+// stay text.
 // Nothing else changes: ">" is drawn as it stands, and character references ("&amp;")
 // are read by Qt as ever.
 QString fRowsTextMark(const QString& text);
@@ -49,8 +57,8 @@ bool fRowsMarkTame(const QString& mark);
 // True when a document Qt read from a line, not yet laid out, keeps within the bounds.
 bool fRowsDocuTame(const QTextDocument& docu);
 
-// The text without its tags (each from its "<" to the next ">"; what is a tag as for
-// fRowsTextMark), cut to iRowsTextMost characters and escaped for HTML.
+// The text without its tags and plain markup (as fRowsTextMark finds them), cut to
+// iRowsTextMost characters and escaped for HTML.
 QString fRowsTextPlai(const QString& text);
 
 #endif
