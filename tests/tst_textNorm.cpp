@@ -54,6 +54,11 @@ class tstTextNorm : public QObject {
         QTest::newRow("replacements in order") << QStringList{"(  a"} << QStringList{"(a"} << "";
         QTest::newRow("doubled angles can make a tag")
             << QStringList{"<<i>>x"} << QStringList{"<i>x</i>"} << "i";
+        // Each pair alone on its line, where no other pair makes the line looked at.
+        QTest::newRow("[Rires ] alone") << QStringList{"[Rires ]"} << QStringList{"[Rires]"} << "";
+        QTest::newRow("each pair alone")
+            << QStringList{"( a", "a )", "[ a", "{ a", "a }", "a  b", "<<a", "a>>"}
+            << QStringList{"(a", "a)", "[a", "{a", "a}", "a b", "<a", "a>"} << "";
     }
     void lineForm() {
         QFETCH(QStringList, in);
