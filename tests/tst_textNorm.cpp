@@ -52,8 +52,15 @@ class tstTextNorm : public QObject {
         QTest::newRow("tab then space collapse")
             << QStringList{"a\t b"} << QStringList{"a b"} << "";
         QTest::newRow("replacements in order") << QStringList{"(  a"} << QStringList{"(a"} << "";
-        QTest::newRow("doubled angles can make a tag")
-            << QStringList{"<<i>>x"} << QStringList{"<i>x</i>"} << "i";
+        // The angles of a tag are the tag's: an angle beside one is text, kept.
+        QTest::newRow("doubled angles around a tag stay text")
+            << QStringList{"<<i>>x", "<<<b>>>y"} << QStringList{"<<i>>x</i>", "<<b>>y</b>"} << "bi";
+        QTest::newRow("carried tag beside an angle")
+            << QStringList{"<i>He said:", ">No way", "Go back <"}
+            << QStringList{"<i>He said:</i>", "<i>>No way</i>", "<i>Go back <</i>"} << "i";
+        QTest::newRow("an angle inside a tag pair")
+            << QStringList{"<b><</b>", "<i>></i>", "<u><<</u>", "<I>>>x"}
+            << QStringList{"<b><</b>", "<i>></i>", "<u><</u>", "<I>>x"} << "";
         // Each pair alone on its line, where no other pair makes the line looked at.
         QTest::newRow("[Rires ] alone") << QStringList{"[Rires ]"} << QStringList{"[Rires]"} << "";
         QTest::newRow("each pair alone")
@@ -82,7 +89,7 @@ class tstTextNorm : public QObject {
         QTest::addColumn<QString>("line");
         for (const char* line :
              {"  a  b ( c ) <<d>>", "<<<x>>>", "( ( x ) )", "[ ( x", "x ] )", "( )", "{ [ x ] }",
-              "a \t ( \t b", "<< <", "<i>x<</i>", "( <<b>> )"})
+              "a \t ( \t b", "<< <", "<i>x<</i>", "( <<b>> )", "<i>>x</i>", "<b><<</b>", "<<I>>>"})
             QTest::newRow(line) << QString::fromUtf8(line);
     }
     void tidyIsStable() {
