@@ -66,6 +66,10 @@ class tstTextNorm : public QObject {
         QTest::newRow("each pair alone")
             << QStringList{"( a", "a )", "[ a", "{ a", "a }", "a  b", "<<a", "a>>"}
             << QStringList{"(a", "a)", "[a", "{a", "a}", "a b", "<a", "a>"} << "";
+        // The readers trim a file line of U+0085 too: a part must not keep it at an end.
+        QTest::newRow("next-line character at the ends trimmed")
+            << QStringList{QString::fromUtf8("\u0085a\u0085b\u0085")}
+            << QStringList{QString::fromUtf8("a\u0085b")} << "";
     }
     void lineForm() {
         QFETCH(QStringList, in);

@@ -6,18 +6,12 @@
 
 namespace {
 
+// The white space the readers trim a file line of, U+0085 included: a part of a line
+// that kept it at its end would lose it at the next reading of a saved file.
 bool fTextTrimChar(QChar c) {
     const ushort u = c.unicode();
     if (u > 0x20 && u < 0x7F) return false; // most ends of a line: no look-up
-    if (u >= 0x09 && u <= 0x0d) return true;
-    switch (c.category()) {
-    case QChar::Separator_Space:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-        return true;
-    default:
-        return false;
-    }
+    return c.isSpace();
 }
 
 // One balancing rule for one tag; returns true when it changed the line.

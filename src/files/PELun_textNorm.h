@@ -14,7 +14,8 @@ struct textTags {
     bool bU = false;
 };
 
-// Removes white space at both ends: tab to carriage return and every Unicode separator.
+// Removes white space at both ends: tab to carriage return, U+0085 and every Unicode
+// separator, as the readers trim a file line.
 QString fTextTrim(const QString& line);
 
 // The line trimmed, with its tabs as blanks, a run of blanks, "<" or ">" as one, and no
