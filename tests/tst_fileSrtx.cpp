@@ -175,6 +175,16 @@ void tstFileSrtx::machine_data() {
         << QStringList{"1", tc1, "2", "3", tc2, "b"}
         << QStringList{"1|00:00:01,000|00:00:02,000|[2]|||", "3|00:00:03,000|00:00:04,000|[b]|||"}
         << false << 1;
+    // Digits, then a line that reads as a timecode line once tidied as a text line would
+    // be: kept as text, the pair would be saved as a title number and its timecode line.
+    QTest::newRow("digits, then a timecode line with a tab")
+        << QStringList{"1", tc1, "2", "00:00:03,000\t--> 00:00:04,000", "b"}
+        << QStringList{"1|00:00:01,000|00:00:02,000||||",
+                       "2|00:00:03,000\t--> 00:00:04,000||[b]|||"}
+        << false << 1;
+    QTest::newRow("digits, then a timecode line with doubled blanks and angle")
+        << QStringList{"1", tc1, "2", "00:00:03,000  -->>  00:00:04,000", "b"}
+        << QStringList{"1|00:00:01,000|00:00:02,000||||"} << true << 0;
     QTest::newRow("missing blank line after a fourth line starts a title")
         << QStringList{"1", tc1, "a", "b", "c", "d", "2", tc2, "e"}
         << QStringList{"1|00:00:01,000|00:00:02,000|[a]|[b]|[c]|[d]",

@@ -93,6 +93,10 @@ void tstFileWrit::plainText_data() {
     QTest::newRow("tags and unicode kept")
         << QVector<fileRowx>{titl("<i>Café</i>", QString::fromUtf8("мир"))} << false
         << QString::fromUtf8("<i>Café</i>\\мир\n");
+    // At the start of the file it would read as a byte-order mark.
+    QTest::newRow("a zero-width no-break space first: a byte-order mark before it")
+        << QVector<fileRowx>{titl(QString(QChar(0xFEFF)) + "x"), titl(QString(QChar(0xFEFF)))}
+        << false << QString(QChar(0xFEFF)) + QChar(0xFEFF) + "x\n" + QChar(0xFEFF) + "\n";
     QTest::newRow("characters beyond 16 bits, and a surrogate alone")
         << QVector<fileRowx>{titl(QString::fromUtf8("a \U0001F600 b"), QString(QChar(0xD83D)))}
         << false << QString::fromUtf8("a \U0001F600 b\\") + QChar(0xFFFD) + "\n";

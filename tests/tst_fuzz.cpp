@@ -11,12 +11,17 @@
 // renderer's bounds, each drawn; and every settings key with values that move frames,
 // after which every frame must lie on the desktop.
 //
+// Then two properties over the title files: the normaliser changes nothing it has
+// normalised, and a file read, saved and read again gives back the grid read.
+//
 // PELUN_FUZZ_CASES sets the number of mutated cases per reader (default 2000);
 // PELUN_FUZZ_KEEP names a folder where every failing case is written, ready to be kept
 // as a fixture.
 #include "PELun_testMain.h"
 #include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
+#include "files/PELun_fileWrit.h"
+#include "files/PELun_textNorm.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_menuSkin.h"
 #include "kit/PELun_messSkin.h"
@@ -245,6 +250,27 @@ class mutator {
 };
 
 enum readKind { ReadText, ReadSrtx, ReadConf };
+
+// The files a reader's mutated cases are made from.
+QList<QByteArray> corpusSeeds(readKind kind) {
+    QList<QByteArray> seeds;
+    if (kind == ReadConf) {
+        seeds << pelunTest::fileBytes(":/Help/PELun_Default.cfg");
+        seeds << pelunTest::fileBytes(QString(PELUN_FIXTURES_DIR) + "/conf_written.cfg");
+    } else {
+        const QDir fixt(PELUN_FIXTURES_DIR);
+        for (const QFileInfo& file : fixt.entryInfoList(
+                 {kind == ReadText ? "read_*.txt" : "srtx_*.srt"}, QDir::Files, QDir::Name))
+            seeds << pelunTest::fileBytes(file.filePath());
+    }
+    return seeds;
+}
+
+// Mutated case i of a reader.
+QByteArray corpusCase(readKind kind, int i, const QList<QByteArray>& seeds) {
+    mutator muta(0x5e1u + 7919u * quint32(kind) + 104729u * quint32(i));
+    return muta.mutate(seeds.at(muta.next(int(seeds.size()))), seeds);
+}
 
 // Qt's warnings about what a case holds (unknown colour names, missing fonts) are
 // counted, not printed: thousands of them would bury the report.
@@ -557,6 +583,80 @@ titlCase txtCase(mutator& rand, const QByteArray& end) {
     return c;
 }
 
+// ---- Files whose titles a save and a reading must give back ----
+
+// Pieces of their title lines: letters of the operators' languages, white space that
+// some trims take and others keep, brackets beside the style tags in both letter cases,
+// a backslash and a long word.
+const QStringList& tripPieces() {
+    static const QStringList list =
+        QStringLiteral("Ça|été|größer|Straße|日本語|中文|안녕|9| |  |\t|(|)|[|]|{|}|<|>|<<|>>|"
+                       "<b>|</b>|<i>|</i>|<u>|</u>|<B>|</I>|<U>|<i|b>|\\|&amp;|\u0085|\u00a0|"
+                       "\u2028|\u3000|\u200b|\ufeff|\u00ad|\u200f|🙂|x|Word")
+            .split('|') +
+        QStringList{QString(120, 'w')};
+    return list;
+}
+
+// A title line of such pieces; now and then one that looks like a title number or a
+// timecode line.
+QString tripLine(mutator& rand) {
+    switch (rand.next(16)) {
+    case 0:
+        return QStringLiteral("42");
+    case 1:
+        return QStringLiteral("00:00:01,000 --> 00:00:02,000");
+    case 2:
+        return QStringLiteral("00:00:01,000\t--> 00:00:02,000");
+    case 3:
+        return QStringLiteral("00:00:01,000  -->> 00:00:02,000");
+    default:
+        break;
+    }
+    QString line;
+    for (int k = rand.next(9); k > 0; --k)
+        line += tripPieces().at(rand.next(int(tripPieces().size())));
+    return line;
+}
+
+// A plain-text or SubRip file of such lines, in UTF-8; its first title may start with a
+// zero-width no-break space, after a byte-order mark or not.
+QByteArray tripFile(mutator& rand, bool srtx) {
+    QStringList lines;
+    for (int n = 1 + rand.next(24), i = 1; i <= n; ++i) {
+        QStringList text;
+        for (int k = srtx ? rand.next(5) : 1 + rand.next(5); k > 0; --k)
+            text << tripLine(rand);
+        if (srtx) {
+            // A text line of white space would end the title: most of them hold a letter.
+            for (QString& line : text)
+                if (line.trimmed().isEmpty() && rand.next(4) > 0) line += 'x';
+            const QString in = timeText(i * 4000), out = timeText(i * 4000 + 2000);
+            lines << QString::number(i)
+                  << (rand.next(10) == 0 ? in + " -=> " + out : in + " --> " + out) << text
+                  << QString();
+        } else {
+            lines << (rand.next(6) == 0 ? QString() : text.join('\\'));
+        }
+    }
+    if (!srtx && rand.next(3) == 0) lines.first().prepend(QChar(0xFEFF));
+    const QByteArray end = rand.next(2) ? "\n" : "\r\n";
+    QByteArray data = rand.next(3) == 0 ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+    for (const QString& line : lines)
+        data += line.toUtf8() + end;
+    return data;
+}
+
+// Text as a failure shows it: every character outside printable ASCII as its code.
+QByteArray shown(const QString& text) {
+    QString out;
+    for (const QChar c : text)
+        out += c.unicode() >= 0x20 && c.unicode() < 0x7F
+                   ? QString(c)
+                   : QString("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    return out.toUtf8();
+}
+
 // ---- Hostile markup near the renderer's bounds ----
 
 QString times(const QString& part, int n) {
@@ -666,21 +766,10 @@ class tstFuzz : public QObject {
                     "kept " + file.fileName().toUtf8());
             if (QTest::currentTestFailed()) return;
         }
-        QList<QByteArray> seeds;
-        if (kind == ReadConf) {
-            seeds << pelunTest::fileBytes(":/Help/PELun_Default.cfg");
-            seeds << pelunTest::fileBytes(QString(PELUN_FIXTURES_DIR) + "/conf_written.cfg");
-        } else {
-            const QDir fixt(PELUN_FIXTURES_DIR);
-            for (const QFileInfo& file : fixt.entryInfoList(
-                     {kind == ReadText ? "read_*.txt" : "srtx_*.srt"}, QDir::Files, QDir::Name))
-                seeds << pelunTest::fileBytes(file.filePath());
-        }
+        const QList<QByteArray> seeds = corpusSeeds(readKind(kind));
         QVERIFY(!seeds.isEmpty());
         for (int i = 0; i < iCases; ++i) {
-            mutator muta(0x5e1u + 7919u * quint32(kind) + 104729u * quint32(i));
-            const QByteArray data = muta.mutate(seeds.at(muta.next(int(seeds.size()))), seeds);
-            runCase(readKind(kind), data,
+            runCase(readKind(kind), corpusCase(readKind(kind), i, seeds),
                     QByteArray(suffix[kind] + 1) + " #" + QByteArray::number(i));
             if (QTest::currentTestFailed()) return;
         }
@@ -713,6 +802,89 @@ class tstFuzz : public QObject {
             runTitl(ReadText, txtCase(rand, end),
                     QByteArray("txt ") + QTest::currentDataTag() + " #" + QByteArray::number(i));
             if (QTest::currentTestFailed()) return;
+        }
+    }
+
+    // The normaliser changes nothing it has normalised: the lines of every mutated title
+    // file, normalised in file order as a reading does, then once more from the start with
+    // nothing carried, as the reading of a saved file of them does, stay as they are and
+    // carry nothing.
+    void formTwice_data() { titleKinds(); }
+    void formTwice() {
+        QFETCH(int, kind);
+        const QList<QByteArray> seeds = corpusSeeds(readKind(kind));
+        const QRegularExpression ends("\r\n?|\n");
+        for (int i = 0; i < iCases; ++i) {
+            QStringList lines;
+            for (const QString& line :
+                 QString::fromUtf8(corpusCase(readKind(kind), i, seeds)).split(ends))
+                lines +=
+                    kind == ReadText ? line.trimmed().split('\\') : QStringList{line.trimmed()};
+            textTags tags, none;
+            QStringList once, twice;
+            for (const QString& line : lines)
+                once << fTextLineForm(line, tags);
+            for (const QString& line : once)
+                twice << fTextLineForm(line, none);
+            qsizetype at = 0;
+            while (at < once.size() && once.at(at) == twice.at(at))
+                ++at;
+            QVERIFY2(at == once.size() && !none.bB && !none.bI && !none.bU,
+                     "case #" + QByteArray::number(i) + ": " + shown(lines.value(at)) +
+                         "\n  once  " + shown(once.value(at)) + "\n  twice " +
+                         shown(twice.value(at)));
+        }
+    }
+
+    // Read, save, read gives back the grid read: every title file of the fixtures, the
+    // first mutated cases, files built field by field and files of hostile title lines,
+    // each read through the real reader, written by the writers and the copy read.
+    void readSaveRead_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("source");
+        for (const auto& [kind, name] :
+             {std::pair(ReadText, "plain text"), std::pair(ReadSrtx, "SubRip")})
+            for (const char* source : {"fixtures", "mutated", "built", "generated"})
+                QTest::addRow("%s, %s", name, source) << int(kind) << QString(source);
+    }
+    void readSaveRead() {
+        QFETCH(int, kind);
+        QFETCH(QString, source);
+        const readKind read = readKind(kind);
+        const char* const suffix = read == ReadSrtx ? "srt" : "txt";
+        if (source == "fixtures") {
+            for (const QString dir : {PELUN_FIXTURES_DIR, PELUN_FIXTURES_DIR "/fuzz"})
+                for (const QFileInfo& file :
+                     QDir(dir).entryInfoList({QString("*.") + suffix}, QDir::Files, QDir::Name)) {
+                    runTrip(read, pelunTest::fileBytes(file.filePath()), file.fileName().toUtf8());
+                    if (QTest::currentTestFailed()) return;
+                }
+        } else if (source == "mutated") {
+            const QList<QByteArray> seeds = corpusSeeds(read);
+            for (int i = 0; i < qMin(iCases, 60); ++i) {
+                runTrip(read, corpusCase(read, i, seeds),
+                        suffix + QByteArray(" #") + QByteArray::number(i));
+                if (QTest::currentTestFailed()) return;
+            }
+        } else if (source == "built") {
+            // Three a line end; the SubRip ones with a different field broken each.
+            int i = 0;
+            for (const auto& [name, end] : kLineEnds)
+                for (int k = 0; k < 3; ++k, ++i) {
+                    mutator rand(0x3a11u + 7919u * quint32(i));
+                    const titlCase c =
+                        read == ReadSrtx ? srtCase(rand, i % BrokCount, end) : txtCase(rand, end);
+                    runTrip(read, c.data,
+                            suffix + QByteArray(" ") + name + " #" + QByteArray::number(i));
+                    if (QTest::currentTestFailed()) return;
+                }
+        } else {
+            for (int i = 0; i < 60; ++i) {
+                mutator rand(0x7219u + 7919u * quint32(i) + quint32(kind));
+                runTrip(read, tripFile(rand, read == ReadSrtx),
+                        suffix + QByteArray(" generated #") + QByteArray::number(i));
+                if (QTest::currentTestFailed()) return;
+            }
         }
     }
 
@@ -835,6 +1007,65 @@ class tstFuzz : public QObject {
         QTest::addColumn<QByteArray>("end");
         for (const auto& [name, end] : kLineEnds)
             QTest::newRow(name) << QByteArray(end);
+    }
+
+    static void titleKinds() {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("plain text") << int(ReadText);
+        QTest::newRow("SubRip") << int(ReadSrtx);
+    }
+
+    // Reads `data` as a title file of `kind`, saves the grid, reads the saved file and
+    // compares its grid with the first. A SubRip grid with a title whose timecode line
+    // would stop the next reading is not saved: the save refuses it.
+    void runTrip(readKind kind, const QByteArray& data, const QByteArray& name) {
+        const QString suffix = kind == ReadSrtx ? ".srt" : ".txt";
+        const QString path = pelunTest::work("trip" + suffix);
+        const QString saved = pelunTest::work("saved" + suffix);
+        pelunTest::writeFile(path, data);
+        keep(data, name, path); // undone below when the case passes
+        winMain& w = *pWin;
+        const auto read = [&w, kind](const QString& file) {
+            w.sFilePath = file;
+            w.bFileSrtx = kind == ReadSrtx;
+            if (w.bFileSrtx)
+                w.fFileReadSrtx();
+            else
+                w.fFileRead();
+        };
+        oDog.start(name);
+        oAnsw.start();
+        pWarnPrev = qInstallMessageHandler(fWarnCoun);
+        read(path);
+        const QStringList rows = gridRows();
+        // A NUL read into a title is saved as a NUL byte, which the decoding takes for a
+        // sign of UTF-16: a matter of the decoding, left out here.
+        const bool save =
+            (kind != ReadSrtx ||
+             fFileWritHourFaul(fFileTitlGrid(*w.griTitl, 1, w.iGridLast - 1, 1, 2)) < 0) &&
+            !rows.join(QString()).contains(QChar(0));
+        if (save) {
+            // The writer's bytes, put in place plainly: the save's replacing of the file,
+            // which waits for the disk, is another test's.
+            const fileTitl titl = fFileTitlGrid(*w.griTitl, 1, w.iGridLast - 1, 1, 6);
+            pelunTest::writeFile(saved, kind == ReadSrtx ? fFileWritSrtxText(titl, false)
+                                                         : fFileWritText(titl, false));
+            read(saved);
+        }
+        qInstallMessageHandler(pWarnPrev);
+        oAnsw.stop();
+        oDog.stop();
+        if (save) {
+            const QStringList again = gridRows();
+            qsizetype at = 0;
+            while (at < rows.size() && at < again.size() && rows.at(at) == again.at(at))
+                ++at;
+            QVERIFY2(again == rows, name + ": title " + QByteArray::number(at + 1) + " read\n  " +
+                                        shown(rows.value(at, "none")) +
+                                        "\n  saved and read again\n  " +
+                                        shown(again.value(at, "none")));
+        }
+        if (!QTest::currentTestFailed()) unkeep(name, path);
     }
 
     // Reads `data` as a file of `kind` and shows `steps` steps of its titles (every title

@@ -447,8 +447,9 @@ void tstGridEdit::editReadsBack_data() {
         << "a b (c) <d>";
     QTest::newRow("plain text, runs of angles") << false << 4 << "<<<x>>>> y"
                                                 << "<x> y";
+    // The angle typed is text: the closing tag's own is no twin of it.
     QTest::newRow("SubRip, italic left open after an angle") << true << 3 << "<i>x<"
-                                                             << "<i>x</i>";
+                                                             << "<i>x<</i>";
 }
 
 void tstGridEdit::editReadsBack() {

@@ -2,6 +2,25 @@
 #include "app/PELun_winMain.h"
 #include "files/PELun_textNorm.h"
 
+#include <QRandomGenerator>
+
+namespace {
+// Lines as a failure shows them: each in quotes, every character outside printable
+// ASCII as its code.
+QString shown(const QStringList& lines) {
+    QStringList out;
+    for (const QString& line : lines) {
+        QString text;
+        for (const QChar c : line)
+            text += c.unicode() >= 0x20 && c.unicode() < 0x7F
+                        ? QString(c)
+                        : QString("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        out << '"' + text + '"';
+    }
+    return out.join(' ');
+}
+} // namespace
+
 // A run of lines through the normaliser, one file after another: each row gives the
 // lines in, the lines out and the tags still carried after the last line.
 class tstTextNorm : public QObject {
@@ -52,8 +71,24 @@ class tstTextNorm : public QObject {
         QTest::newRow("tab then space collapse")
             << QStringList{"a\t b"} << QStringList{"a b"} << "";
         QTest::newRow("replacements in order") << QStringList{"(  a"} << QStringList{"(a"} << "";
-        QTest::newRow("doubled angles can make a tag")
-            << QStringList{"<<i>>x"} << QStringList{"<i>x</i>"} << "i";
+        // The angles of a tag are the tag's: an angle beside one is text, kept.
+        QTest::newRow("doubled angles around a tag stay text")
+            << QStringList{"<<i>>x", "<<<b>>>y"} << QStringList{"<<i>>x</i>", "<<b>>y</b>"} << "bi";
+        QTest::newRow("carried tag beside an angle")
+            << QStringList{"<i>He said:", ">No way", "Go back <"}
+            << QStringList{"<i>He said:</i>", "<i>>No way</i>", "<i>Go back <</i>"} << "i";
+        QTest::newRow("an angle inside a tag pair")
+            << QStringList{"<b><</b>", "<i>></i>", "<u><<</u>", "<I>>>x"}
+            << QStringList{"<b><</b>", "<i>></i>", "<u><</u>", "<I>>x"} << "";
+        // Each pair alone on its line, where no other pair makes the line looked at.
+        QTest::newRow("[Rires ] alone") << QStringList{"[Rires ]"} << QStringList{"[Rires]"} << "";
+        QTest::newRow("each pair alone")
+            << QStringList{"( a", "a )", "[ a", "{ a", "a }", "a  b", "<<a", "a>>"}
+            << QStringList{"(a", "a)", "[a", "{a", "a}", "a b", "<a", "a>"} << "";
+        // The readers trim a file line of U+0085 too: a part must not keep it at an end.
+        QTest::newRow("next-line character at the ends trimmed")
+            << QStringList{QString::fromUtf8("\u0085a\u0085b\u0085")}
+            << QStringList{QString::fromUtf8("a\u0085b")} << "";
     }
     void lineForm() {
         QFETCH(QStringList, in);
@@ -77,7 +112,7 @@ class tstTextNorm : public QObject {
         QTest::addColumn<QString>("line");
         for (const char* line :
              {"  a  b ( c ) <<d>>", "<<<x>>>", "( ( x ) )", "[ ( x", "x ] )", "( )", "{ [ x ] }",
-              "a \t ( \t b", "<< <", "<i>x<</i>", "( <<b>> )"})
+              "a \t ( \t b", "<< <", "<i>x<</i>", "( <<b>> )", "<i>>x</i>", "<b><<</b>", "<<I>>>"})
             QTest::newRow(line) << QString::fromUtf8(line);
     }
     void tidyIsStable() {
@@ -88,6 +123,38 @@ class tstTextNorm : public QObject {
         const QString form = fTextLineForm(line, none);
         textTags again;
         QCOMPARE(fTextLineForm(form, again), form);
+    }
+
+    // The normaliser changes nothing it has normalised: a file of normalised lines, read
+    // from the start (nothing carried), gives the same lines and carries nothing. Over
+    // runs of lines mixed from letters, white space, brackets, tags in both cases and
+    // characters that are white space for some and text for others.
+    void formTwice() {
+        static const QStringList pieces =
+            QStringLiteral(
+                "a|Bé|ß|日本|9| |  |\t|(|)|[|]|{|}|<|>|<<|>>|<b>|</b>|<i>|</i>|<u>|</u>|<B>|</I>|"
+                "<U>|</u|<i|b>|/|\\|&amp;|<font>|\u0085|\u00a0|\u2028|\u2029|\u3000|\u200b|"
+                "\ufeff|\v|\f")
+                .split('|');
+        QRandomGenerator rand(0x6e07u);
+        for (int run = 0; run < 3000; ++run) {
+            textTags tags{rand.bounded(2) == 1, rand.bounded(2) == 1, rand.bounded(2) == 1};
+            QStringList in, once;
+            for (int n = 1 + rand.bounded(5); n > 0; --n) {
+                QString line;
+                for (int k = rand.bounded(9); k > 0; --k)
+                    line += pieces.at(rand.bounded(int(pieces.size())));
+                in << line;
+                once << fTextLineForm(line, tags);
+            }
+            textTags none;
+            QStringList twice;
+            for (const QString& line : once)
+                twice << fTextLineForm(line, none);
+            QVERIFY2(twice == once && !none.bB && !none.bI && !none.bU,
+                     qPrintable(QString("in  %1\nonce %2\ntwice %3")
+                                    .arg(shown(in), shown(once), shown(twice))));
+        }
     }
 
     void clean_data() {

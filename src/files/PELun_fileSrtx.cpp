@@ -2,6 +2,7 @@
 #include "app/PELun_winMain.h"
 #include "files/PELun_fileRead.h"
 #include "files/PELun_srtxChck.h"
+#include "files/PELun_textNorm.h"
 
 #include "grid/PELun_diaGrid.h"
 
@@ -52,7 +53,10 @@ bool srtxMach::fLine(const QString& line) {
     if (iHeldLine > 0) {
         const int held = iHeldLine;
         iHeldLine = 0;
-        if (fSrtxHourForm(line)) {
+        // Judged as the line would be stored as text: a line that only its blanks, tabs or
+        // angles keep from the timecode form would be saved in that form, and the copy
+        // would read it as the next title's timecode line.
+        if (fSrtxHourForm(line) || fSrtxHourForm(fTextLineTidy(line))) {
             rChck.fVeriMiss(held, iNumb);
             iStat = eNumb;
             return fFeed(sHeld, held) && fFeed(line, iFileLine);

@@ -57,9 +57,9 @@ class srtxMach {
     // when a check stopped the reading; no line may be fed after that.
     // Two kinds of line wait for the next one before they are judged: a line of digits
     // only where a text line or the empty line after a fourth text line is due (followed
-    // by a timecode line it is the number of a title whose empty line before it is
-    // missing) and an empty line where a title number is due (empty lines at the end of
-    // the file are no fault).
+    // by a line of the timecode form, also once tidied as a text line, it is the number
+    // of a title whose empty line before it is missing) and an empty line where a title
+    // number is due (empty lines at the end of the file are no fault).
     bool fLine(const QString& line);
     // Ends the reading: stores the title still pending once its timecode line has been
     // read, after a stop too.

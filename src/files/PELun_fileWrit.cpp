@@ -94,7 +94,10 @@ QByteArray fFileWritText(const fileTitl& titl, bool secoText) {
         int last = 3;
         while (last > 0 && line[last].isEmpty())
             --last;
-        byte.fRoom(line[0].size() + line[1].size() + line[2].size() + line[3].size() + 4);
+        byte.fRoom(line[0].size() + line[1].size() + line[2].size() + line[3].size() + 5);
+        // A zero-width no-break space at the very start of the file reads as a byte-order
+        // mark: one written before it keeps it in the title.
+        if (n == 0 && line[0].startsWith(QChar(0xFEFF))) byte.fAdd(QStringView(u"\uFEFF"));
         byte.fAdd(line[0]);
         for (int k = 1; k <= last; ++k) {
             byte.fAdd('\\');

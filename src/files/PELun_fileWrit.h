@@ -41,7 +41,8 @@ fileTitl fFileTitlGrid(const QTableWidget& grid, int first, int last, int from, 
 // A plain-text title file of the titles, in UTF-8: line 1 always, each further line up to
 // the last one with text after a backslash, "\n" at the end. With `secoText` an empty line
 // 1 takes line 2's text. Every line with text is written, whatever number of display lines
-// is in use: a display setting must not cut the operator's titles. Reads the lines.
+// is in use: a display setting must not cut the operator's titles. A byte-order mark comes
+// first only when the first title starts with a zero-width no-break space. Reads the lines.
 QByteArray fFileWritText(const fileTitl& titl, bool secoText);
 
 // A SubRip file of the titles, in UTF-8, numbered 1 to N: number, timecode line (time in,

@@ -4,22 +4,14 @@
 
 #include <QVarLengthArray>
 
-#include <algorithm>
-
 namespace {
 
+// The white space the readers trim a file line of, U+0085 included: a part of a line
+// that kept it at its end would lose it at the next reading of a saved file.
 bool fTextTrimChar(QChar c) {
     const ushort u = c.unicode();
     if (u > 0x20 && u < 0x7F) return false; // most ends of a line: no look-up
-    if (u >= 0x09 && u <= 0x0d) return true;
-    switch (c.category()) {
-    case QChar::Separator_Space:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-        return true;
-    default:
-        return false;
-    }
+    return c.isSpace();
 }
 
 // One balancing rule for one tag; returns true when it changed the line.
@@ -85,10 +77,26 @@ QString fTextLineTidy(const QString& line) {
                (a == '>' && b == '>');
     }
     if (pair) {
-        const auto twin = [](QChar a, QChar b) {
-            return a == b && (a == u' ' || a == u'<' || a == u'>');
-        };
-        text.erase(std::unique(text.begin(), text.end(), twin), text.end());
+        // The brackets of a style tag are the tag's, not doubled angles: merged with a "<"
+        // or ">" beside them, a tag wrapped around a line that starts with ">" or ends with
+        // "<" would take that character at the next reading.
+        QVarLengthArray<bool, 256> tag(text.size(), false);
+        for (qsizetype i = 0; (i = text.indexOf(QLatin1Char('<'), i)) >= 0; ++i) {
+            bool clos = false;
+            if (fTextTagKind(text, i, clos) < 0) continue;
+            tag[i] = true;
+            tag[i + (clos ? 3 : 2)] = true;
+        }
+        qsizetype kept = 0; // text[0, kept) is the tidied text so far
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text.at(i);
+            if (kept > 0 && c == text.at(kept - 1) &&
+                (c == u' ' || ((c == u'<' || c == u'>') && !tag[i] && !tag[kept - 1])))
+                continue;
+            tag[kept] = tag[i];
+            text[kept++] = c;
+        }
+        text.truncate(kept);
         for (const auto& pair : pairs)
             text.replace(QLatin1String(pair[0]), QLatin1String(pair[1]));
     }

@@ -14,12 +14,14 @@ struct textTags {
     bool bU = false;
 };
 
-// Removes white space at both ends: tab to carriage return and every Unicode separator.
+// Removes white space at both ends: tab to carriage return, U+0085 and every Unicode
+// separator, as the readers trim a file line.
 QString fTextTrim(const QString& line);
 
 // The line trimmed, with its tabs as blanks, a run of blanks, "<" or ">" as one, and no
 // blank just inside a bracket: what the reader makes of it before it balances the tags.
-// A tidy line stays as it is when tidied again.
+// The brackets of a style tag (in any letter case) belong to no run. A tidy line stays as
+// it is when tidied again, also with style tags put around it.
 QString fTextLineTidy(const QString& line);
 
 // Tidies spaces and brackets and balances the <b>, <i>, <u> tags of one line, carrying

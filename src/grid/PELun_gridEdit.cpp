@@ -200,7 +200,7 @@ void winMain::fGridEdit(int row, int column) {
 
 QString winMain::fGridEditText(int column, const QString& text) {
     const QString flat = fEditFlat(text);
-    // Tidied after the tags are closed: a closing tag after a "<" makes a run of two.
+    // Tidied after the tags are closed: the stored line is one the reader leaves as it is.
     return column >= 3 ? fTextLineTidy(fEditTagsClose(flat)) : flat;
 }
 
