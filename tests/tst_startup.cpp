@@ -119,6 +119,32 @@ class tstStartup : public QObject {
         QCOMPARE(tabl->lLangKeys, win.lLangKeys);
     }
 
+    // The end of the start, where the benchmark stops its clock: reported once, when the
+    // work after the first frame is done.
+    void startDoneOnceAfterTheFirstFrame() {
+        winMain win;
+        win.pMenuTimr->stop();
+        int done = 0;
+        bool clock = false;
+        bool cursor = false;
+        win.fStarDone = [&]() {
+            ++done;
+            clock = win.labClok->isVisible();
+            cursor = win.widBack->cursor().shape() == Qt::BitmapCursor;
+        };
+        win.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&win));
+        win.widBack->repaint();
+        QCOMPARE(done, 0);
+        QCoreApplication::processEvents(); // what waits for the first frame
+        QCOMPARE(done, 1);
+        QVERIFY(clock);
+        QVERIFY(cursor);
+        win.widBack->repaint();
+        QCoreApplication::processEvents();
+        QCOMPARE(done, 1);
+    }
+
     void settingsFolderCreatedOnFirstRun() {
         QDir(QDir::homePath() + "/.pelun").removeRecursively();
         winMain win;

@@ -113,6 +113,7 @@ bool winMain::eventFilter(QObject* watched, QEvent* event) {
             labClok->show();
             fWindCurs();
             griTitl.get();
+            if (fStarDone) fStarDone();
         });
     }
     return QWidget::eventFilter(watched, event);
