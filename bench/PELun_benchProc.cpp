@@ -69,7 +69,8 @@ void fBenchChildRun(const QStringList& args) {
     std::unique_ptr<winMain> win = std::make_unique<winMain>();
     if (mode == "start") {
         win->fStarDone = []() {
-            fBenchSettle(); // the frame with the clock
+            fBenchSettle();          // the frame with the clock
+            QGuiApplication::sync(); // and the window system done with it
             fBenchMark("started");
             QCoreApplication::exit(0);
         };

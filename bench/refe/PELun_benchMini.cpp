@@ -1,9 +1,10 @@
 // The reference program of the benchmark's process figures, a binary of its own that uses
 // Qt alone:
 //   start        a frameless black window of the desktop's size with one line of text in
-//                the application font, as the program's menu-bar clock; prints "started",
-//                the processor time in ms and the peak memory in MiB once it is painted,
-//                and ends
+//                the application font, as the program's menu-bar clock; once it is
+//                painted and the window system is done with it, prints "started", the
+//                processor time in ms, the peak memory and the memory in use in MiB, and
+//                ends
 //   open PATH    the same window; after its first frame reads PATH into a table, shows it,
 //                prints "shown", the peak memory in MiB and the processor time in ms,
 //                and ends
@@ -44,9 +45,11 @@ int main(int argc, char** argv) {
         clok.setAlignment(Qt::AlignCenter);
         clok.setGeometry(wind.width() / 2 - 27, 10, 54, 20);
         benchFram fram(nullptr, []() {
-            // What the frame left, as on the program's side.
+            // What the frame left, and the window system done with it, as on the
+            // program's side.
             QApplication::processEvents();
             QApplication::processEvents();
+            QGuiApplication::sync();
             fBenchMark("started");
             QCoreApplication::exit(0);
         });
