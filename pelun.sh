@@ -7,16 +7,19 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# fonts-droid-fallback: a font that draws Chinese, Japanese and Korean titles, which the
-# DejaVu fonts leave to empty boxes. libx11-dev, libxext-dev, libxtst-dev: the benchmark
-# presses keys on an X display and reads its screen back.
+# What the program and its tests need to build and run. fonts-droid-fallback: a font that
+# draws Chinese, Japanese and Korean titles, which the DejaVu fonts leave to empty boxes.
 PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-          librsvg2-bin fonts-dejavu-core fonts-droid-fallback xvfb xauth
-          libx11-dev libxext-dev libxtst-dev)
+          librsvg2-bin fonts-dejavu-core fonts-droid-fallback)
+# xvfb-run, for a start without a display.
+PACKAGES_RUN=(xvfb xauth)
+# The benchmark's step section presses keys on an X display and reads its screen back, on an
+# Xvfb of its own when no display at hand can fake keys.
+PACKAGES_BENCH=(xvfb libx11-dev libxext-dev libxtst-dev)
 
-install_missing() {
+install_missing() { # install_missing PACKAGE...
     local missing=()
-    for p in "${PACKAGES[@]}"; do
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
@@ -38,9 +41,9 @@ run_tests() { # run_tests DIR
 }
 
 cmd=${1:-run}
-install_missing
 case "$cmd" in
 run)
+    install_missing "${PACKAGES[@]}" "${PACKAGES_RUN[@]}"
     build build
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
         exec xvfb-run -a -s "-screen 0 1920x1080x24" build/pelun
@@ -48,6 +51,7 @@ run)
     exec build/pelun
     ;;
 test)
+    install_missing "${PACKAGES[@]}"
     echo "== Test pass: normal (build) =="
     build build
     run_tests build
@@ -64,6 +68,12 @@ test)
     echo "== Test passes run: $passes =="
     ;;
 bench)
+    install_missing "${PACKAGES[@]}" "${PACKAGES_BENCH[@]}"
+    # A build configured before the X development files were there looks for them again.
+    if [ -f build/CMakeCache.txt ] &&
+        grep -Eq '^X11_(X11|Xext|Xtst)_(LIB|INCLUDE_PATH):.*NOTFOUND$' build/CMakeCache.txt; then
+        cmake build >/dev/null
+    fi
     build build
     QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} build/bench/pelun_bench "${@:2}"
     ;;

@@ -5,7 +5,9 @@
 //   pelun_bench [--check] [section...]
 // Sections: start, process, display, huge, open, find, save, wake, step (all when none is
 // named; step runs under X). With --check it ends with exit code 1 when a figure is over its
-// goal or could not be measured.
+// goal or could not be measured. A bench built without the X11, Xext and Xtst development
+// files has no step section: named, it ends at once with exit code 2; in a run of all
+// sections it is skipped with a note.
 #include "PELun_bench.h"
 #include "PELun_benchHuge.h"
 #include "app/PELun_winMain.h"
@@ -57,6 +59,14 @@ int main(int argc, char** argv) {
                      qPrintable(name), qPrintable(known.join(", ")));
         return 2;
     }
+#ifndef PELUN_BENCH_STEP
+    if (only.contains("step")) {
+        std::fprintf(stderr, "pelun_bench: the step section is not built: building it needs the "
+                             "X11, Xext and Xtst development files (libx11-dev, libxext-dev, "
+                             "libxtst-dev; ./pelun.sh bench installs them)\n");
+        return 2;
+    }
+#endif
     auto want = [&only](const char* name) { return only.isEmpty() || only.contains(name); };
 
     std::printf("%-50s %13s %13s  %7s  %-11s %4s\n", "figure", "program", "reference", "ratio",
@@ -76,7 +86,13 @@ int main(int argc, char** argv) {
         if (want("save")) fBenchSave(win);
     }
     if (want("wake")) fBenchWake(self);
+#ifdef PELUN_BENCH_STEP
     if (want("step")) fBenchStep(self);
+#else
+    if (want("step"))
+        fBenchNote("step: not built (no X11, Xext or Xtst development files when the bench was "
+                   "built): skipped");
+#endif
 
     const int over = fBenchOver();
     if (over == 0)

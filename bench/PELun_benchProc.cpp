@@ -1,4 +1,5 @@
-// Figures that need a process of their own: start to the first frame, the whole process that
+// Figures that need a process of their own: the start (to the first frame and the work that
+// follows it, against a window with one line of text), the whole process that
 // opens a file, and the peak memory of an open. The program's side is this bench program
 // started again with "--child", set up as the program's own main() does; the reference's
 // side is pelun_bench_refe, a small binary of Qt alone.
@@ -67,7 +68,12 @@ void fBenchChildRun(const QStringList& args) {
     const QString path = args.value(1);
     std::unique_ptr<winMain> win = std::make_unique<winMain>();
     if (mode == "start") {
-        benchFram fram("frame", []() { QCoreApplication::exit(0); });
+        win->fStarDone = []() {
+            fBenchSettle();          // the frame with the clock
+            QGuiApplication::sync(); // and the window system done with it
+            fBenchMark("started");
+            QCoreApplication::exit(0);
+        };
         win->show();
         QApplication::exec();
         return;
@@ -130,21 +136,25 @@ void fBenchStart(const QString& self, const QProcessEnvironment& envi) {
         (envi.isEmpty() ? QString(qgetenv("QT_QPA_PLATFORM")) : envi.value("QT_QPA_PLATFORM"))
             .section(':', 0, 0);
     // The processor time that the children report covers all their threads.
-    QVector<benchPair> cpux, memory;
+    QVector<benchPair> cpux, memory, settled;
     const QVector<benchPair> start = fBenchPairs(
         [&]() {
-            const benchRun prog = fBenchChild(self, {"--child", "start"}, "frame", envi);
-            const benchRun ref = fBenchChild(refe, {"start"}, "frame", envi);
+            const benchRun prog = fBenchChild(self, {"--child", "start"}, "started", envi);
+            const benchRun ref = fBenchChild(refe, {"start"}, "started", envi);
             cpux << benchPair{prog.value.section(' ', 0, 0).toDouble(),
                               ref.value.section(' ', 0, 0).toDouble()};
             memory << benchPair{prog.value.section(' ', 1, 1).toDouble(),
                                 ref.value.section(' ', 1, 1).toDouble()};
+            settled << benchPair{prog.value.section(' ', 2, 2).toDouble(),
+                                 ref.value.section(' ', 2, 2).toDouble()};
             return benchPair{prog.line, ref.line};
         },
         9, 80, 40);
-    fBenchFigu(QString("start to first frame (%1)").arg(platform), start, "ms", 1.5);
+    fBenchFigu(QString("start to the end of start-up (%1)").arg(platform), start, "ms", 1.5);
     fBenchFigu("the same, processor time", cpux, "ms", 1.5);
-    fBenchFigu(QString("peak memory at the first frame (%1)").arg(platform), memory, "MiB", 1.3);
+    fBenchFigu(QString("peak memory at the end of start-up (%1)").arg(platform), memory, "MiB",
+               1.3);
+    fBenchFigu("memory in use there", settled, "MiB", 1.3);
 }
 
 void fBenchProcess(const QString& self) {

@@ -74,16 +74,16 @@ class tstStartup : public QObject {
         QCOMPARE(shot.pixelColor(0, 0), QColor("#000000"));
     }
 
-    // The hidden grid table does not hold the first frame back: it is made once the
-    // background has painted, or earlier when something needs it, and is then the same
-    // table: in its frame, under the frame's left strip, in the focus chain between the
-    // test button and the tool buttons, shown with a frame that is shown already.
-    void gridTableMadeAfterTheFirstFrame_data() {
+    // The hidden grid table does not hold the start back: neither the first frame nor the
+    // work after it makes it; it is made when first used, and is then the same table: in
+    // its frame, under the frame's left strip, in the focus chain between the test button
+    // and the tool buttons, shown with a frame that is shown already.
+    void gridTableMadeOnFirstUse_data() {
         QTest::addColumn<bool>("paint");
-        QTest::newRow("first frame") << true;
-        QTest::newRow("first use, frame shown") << false;
+        QTest::newRow("after the start") << true;
+        QTest::newRow("before the first frame") << false;
     }
-    void gridTableMadeAfterTheFirstFrame() {
+    void gridTableMadeOnFirstUse() {
         QFETCH(bool, paint);
         winMain win;
         QVERIFY(!win.griTitl);
@@ -92,15 +92,13 @@ class tstStartup : public QObject {
         if (paint) {
             QVERIFY(QTest::qWaitForWindowExposed(&win));
             win.widBack->repaint();
-            QVERIFY(!win.griTitl);
             QCoreApplication::processEvents(); // what waits for the first frame
-            QVERIFY(win.griTitl);
-            win.fGridShow(true);
-        } else {
-            win.fGridShow(true);
+            QVERIFY(win.labClok->isVisible());
             QVERIFY(!win.griTitl);
-            win.griTitl->setFocus();
         }
+        win.fGridShow(true);
+        QVERIFY(!win.griTitl);
+        win.griTitl->setFocus();
         diaGridC* tabl = win.griTitl.get();
         QCOMPARE(win.diaGrid->findChildren<diaGridC*>(), QList<diaGridC*>{tabl});
         QVERIFY(tabl->isVisible());
@@ -117,6 +115,32 @@ class tstStartup : public QObject {
             next = next->nextInFocusChain();
         QCOMPARE(next, static_cast<QWidget*>(tabl));
         QCOMPARE(tabl->lLangKeys, win.lLangKeys);
+    }
+
+    // The end of the start, where the benchmark stops its clock: reported once, when the
+    // work after the first frame is done.
+    void startDoneOnceAfterTheFirstFrame() {
+        winMain win;
+        win.pMenuTimr->stop();
+        int done = 0;
+        bool clock = false;
+        bool cursor = false;
+        win.fStarDone = [&]() {
+            ++done;
+            clock = win.labClok->isVisible();
+            cursor = win.widBack->cursor().shape() == Qt::BitmapCursor;
+        };
+        win.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&win));
+        win.widBack->repaint();
+        QCOMPARE(done, 0);
+        QCoreApplication::processEvents(); // what waits for the first frame
+        QCOMPARE(done, 1);
+        QVERIFY(clock);
+        QVERIFY(cursor);
+        win.widBack->repaint();
+        QCoreApplication::processEvents();
+        QCOMPARE(done, 1);
     }
 
     void settingsFolderCreatedOnFirstRun() {

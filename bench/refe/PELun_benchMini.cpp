@@ -1,7 +1,9 @@
 // The reference program of the benchmark's process figures, a binary of its own that uses
 // Qt alone:
-//   start        a frameless black window of the desktop's size; prints "frame", the
-//                processor time in ms and the peak memory in MiB once it is painted, and
+//   start        a frameless black window of the desktop's size with one line of text in
+//                the application font, as the program's menu-bar clock; once it is
+//                painted and the window system is done with it, prints "started", the
+//                processor time in ms, the peak memory and the memory in use in MiB, and
 //                ends
 //   open PATH    the same window; after its first frame reads PATH into a table, shows it,
 //                prints "shown", the peak memory in MiB and the processor time in ms,
@@ -14,6 +16,7 @@
 #include "PELun_benchRefe.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QWidget>
 
@@ -32,7 +35,24 @@ int main(int argc, char** argv) {
         pale.setColor(QPalette::Window, Qt::black);
         wind.setPalette(pale);
         wind.setGeometry(QGuiApplication::primaryScreen()->virtualGeometry());
-        benchFram fram("frame", []() { QCoreApplication::exit(0); });
+        // A window that shows text loads a font: the clock's grey digits at the top.
+        QLabel clok("00:00:00", &wind);
+        QFont font = QApplication::font();
+        font.setPixelSize(11);
+        clok.setFont(font);
+        pale.setColor(QPalette::WindowText, QColor(0x55, 0x55, 0x55));
+        clok.setPalette(pale);
+        clok.setAlignment(Qt::AlignCenter);
+        clok.setGeometry(wind.width() / 2 - 27, 10, 54, 20);
+        benchFram fram(nullptr, []() {
+            // What the frame left, and the window system done with it, as on the
+            // program's side.
+            QApplication::processEvents();
+            QApplication::processEvents();
+            QGuiApplication::sync();
+            fBenchMark("started");
+            QCoreApplication::exit(0);
+        });
         wind.show();
         return QApplication::exec();
     }

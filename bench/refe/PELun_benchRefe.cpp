@@ -33,12 +33,17 @@ bool benchFram::eventFilter(QObject*, QEvent* event) {
         bDone = true;
         // Posted: it runs once the whole pass has been painted and flushed.
         QTimer::singleShot(0, qApp, [this]() {
-            std::printf("%s %.2f %.1f\n", pWord, fBenchCpux(), fBenchMemo("VmHWM:"));
-            std::fflush(stdout);
+            if (pWord) fBenchMark(pWord);
             if (fThen) fThen();
         });
     }
     return false;
+}
+
+void fBenchMark(const char* word) {
+    std::printf("%s %.2f %.1f %.1f\n", word, fBenchCpux(), fBenchMemo("VmHWM:"),
+                fBenchMemo("VmRSS:"));
+    std::fflush(stdout);
 }
 
 double fBenchCpux() {

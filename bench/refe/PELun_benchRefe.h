@@ -19,10 +19,9 @@ class QTableWidget;
 class QTimer;
 class QWidget;
 
-// Prints `word`, the processor time used so far (ms) and the peak memory (MiB) on a line of
-// their own once the
-// first paint of the process has been handled (the whole first frame: the paints of one pass
-// are handled together), then runs `then`.
+// Prints `word` (unless null) as fBenchMark does once the first paint of the process has
+// been handled (the whole first frame: the paints of one pass are handled together), then
+// runs `then`.
 class benchFram : public QObject {
   public:
     benchFram(const char* word, std::function<void()> then);
@@ -34,6 +33,10 @@ class benchFram : public QObject {
     std::function<void()> fThen;
     bool bDone = false;
 };
+
+// Prints `word`, the processor time used so far (ms), the peak memory and the memory in use
+// (MiB) on a line of their own.
+void fBenchMark(const char* word);
 
 // Processor time this process has used so far, in milliseconds.
 double fBenchCpux();

@@ -96,11 +96,11 @@ void winMain::fWindCrea() {
     widBack->setStyleSheet(kWindLogoBack);
     widBack->setGeometry(0, 0, iWindWidt, iWindHeig);
     widBack->setContentsMargins(0, 0, 0, 0);
-    // Under X a pixmap cursor holds the first frame back by several milliseconds, and the
-    // hidden grid table would hold it back more; the clock's text is the one thing on that
-    // frame that needs a font, and loading the fonts costs more than the rest of the start.
-    // The background takes its cursor, the clock shows and the table is made once the
-    // background has painted.
+    // Under X a pixmap cursor holds the first frame back by several milliseconds; the
+    // clock's text is the one thing on that frame that needs a font, and loading the fonts
+    // costs more than the rest of the start. The background takes its cursor and the clock
+    // shows once the background has painted. The hidden grid table is made when first used
+    // (a file read), not at start.
     widBack->installEventFilter(this);
     widBack->setFocusPolicy(Qt::StrongFocus);
     widWind->setCentralWidget(widBack);
@@ -112,7 +112,7 @@ bool winMain::eventFilter(QObject* watched, QEvent* event) {
         QTimer::singleShot(0, this, [this]() {
             labClok->show();
             fWindCurs();
-            griTitl.get();
+            if (fStarDone) fStarDone();
         });
     }
     return QWidget::eventFilter(watched, event);

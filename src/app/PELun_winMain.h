@@ -259,7 +259,7 @@ class winMain : public QWidget {
     QPushButton* butGridFont = nullptr;
 
     diaGridSkin* diaGrid = nullptr;
-    // Made on first use, or once the first frame is shown: start-up does not wait for it.
+    // Made on first use (a file read): start-up does not make it.
     kitLazy<diaGridC> griTitl{[this]() { fGridTabl(); }};
     butToolC *butGridClea = nullptr, *butGridEdit = nullptr, *butGridFind = nullptr,
              *butGridGoto = nullptr, *butGridInfo = nullptr, *butLink = nullptr,
@@ -303,6 +303,9 @@ class winMain : public QWidget {
     void fWindInit();
     // The background's cross cursor, given once the background has painted its first frame.
     void fWindCurs();
+    // Called, when set, once the work that follows the first frame is done (the clock
+    // shown, the cursor given): where a measurement of the start ends.
+    std::function<void()> fStarDone;
     // ==== section app: language and style ====
     void fWindStyle();
     void fWindBack();

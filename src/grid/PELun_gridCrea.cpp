@@ -32,8 +32,8 @@ void winMain::fGridCrea() {
     connect(butTestGrid, &QPushButton::clicked, this, &winMain::fTestTogg);
 
     fGridButtCrea();
-    // The table (griTitl) comes when first used, at the latest once the first frame is
-    // shown: the hidden grid would hold that frame back.
+    // The table (griTitl) comes when first used: the grid stays hidden until a file is
+    // read, and making the table, its headers and its fonts would hold the start back.
 }
 
 void winMain::fGridTabl() {
