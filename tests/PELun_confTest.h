@@ -26,33 +26,36 @@ inline QByteArray readFile(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Answers every modal box that opens while it lives, through its yes/OK button, and
-// records the texts shown; a box that nobody expected cannot hang the test.
-class ModalGuard : public QObject {
+// Answers every modal box that opens while it lives and that the test does not answer
+// itself, through its yes/OK button, and records the texts shown; a box that nobody
+// expected cannot hang the test.
+class ModalGuard {
   public:
     QStringList texts;
-    explicit ModalGuard(bool yes = true) {
-        timer.setInterval(5);
-        QObject::connect(&timer, &QTimer::timeout, this, [this, yes]() {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w) return;
-            if (auto* mess = qobject_cast<messSkin*>(w)) {
-                const auto* lab = mess->findChild<QLabel*>("labMessText");
-                texts << (lab ? lab->text() : QString());
-                (yes || !mess->butN ? mess->butY : mess->butN)->click();
-            } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
-                texts << box->windowTitle() + ":" + box->text();
-                box->accept();
-            } else {
-                texts << w->metaObject()->className();
-                w->close();
-            }
-        });
-        timer.start();
-    }
+    explicit ModalGuard(bool yes = true)
+        : guard([this, yes](QWidget* w) {
+              if (auto* mess = qobject_cast<messSkin*>(w)) {
+                  const auto* lab = mess->findChild<QLabel*>("labMessText");
+                  texts << (lab ? lab->text() : QString());
+                  if (own && own(mess)) return true;
+                  (yes || !mess->butN ? mess->butY : mess->butN)->click();
+              } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                  texts << box->windowTitle() + ":" + box->text();
+                  box->accept();
+              } else {
+                  texts << w->metaObject()->className();
+                  w->close();
+              }
+              return true;
+          }) {}
+
+    // The test's own answer, given first to each message box (its text is recorded all the
+    // same): a box it answers (it returns true) gets no other answer.
+    void answerWith(std::function<bool(messSkin*)> answer) { own = std::move(answer); }
 
   private:
-    QTimer timer;
+    std::function<bool(messSkin*)> own;
+    pelunTest::detail::deskGuard guard;
 };
 } // namespace confTest
 

@@ -279,7 +279,7 @@ void tstFileOpen::fullPathThenFolder() {
     QCOMPARE(dial->directory().absolutePath(), fold + "/sub");
     // Should the file open after all, its settings question is closed so the test fails.
     QTimer::singleShot(2000, &win, []() {
-        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        if (QWidget* modal = pelunTest::unanswered()) modal->close();
     });
     QTest::keyClick(name, Qt::Key_Return);
     QVERIFY(win.sFilePath.isEmpty());

@@ -222,7 +222,7 @@ class tstQuit : public QObject {
         // fails instead of hanging.
         QTimer more;
         QObject::connect(&more, &QTimer::timeout, [&]() {
-            QWidget* modal = QApplication::activeModalWidget();
+            QWidget* modal = pelunTest::unanswered();
             if (!modal) return;
             seen << modalName(modal);
             if (modal == win.diaExit)
@@ -262,7 +262,7 @@ class tstQuit : public QObject {
             // fails instead of hanging.
             QTimer stacked;
             QObject::connect(&stacked, &QTimer::timeout, [box]() {
-                QWidget* modal = QApplication::activeModalWidget();
+                QWidget* modal = pelunTest::unanswered();
                 if (modal && modal != box) modal->close();
             });
             stacked.start(200);
