@@ -19,6 +19,12 @@ inline QString general() {
     return QDir::homePath() + "/.pelun/pelun.cfg";
 }
 
+// Makes the folder of the general settings file, as the program does at start: for a test
+// that writes the file before any window exists.
+inline void makeGeneralFolder() {
+    QVERIFY(QDir().mkpath(QDir::homePath() + "/.pelun"));
+}
+
 using pelunTest::writeFile;
 
 inline QByteArray readFile(const QString& path) {

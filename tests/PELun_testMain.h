@@ -60,9 +60,10 @@ class modalDesk : public QObject {
     }
 
     // Queues `act` for the next modal window; it is dropped with `context` (when given),
-    // or when no window has come for `waitedMs` of polls.
+    // when the test that queued it has ended, or when no window has come for `waitedMs`
+    // of polls.
     void queue(QObject* context, act_t act, int waitedMs) {
-        lQueu.push_back({context, context != nullptr, std::move(act), waitedMs / kPollMs});
+        lQueu.push_back({context, context != nullptr, std::move(act), waitedMs / kPollMs, fTest()});
         fPollLate();
     }
 
@@ -92,7 +93,8 @@ class modalDesk : public QObject {
         QPointer<QObject> context;
         bool bound;
         act_t act;
-        int polls; // left before it gives up
+        int polls;       // left before it gives up
+        QByteArray test; // the test function and data row that queued it
     };
     struct guar_t {
         int key;
@@ -100,6 +102,12 @@ class modalDesk : public QObject {
     };
 
     explicit modalDesk(QObject* pare) : QObject(pare) {}
+
+    static QByteArray fTest() {
+        const char* func = QTest::currentTestFunction();
+        const char* row = QTest::currentDataTag();
+        return QByteArray(func ? func : "") + ':' + (row ? row : "");
+    }
 
     bool fBusy(QWidget* w) const {
         return std::any_of(lBusy.begin(), lBusy.end(),
@@ -125,10 +133,13 @@ class modalDesk : public QObject {
 
     void fPoll() {
         bPoll = false;
-        lQueu.erase(
-            std::remove_if(lQueu.begin(), lQueu.end(),
-                           [](queu_t& q) { return (q.bound && !q.context) || --q.polls < 0; }),
-            lQueu.end());
+        const QByteArray test = fTest();
+        lQueu.erase(std::remove_if(lQueu.begin(), lQueu.end(),
+                                   [&test](queu_t& q) {
+                                       return (q.bound && !q.context) || q.test != test ||
+                                              --q.polls < 0;
+                                   }),
+                    lQueu.end());
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || fBusy(modal)) {
             if (!lQueu.empty() || !lGuar.empty()) fPollLate();
@@ -183,8 +194,8 @@ class deskGuard {
 // Answers the next modal dialog or message box with `act`, as soon as it is open; answers
 // queued so reach the windows in their order, and before any watchdog. Gives up after two
 // seconds of polls so that a missing dialog fails the test instead of hanging. The waiting
-// dies with `context` (the test's window): an answer left over by a test that failed never
-// reaches the dialogs of the next one.
+// dies with `context` (the test's window) and with the test function, or its data row, that
+// queued it: an answer left over never reaches the dialogs of the next test.
 template <typename Act> void whenModal(QObject* context, Act act, int waitedMs = 0) {
     detail::modalDesk::the().queue(context, detail::modalDesk::act_t(act), 2000 - waitedMs);
 }

@@ -669,6 +669,7 @@ class tstConfRead : public QObject {
         QDir().mkpath(dir);
         const QString film = dir + "/film.txt", own = dir + "/film.cfg";
         writeFile(film, "One\nTwo\n");
+        makeGeneralFolder();
         writeFile(general(), "RowsSpac=11\n");
         writeFile(own, "RowsSpac=12\n");
         winMain w;
