@@ -35,7 +35,7 @@ inline QByteArray readFile(const QString& path) {
 // Answers every modal box that opens while it lives and that the test does not answer
 // itself, through its yes/OK button, and records the texts shown; a box that nobody
 // expected cannot hang the test.
-class ModalGuard {
+class ModalGuard : public QObject {
   public:
     QStringList texts;
     explicit ModalGuard(bool yes = true)
