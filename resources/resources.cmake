@@ -34,3 +34,7 @@ add_custom_command(OUTPUT ${PELUN_RCC_CPP}
                    COMMAND Qt6::rcc --name PELun -o ${PELUN_RCC_CPP} ${PELUN_QRC}
                    DEPENDS ${PELUN_QRC} ${PELUN_PNGS} ${PELUN_HELP} VERBATIM)
 set(PELUN_RESOURCE_CPP ${PELUN_RCC_CPP})
+# The collection on its own, for the program and for tests that link the kit alone: linked
+# as objects, its images are registered at start without a call.
+add_library(pelun_resources OBJECT ${PELUN_RESOURCE_CPP})
+target_link_libraries(pelun_resources PUBLIC Qt6::Core)

@@ -19,6 +19,12 @@ inline QString general() {
     return QDir::homePath() + "/.pelun/pelun.cfg";
 }
 
+// Makes the folder of the general settings file, as the program does at start: for a test
+// that writes the file before any window exists.
+inline void makeGeneralFolder() {
+    QVERIFY(QDir().mkpath(QDir::homePath() + "/.pelun"));
+}
+
 using pelunTest::writeFile;
 
 inline QByteArray readFile(const QString& path) {
@@ -26,33 +32,36 @@ inline QByteArray readFile(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Answers every modal box that opens while it lives, through its yes/OK button, and
-// records the texts shown; a box that nobody expected cannot hang the test.
+// Answers every modal box that opens while it lives and that the test does not answer
+// itself, through its yes/OK button, and records the texts shown; a box that nobody
+// expected cannot hang the test.
 class ModalGuard : public QObject {
   public:
     QStringList texts;
-    explicit ModalGuard(bool yes = true) {
-        timer.setInterval(5);
-        QObject::connect(&timer, &QTimer::timeout, this, [this, yes]() {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w) return;
-            if (auto* mess = qobject_cast<messSkin*>(w)) {
-                const auto* lab = mess->findChild<QLabel*>("labMessText");
-                texts << (lab ? lab->text() : QString());
-                (yes || !mess->butN ? mess->butY : mess->butN)->click();
-            } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
-                texts << box->windowTitle() + ":" + box->text();
-                box->accept();
-            } else {
-                texts << w->metaObject()->className();
-                w->close();
-            }
-        });
-        timer.start();
-    }
+    explicit ModalGuard(bool yes = true)
+        : guard([this, yes](QWidget* w) {
+              if (auto* mess = qobject_cast<messSkin*>(w)) {
+                  const auto* lab = mess->findChild<QLabel*>("labMessText");
+                  texts << (lab ? lab->text() : QString());
+                  if (own && own(mess)) return true;
+                  (yes || !mess->butN ? mess->butY : mess->butN)->click();
+              } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                  texts << box->windowTitle() + ":" + box->text();
+                  box->accept();
+              } else {
+                  texts << w->metaObject()->className();
+                  w->close();
+              }
+              return true;
+          }) {}
+
+    // The test's own answer, given first to each message box (its text is recorded all the
+    // same): a box it answers (it returns true) gets no other answer.
+    void answerWith(std::function<bool(messSkin*)> answer) { own = std::move(answer); }
 
   private:
-    QTimer timer;
+    std::function<bool(messSkin*)> own;
+    pelunTest::detail::deskGuard guard;
 };
 } // namespace confTest
 

@@ -90,70 +90,82 @@ inline void editCell(winMain& win, int row, int column, const QString& text) {
     QTest::keyClick(win.griTitl.get(), Qt::Key_E, Qt::ControlModifier);
 }
 
-// While `guard` runs, closes every 5 ms whatever modal window opens above `question`,
-// naming its class in `stacked`: the test then fails instead of hanging.
+// While `guard` lives, closes whatever modal window opens above `question` and that nothing
+// else answers, naming its class in `stacked`: the test then fails instead of hanging.
 inline void closeAbove(QTimer& guard, QWidget* question, QStringList& stacked) {
-    QObject::connect(&guard, &QTimer::timeout, [&stacked, question]() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal != question) {
-            stacked << modal->metaObject()->className();
-            modal->close();
-        }
+    const int key = detail::modalDesk::the().guard([&stacked, question](QWidget* modal) {
+        if (modal == question) return false;
+        stacked << modal->metaObject()->className();
+        modal->close();
+        return true;
     });
+    QObject::connect(&guard, &QObject::destroyed,
+                     [key]() { detail::modalDesk::the().unguard(key); });
     guard.start(5);
 }
 
-// Confirms every message box until *done is set.
+namespace detail {
+// Confirms every message box that nothing else answers.
+inline bool confirmBox(QWidget* modal) {
+    auto* box = qobject_cast<messSkin*>(modal);
+    if (box) box->fButY();
+    return box != nullptr;
+}
+} // namespace detail
+
+// Confirms every message box that nothing else answers, a test's own watchdog included,
+// until *done is set.
 inline void answerAll(std::shared_ptr<bool> done) {
-    if (*done) return;
-    if (auto* box = qobject_cast<messSkin*>(QApplication::activeModalWidget())) box->fButY();
-    QTimer::singleShot(5, [done]() { answerAll(done); });
+    const int key = detail::modalDesk::the().guard(
+        [done](QWidget* modal) { return !*done && detail::confirmBox(modal); }, true);
+    auto* watch = new QTimer(qApp);
+    QObject::connect(watch, &QTimer::timeout, [watch, done, key]() {
+        if (!*done) return;
+        detail::modalDesk::the().unguard(key);
+        watch->deleteLater();
+    });
+    watch->start(5);
 }
 
-// Reads a title file into the window, confirming any message the reading shows.
+// Reads a title file into the window, confirming any message the reading shows that the
+// test does not answer itself (a watchdog of its own included).
 inline void readFile(winMain& win, const QString& path) {
     win.sFilePath = path;
     win.bFileSrtx = path.endsWith(".srt", Qt::CaseInsensitive);
-    auto done = std::make_shared<bool>(false);
-    answerAll(done);
+    detail::deskGuard confirm(&detail::confirmBox, true);
     if (win.bFileSrtx)
         win.fFileReadSrtx();
     else
         win.fFileRead();
-    *done = true;
 }
 
 namespace detail {
 // Runs `call`, answering every message box it shows with its yes (or no) button and, when
 // `dialogs` is set, accepting any other modal dialog as it stands; returns the texts of
-// the boxes, one entry per box ("dialog" for another dialog).
+// the boxes, one entry per box ("dialog" for another dialog). Windows that the test
+// answers itself (whenModal) are left to it.
 template <typename Call> QStringList answerWhile(bool yes, bool dialogs, Call call) {
-    auto seen = std::make_shared<QStringList>();
-    auto done = std::make_shared<bool>(false);
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [seen, done, poll, yes, dialogs]() {
-        if (*done) {
-            return;
-        }
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* box = qobject_cast<messSkin*>(modal)) {
-            QStringList text;
-            for (QLabel* l : box->findChildren<QLabel*>()) {
-                text << l->text();
+    QStringList seen;
+    {
+        deskGuard guard([&seen, yes, dialogs](QWidget* modal) {
+            if (auto* box = qobject_cast<messSkin*>(modal)) {
+                QStringList text;
+                for (QLabel* l : box->findChildren<QLabel*>())
+                    text << l->text();
+                seen << text.join(' ').trimmed();
+                yes ? box->fButY() : box->fButN();
+                return true;
             }
-            *seen << text.join(' ').trimmed();
-            yes ? box->fButY() : box->fButN();
-        } else if (auto* dial = qobject_cast<QDialog*>(modal); dial && dialogs) {
-            *seen << QStringLiteral("dialog");
+            auto* dial = qobject_cast<QDialog*>(modal);
+            if (!dial || !dialogs) return false;
+            seen << QStringLiteral("dialog");
             dial->accept();
-        }
-        QTimer::singleShot(5, *poll);
-    };
-    QTimer::singleShot(0, *poll);
-    call();
-    *done = true;
+            return true;
+        });
+        call();
+    }
     QCoreApplication::processEvents();
-    return *seen;
+    return seen;
 }
 } // namespace detail
 

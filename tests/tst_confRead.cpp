@@ -669,6 +669,7 @@ class tstConfRead : public QObject {
         QDir().mkpath(dir);
         const QString film = dir + "/film.txt", own = dir + "/film.cfg";
         writeFile(film, "One\nTwo\n");
+        makeGeneralFolder();
         writeFile(general(), "RowsSpac=11\n");
         writeFile(own, "RowsSpac=12\n");
         winMain w;
@@ -697,27 +698,28 @@ class tstConfRead : public QObject {
         if (during) pelunTest::editCell(w, 1, 3, "Une");
 
         // The file goes while the question of the unsaved edits is up, which lets them go.
-        QTimer gone;
-        connect(&gone, &QTimer::timeout, &gone, [&w, &path]() {
-            auto* mess = qobject_cast<messSkin*>(QApplication::activeModalWidget());
-            const auto* lab = mess ? mess->findChild<QLabel*>("labMessText") : nullptr;
-            if (!lab || lab->text() != w.fL("GridTextModiMess").replace('|', '\n')) return;
-            QFile::remove(path);
-            mess->butN->click();
-        });
-        if (during) gone.start(2);
+        const QString editsQuestion = w.fL("GridTextModiMess").replace('|', '\n');
         ModalGuard guard;
+        if (during)
+            guard.answerWith([&editsQuestion, &path](messSkin* mess) {
+                if (mess->findChild<QLabel*>("labMessText")->text() != editsQuestion) return false;
+                QFile::remove(path);
+                mess->butN->click();
+                return true;
+            });
         QTest::mouseClick(load, Qt::LeftButton);
-        QVERIFY2(guard.texts.size() == 2, qPrintable(guard.texts.join(" // ")));
+        // The confirmation, the question of the edits when they were made, the failure.
+        QVERIFY2(guard.texts.size() == (during ? 3 : 2), qPrintable(guard.texts.join(" // ")));
         QCOMPARE(guard.texts.at(0), w.fL(sour == 1 ? "msgSettGeneMess" : "msgSettFileMess"));
+        if (during) QCOMPARE(guard.texts.at(1), editsQuestion);
         QVERIFY(!QFile::exists(path) || large);
-        const QStringList told = guard.texts.at(1).split('\n');
+        const QStringList told = guard.texts.last().split('\n');
         QCOMPARE(told.value(0), w.fL("msgSettLoadFail"));
         QCOMPARE(told.value(1), path);
         if (large)
             QCOMPARE(told.value(2), qt_error_string(EFBIG));
         else
-            QVERIFY2(told.value(2).contains("No such file"), qPrintable(guard.texts.at(1)));
+            QVERIFY2(told.value(2).contains("No such file"), qPrintable(guard.texts.last()));
         QCOMPARE(w.iConfSour, sourBefore);
         QCOMPARE(w.iRowsSpacCurr, 33);
         QVERIFY(w.bSettShow);

@@ -239,6 +239,7 @@ class tstConfWrit : public QObject {
         QDir().mkpath(dir);
         const QString film = dir + "/two.txt";
         const QString conf = perFile ? dir + "/two.cfg" : general();
+        makeGeneralFolder();
         writeFile(film, "One\\Two\nThree\n");
         writeFile(conf, "Row2FontSize=30\nRow3FontSize=40\nRow3TextColo=#ff0000\nRow3Show=true\n");
         winMain w;

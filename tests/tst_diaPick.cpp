@@ -251,22 +251,29 @@ class tstDiaPick : public QObject {
         QTRY_VERIFY(rowNamed(view, "sub").isValid() && rowNamed(view, "a.srt").isValid());
         QVERIFY(!accept->isEnabled());
         const QImage off = accept->grab().toImage();
-        // Enabled, the button has white text and a white check mark; disabled, none.
-        auto white = [](const QImage& img) {
+        // Pixels brighter than `least`, in the whole button or in its left 20 columns, where
+        // the check mark stands before the text.
+        auto bright = [](const QImage& img, int least, int columns) {
             int seen = 0;
             for (int y = 0; y < img.height(); ++y)
-                for (int x = 0; x < img.width(); ++x)
-                    if (qGray(img.pixel(x, y)) > 200) ++seen;
+                for (int x = 0; x < qMin(columns, img.width()); ++x)
+                    if (qGray(img.pixel(x, y)) > least) ++seen;
             return seen;
         };
-        QCOMPARE(white(off), 0);
+        // Enabled, the button has white text and a white check mark; disabled, a grey mark
+        // and grey text, nothing white. The program's images are there to be drawn.
+        QVERIFY(!QPixmap(":/Imag/PELun_okok.png").isNull());
+        const QImage mark = accept->icon().pixmap(16, QIcon::Disabled).toImage();
+        QVERIFY(bright(mark, 60, 16) > 0);
+        QCOMPARE(bright(mark, 200, 16), 0);
+        QCOMPARE(bright(off, 200, off.width()), 0);
 
         QTest::keyClicks(QApplication::focusWidget(), typed);
         QCOMPARE(name->text(), typed);
         const bool here = typed == "a.srt";
         QCOMPARE(accept->isEnabled(), here);
         if (here)
-            QVERIFY(white(accept->grab().toImage()) > 0);
+            QVERIFY(bright(accept->grab().toImage(), 200, 20) > 0);
         else
             QCOMPARE(accept->grab().toImage(), off);
 

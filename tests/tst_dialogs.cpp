@@ -51,12 +51,14 @@ void primeDrag(QWidget* w, QPoint& glob) {
     QVERIFY(w->pos() != start);
 }
 
-// Runs `dia` modally; `act` is applied once it is open. Returns the dialog's result.
+// Runs `dia` modally; `act` is applied once it is open. Returns the dialog's result, 99 when
+// the act left the dialog open.
 int runModal(QDialog* dia, std::function<void(QWidget*)> act) {
     pelunTest::whenModal(act);
     QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, dia, [dia]() { dia->done(99); });
+    QObject::connect(&watchdog, &QTimer::timeout, dia, [dia]() {
+        if (pelunTest::unanswered() == dia) dia->done(99);
+    });
     watchdog.start(3000);
     return dia->exec();
 }

@@ -146,11 +146,19 @@ void tstFileLogx::path() {
 }
 
 void tstFileLogx::nothingToRecordLeavesOldLog() {
-    // Before any file is read there is no place and nothing to record.
+    // Before any file is read there is no place and nothing to record: the logs in the
+    // working folder, those of earlier tests included, stay as they are.
     {
+        const auto logs = []() {
+            QStringList seen;
+            for (const QString& name : QDir(QDir::currentPath()).entryList({"*.log"}, QDir::Files))
+                seen << name + ":" + QString::fromUtf8(fileBytes(work(name)));
+            return seen;
+        };
+        const QStringList before = logs();
         winMain win;
         win.fFileLogx();
-        QVERIFY(QDir(QDir::currentPath()).entryList({"*.log"}, QDir::Files).isEmpty());
+        QCOMPARE(logs(), before);
     }
     const QString path = work("quiet.txt");
     writeFile(path, "one\ntwo\n");

@@ -37,8 +37,8 @@ QString write(const QString& name, const QByteArray& bytes) {
 const QByteArray plain = "One\nTwo\\second\n";
 const QByteArray srt = "1\n00:00:01,000 --> 00:00:02,000\nHello\n\n";
 
-// Answers every modal window that opens while `run` runs: the settings question with
-// its confirm button, a message box with `yes` and keeps the message texts.
+// Answers the next `rounds` modal windows: the settings question with its confirm button,
+// a message box with `yes` and keeps the message texts. Answers left over die with `win`.
 struct answers {
     bool yes = true;
     QStringList messages;
@@ -46,7 +46,7 @@ struct answers {
 
 void answerAll(winMain& win, answers& ans, int rounds = 4) {
     if (rounds == 0) return;
-    pelunTest::whenModal([&win, &ans, rounds](QWidget* w) {
+    pelunTest::whenModal(&win, [&win, &ans, rounds](QWidget* w) {
         if (auto* mess = qobject_cast<messSkin*>(w)) {
             ans.messages << mess->findChild<QLabel*>("labMessText")->text();
             answerAll(win, ans, rounds - 1);
@@ -279,7 +279,7 @@ void tstFileOpen::fullPathThenFolder() {
     QCOMPARE(dial->directory().absolutePath(), fold + "/sub");
     // Should the file open after all, its settings question is closed so the test fails.
     QTimer::singleShot(2000, &win, []() {
-        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        if (QWidget* modal = pelunTest::unanswered()) modal->close();
     });
     QTest::keyClick(name, Qt::Key_Return);
     QVERIFY(win.sFilePath.isEmpty());
@@ -542,7 +542,10 @@ void tstFileOpen::anotherFileLogsTheOneItReplaces() {
                                          "2\n0a:00:03,000 --> 00:00:04,000\nTwo\n\n");
     const QString fresh = write("new.txt", plain);
     write("new.log", "earlier run\n");
-    choose(win, old);
+    answers first;
+    answerAll(win, first, 2); // the settings question, then the report of the broken time
+    win.fFileDialRepo(old);
+    QCOMPARE(first.messages.size(), 1);
     const QString error = win.sFileErro.mid(1);
     QVERIFY(!error.isEmpty() && !error.contains('|'));
     win.griTitl->setCurrentCell(1, 3);

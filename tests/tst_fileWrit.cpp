@@ -477,7 +477,7 @@ void tstFileWrit::saveOverAChangedFile() {
     QStringList seen;
     QTimer guard;
     QObject::connect(&guard, &QTimer::timeout, [&]() {
-        QWidget* modal = QApplication::activeModalWidget();
+        QWidget* modal = pelunTest::unanswered();
         if (auto* box = qobject_cast<messSkin*>(modal)) {
             const QString text = box->findChild<QLabel*>("labMessText")->text();
             seen << text;

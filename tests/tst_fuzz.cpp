@@ -732,7 +732,7 @@ class tstFuzz : public QObject {
         // Every box a reading shows is answered at once while a case runs.
         oAnsw.setInterval(0);
         connect(&oAnsw, &QTimer::timeout, this, []() {
-            QWidget* modal = QApplication::activeModalWidget();
+            QWidget* modal = pelunTest::unanswered();
             if (auto* mess = qobject_cast<messSkin*>(modal))
                 mess->fButY();
             else if (auto* dial = qobject_cast<QDialog*>(modal))

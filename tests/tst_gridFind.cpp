@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -83,6 +84,8 @@ class tstGridFind : public QObject {
     void findCancelledOrEmpty();
     void gotoNumbers_data();
     void gotoNumbers();
+    void foundRowPlace_data();
+    void foundRowPlace();
     void buttonsWhileTimerRuns();
     void keysWhereverTheFocusIs_data();
     void keysWhereverTheFocusIs();
@@ -290,6 +293,130 @@ void tstGridFind::gotoNumbers() {
     QCOMPARE(win.griTitl->window()->focusWidget(), win.griTitl.get());
 }
 
+void tstGridFind::foundRowPlace_data() {
+    QTest::addColumn<QString>("how");  // "find", "next" (F3 after a find) or "go to"
+    QTest::addColumn<QString>("what"); // the text found or the number gone to
+    QTest::addColumn<int>("from");     // the row at the view's top before
+    QTest::addColumn<int>("taller");   // rows the grid frame is made taller by
+    QTest::addColumn<int>("row");      // the row found
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("place"); // where it stands in the view
+    // A find brings its row just into view, a go to centres it where the rows allow.
+    QTest::newRow("find below the view") << "find"
+                                         << "Line 150" << 0 << 0 << 150 << 3 << "bottom";
+    QTest::newRow("find just below the view") << "find"
+                                              << "apple" << 0 << 0 << 7 << 3 << "bottom";
+    QTest::newRow("find above the view") << "find"
+                                         << "Line 003" << 150 << 0 << 3 << 3 << "top";
+    QTest::newRow("find in the view") << "find"
+                                      << "Line 004" << 0 << 0 << 4 << 3 << "unmoved";
+    QTest::newRow("find in the second line") << "find"
+                                             << "pear" << 0 << 0 << 90 << 4 << "bottom";
+    QTest::newRow("find next far below") << "next"
+                                         << "apple" << 0 << 0 << 120 << 3 << "bottom";
+    // The end row stays out of view below the last title found.
+    QTest::newRow("find the last title") << "find"
+                                         << "Line 200" << 0 << 0 << 200 << 3 << "bottom";
+    QTest::newRow("find below a taller view") << "find"
+                                              << "Line 150" << 0 << 5 << 150 << 3 << "bottom";
+    QTest::newRow("go to below the view") << "go to"
+                                          << "150" << 0 << 0 << 150 << 3 << "centre";
+    QTest::newRow("go to above the view") << "go to"
+                                          << "60" << 150 << 0 << 60 << 3 << "centre";
+    QTest::newRow("go to in the view") << "go to"
+                                       << "5" << 0 << 0 << 5 << 3 << "centre";
+    QTest::newRow("go to near the start") << "go to"
+                                          << "2" << 150 << 0 << 2 << 3 << "start";
+    QTest::newRow("go to the first title") << "go to"
+                                           << "1" << 150 << 0 << 1 << 3 << "start";
+    QTest::newRow("go to near the end") << "go to"
+                                        << "199" << 0 << 0 << 199 << 3 << "end";
+    QTest::newRow("go to the last title") << "go to"
+                                          << "200" << 0 << 0 << 200 << 3 << "end";
+    QTest::newRow("go to in a taller view") << "go to"
+                                            << "150" << 0 << 5 << 150 << 3 << "centre";
+    QTest::newRow("go to in a taller view, near the start") << "go to"
+                                                            << "3" << 150 << 5 << 3 << 3 << "start";
+}
+
+// Where the row found or gone to stands in a long file: current, alone selected and wholly
+// in view, at the edge it came in by (find) or in the middle (go to), the start and the end
+// of the file bounding the scroll, in the grid's default height and in a taller one.
+void tstGridFind::foundRowPlace() {
+    QFETCH(QString, how);
+    QFETCH(QString, what);
+    QFETCH(int, from);
+    QFETCH(int, taller);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, place);
+    QByteArray text;
+    for (int k = 1; k <= 200; ++k) {
+        text += "Line " + QByteArray::number(k).rightJustified(3, '0');
+        text += k == 7 || k == 120 ? " apple" : "";
+        text += k == 90 ? "\\a pear" : "";
+        text += '\n';
+    }
+    pelunTest::writeFile(pelunTest::work("long.txt"), text);
+    winMain win;
+    win.show();
+    pelunTest::readFile(win, pelunTest::work("long.txt"));
+    QCOMPARE(win.iGridLast, 201);
+    diaGridC* grid = win.griTitl.get();
+    // Rows wholly in view.
+    const auto inView = [grid]() { return grid->viewport()->height() / grid->rowHeight(0); };
+    const int before = inView();
+    win.diaGrid->fGridSizeVert(true, -taller * grid->rowHeight(0)); // the bottom edge drawn down
+    const int shown = inView();
+    QCOMPARE(shown, before + taller);
+    grid->setCurrentCell(from, 1);
+    grid->scrollTo(grid->model()->index(from, 1), QAbstractItemView::PositionAtTop);
+    QScrollBar* bar = grid->verticalScrollBar();
+    const int top = bar->value();
+    QCOMPARE(grid->rowAt(0), from);
+
+    if (how == "go to") {
+        typeInDialog(win, what);
+        pressNoBox(win, Qt::Key_G, Qt::ControlModifier);
+    } else {
+        typeInDialog(win, what);
+        pressNoBox(win, Qt::Key_F, Qt::ControlModifier);
+        if (how == "next") pressNoBox(win, Qt::Key_F3);
+    }
+    QCOMPARE(grid->currentRow(), row);
+    QCOMPARE(grid->currentColumn(), column);
+    const QModelIndexList selected = grid->selectionModel()->selectedRows();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.first().row(), row);
+
+    const QRect cell = grid->visualRect(grid->model()->index(row, column));
+    const QRect view = grid->viewport()->rect();
+    QVERIFY2(view.contains(cell), qPrintable(QString("row %1 at y %2").arg(row).arg(cell.y())));
+    const int first = grid->rowAt(0); // the row at the view's top
+    if (place == "unmoved") {
+        QCOMPARE(bar->value(), top);
+    } else if (place == "bottom") {
+        QCOMPARE(first, row - shown + 1);
+    } else if (place == "top") {
+        QCOMPARE(first, row);
+    } else if (place == "centre") {
+        // In the middle third of the view: the rows scroll whole, so not always on the middle.
+        const int middle = cell.center().y();
+        QVERIFY2(
+            middle > view.height() / 3 && middle < view.height() * 2 / 3,
+            qPrintable(QString("row %1 at y %2 of %3").arg(row).arg(middle).arg(view.height())));
+    } else if (place == "start") {
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(first, 0);
+    } else if (place == "end") {
+        QCOMPARE(bar->value(), bar->maximum());
+        QCOMPARE(grid->rowAt(view.height() - 1), win.iGridLast); // the end row closes the view
+    } else {
+        QFAIL(qPrintable("unknown place " + place));
+    }
+    QCOMPARE(win.objRow1.text, grid->item(row, 3)->text());
+}
+
 void tstGridFind::buttonsWhileTimerRuns() {
     winMain win;
     win.show();
@@ -301,7 +428,7 @@ void tstGridFind::buttonsWhileTimerRuns() {
     QStringList opened;
     QTimer watchdog;
     QObject::connect(&watchdog, &QTimer::timeout, [&opened]() {
-        if (QWidget* w = QApplication::activeModalWidget()) {
+        if (QWidget* w = pelunTest::unanswered()) {
             opened << w->metaObject()->className();
             w->close();
         }

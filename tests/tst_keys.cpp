@@ -181,6 +181,7 @@ class tstKeys : public QObject {
     // Keys typed on the menu bar and its tool buttons reach the key map, except those the
     // buttons keep.
     void keysRiseFromTheMenuBar() {
+        QVERIFY(pelunTest::showActive(*win)); // another test's window may have been active
         keyWatch watch;
         win->installEventFilter(&watch);
 

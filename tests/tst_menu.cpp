@@ -52,22 +52,30 @@ class tstMenu : public QObject {
     }
     void cleanupTestCase() { delete win; }
 
+    // A new window, as the shared one shows what earlier tests left.
     void startsInModeZero() {
+        winMain fresh;
+        fresh.pMenuTimr->stop();
+        fresh.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+        fresh.widBack->repaint();
+        QCoreApplication::processEvents();
+        winMain* const w = &fresh;
         // The built-in settings put the bar on the bottom edge after fMenuCrea placed it.
-        QCOMPARE(win->fraMenu->geometry(), QRect(842, win->fraMenu->iTopy, 236, 40));
-        QCOMPARE(win->fraMenu->iTopy, 1040); // H - menu bar height: on the bottom edge
-        QCOMPARE(win->fraMenu->parentWidget(), win->widBack);
-        QCOMPARE(win->labClok->text(), QString("00:00:00"));
-        QCOMPARE(win->fraMenu->grab().toImage().pixelColor(2, 38), QColor("#101010"));
-        QVERIFY(win->butTestMenu->isHidden());
-        QCOMPARE(win->butTestMenu->geometry(), QRect(0, 0, 60, 30));
-        QVERIFY(!win->fraMenu->bLink);
+        QCOMPARE(w->fraMenu->geometry(), QRect(842, w->fraMenu->iTopy, 236, 40));
+        QCOMPARE(w->fraMenu->iTopy, 1040); // H - menu bar height: on the bottom edge
+        QCOMPARE(w->fraMenu->parentWidget(), w->widBack);
+        QCOMPARE(w->labClok->text(), QString("00:00:00"));
+        QCOMPARE(w->fraMenu->grab().toImage().pixelColor(2, 38), QColor("#101010"));
+        QVERIFY(w->butTestMenu->isHidden());
+        QCOMPARE(w->butTestMenu->geometry(), QRect(0, 0, 60, 30));
+        QVERIFY(!w->fraMenu->bLink);
         // Tool tips come from the language file; the size letter is not part of them.
-        QVERIFY(!win->butExit->text().isEmpty());
-        QVERIFY(!win->butExit->text().startsWith('M'));
-        QCOMPARE(win->butProjDown->autoRepeat(), true);
-        QCOMPARE(win->butProjPlay->autoRepeat(), false);
-        QCOMPARE(win->butProjPlay->size(), QSize(65, 35));
+        QVERIFY(!w->butExit->text().isEmpty());
+        QVERIFY(!w->butExit->text().startsWith('M'));
+        QCOMPARE(w->butProjDown->autoRepeat(), true);
+        QCOMPARE(w->butProjPlay->autoRepeat(), false);
+        QCOMPARE(w->butProjPlay->size(), QSize(65, 35));
     }
 
     void layout_data() {
@@ -201,7 +209,7 @@ class tstMenu : public QObject {
         QCOMPARE(seen.of(win->widBack), 0);
         QCOMPARE(seen.of(win), 0);
         QCOMPARE(seen.of(win->widWind), 0);
-        win->labTime->show();
+        win->fMenuAdapt(2); // timed: the playback clock shows too
         QCoreApplication::processEvents();
         pelunTest::paintCount tick({win->widBack, win->fraMenu, win->labTime});
         win->labTime->setText("01:02:03");
@@ -220,7 +228,7 @@ class tstMenu : public QObject {
         QVERIFY(bar.pixelColor(time.topLeft()).red() >= 0x0c);
         QCOMPARE(bar.pixelColor(time.center() - QPoint(time.width() / 2 - 3, 0)),
                  QColor("#000000"));
-        win->labTime->hide();
+        win->fMenuAdapt(0);
     }
 
     // The timed controls of the bar, clicked while a SubRip file plays, each reach their

@@ -113,6 +113,14 @@ class tstQuit : public QObject {
     }
 
     void ctrlQTwiceClosesAndReopeningStartsAfresh() {
+        // The settings files and what they hold, those of earlier tests included.
+        const auto settings = []() {
+            QStringList seen;
+            for (const QString& name : filesIn(QDir::homePath()).filter(".cfg"))
+                seen << name + ":" + pelunTest::fileBytes(QDir::homePath() + "/" + name);
+            return seen;
+        };
+        const QStringList before = settings();
         winMain win;
         win.pMenuTimr->stop();
         win.show();
@@ -140,7 +148,7 @@ class tstQuit : public QObject {
         QCOMPARE(openings, 2);
         QVERIFY(secondPresetN);
         QVERIFY(!win.bExitDial);
-        QVERIFY(filesIn(QDir::homePath()).filter(".cfg").isEmpty());
+        QCOMPARE(settings(), before); // nothing saved
     }
 
     // Ctrl+S while the quit dialog is open: the dialog re-sends the key to the key map,
@@ -222,7 +230,7 @@ class tstQuit : public QObject {
         // fails instead of hanging.
         QTimer more;
         QObject::connect(&more, &QTimer::timeout, [&]() {
-            QWidget* modal = QApplication::activeModalWidget();
+            QWidget* modal = pelunTest::unanswered();
             if (!modal) return;
             seen << modalName(modal);
             if (modal == win.diaExit)
@@ -262,7 +270,7 @@ class tstQuit : public QObject {
             // fails instead of hanging.
             QTimer stacked;
             QObject::connect(&stacked, &QTimer::timeout, [box]() {
-                QWidget* modal = QApplication::activeModalWidget();
+                QWidget* modal = pelunTest::unanswered();
                 if (modal && modal != box) modal->close();
             });
             stacked.start(200);

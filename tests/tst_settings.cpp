@@ -285,9 +285,8 @@ class tstSettings : public QObject {
         });
         // Watchdog: a dialog left open would hang the test; stopped once it is past.
         QTimer dog;
-        dog.setSingleShot(true);
         connect(&dog, &QTimer::timeout, []() {
-            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+            if (QWidget* modal = pelunTest::unanswered()) modal->close();
         });
         dog.start(3000);
         win->fWindExitDial();

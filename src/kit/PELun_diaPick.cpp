@@ -83,7 +83,10 @@ QPushButton* pickButt(QDialog* dial, const QString& styl) {
         if (role == QDialogButtonBox::AcceptRole) {
             acce = butt;
             butt->setText("Confirm");
-            butt->setIcon(QIcon(":/Imag/PELun_okok.png"));
+            // Disabled, its check mark greys with its text: a white one reads as enabled.
+            QIcon icon(":/Imag/PELun_okok.png");
+            icon.addFile(":/Imag/PELun_okok_disa.png", QSize(), QIcon::Disabled);
+            butt->setIcon(icon);
         } else if (role == QDialogButtonBox::RejectRole) {
             butt->setText("Cancel");
             butt->setIcon(QIcon(":/Imag/PELun_canc.png"));
