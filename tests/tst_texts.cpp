@@ -23,6 +23,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include <cerrno>
 #include <functional>
 
 namespace {
@@ -288,6 +289,10 @@ class tstTexts : public QObject {
             [](winMain& w) { return cutInModal([&w]() { w.fConfDial(); }); });
         row("message box") << look(
             [](winMain& w) { return cutInModal([&w]() { w.fClearGrid(); }); });
+        row("message box of a log not written at quit") << look([](winMain& w) {
+            w.sFileWritErro = qt_error_string(ENOSPC);
+            return cutInModal([&w]() { w.fWindExitFlog(); });
+        });
         // The grid's dialogs stand beside its tool buttons, however wide their texts make
         // them.
         const auto besideButtons = [](winMain& w) {
