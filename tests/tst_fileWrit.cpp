@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -202,13 +203,23 @@ void tstFileWrit::srtxRenumbered() {
 
 void tstFileWrit::failedWriteKeepsOldFile_data() {
     QTest::addColumn<QString>("how");
-    QTest::newRow("missing folder") << "folder";
-    QTest::newRow("path is a folder") << "dir";
-    QTest::newRow("disk full while writing") << "full";
+    QTest::addColumn<QString>("reason"); // the system's reason told, or empty for any
+    QTest::newRow("missing folder") << "folder"
+                                    << "";
+    QTest::newRow("path is a folder") << "dir"
+                                      << "";
+    QTest::newRow("disk full while writing") << "full"
+                                             << "";
+    // 255 bytes a name on most file systems; the file written over is replaced by a copy
+    // named after it with a few characters more.
+    QTest::newRow("name too long") << "long" << qt_error_string(ENAMETOOLONG);
+    QTest::newRow("over a file whose name leaves no room for its copy")
+        << "long over" << qt_error_string(ENAMETOOLONG);
 }
 
 void tstFileWrit::failedWriteKeepsOldFile() {
     QFETCH(QString, how);
+    QFETCH(QString, reason);
     winMain win;
     win.show();
     readFile(win, QString(PELUN_FIXTURES_DIR) + "/read_parts.txt");
@@ -224,6 +235,11 @@ void tstFileWrit::failedWriteKeepsOldFile() {
     } else if (how == "dir") {
         path = work("a folder");
         QVERIFY(QDir().mkpath(path));
+    } else if (how == "long") {
+        path = work(QString(300, 'n') + ".txt");
+    } else if (how == "long over") {
+        path = work(QString(251, 'n') + ".txt");
+        writeFile(path, old);
     }
 
     if (how == "full") {
@@ -242,7 +258,13 @@ void tstFileWrit::failedWriteKeepsOldFile() {
 
     QVERIFY(win.bGridModi);
     QVERIFY(!win.sFileWritErro.isEmpty()); // the system's reason, for the message
+    if (!reason.isEmpty()) QCOMPARE(win.sFileWritErro, reason);
     QCOMPARE(fileBytes(work("old.txt")), old);
+    if (how == "long over") {
+        QCOMPARE(fileBytes(path), old);
+        QVERIFY(QFile::remove(path));
+    }
+    if (how == "long") QVERIFY(!QFileInfo::exists(path));
     if (how == "dir")
         QVERIFY(QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
     if (how == "folder") QVERIFY(!QFileInfo::exists(path));
