@@ -20,7 +20,7 @@
 #include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolButton>
 
 #include <cerrno>
@@ -140,7 +140,7 @@ QStringList cutTexts(QWidget* root) {
     }
     // Table cells, which the operator may scroll to: each column is as wide as the
     // toolkit's measure of every text in it. The title grid shares its width out instead.
-    for (QTableWidget* tabl : root->findChildren<QTableWidget*>()) {
+    for (QTableView* tabl : root->findChildren<QTableView*>()) {
         if (!tabl->isVisibleTo(root) || qobject_cast<diaGridC*>(tabl)) continue;
         QStyleOptionViewItem opti;
         opti.initFrom(tabl);
@@ -149,15 +149,15 @@ QStringList cutTexts(QWidget* root) {
         const int icon = tabl->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, tabl);
         opti.decorationSize = QSize(icon, icon);
         opti.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-        for (int r = 0; r < tabl->rowCount(); ++r)
-            for (int c = 0; c < tabl->columnCount(); ++c) {
-                const QTableWidgetItem* item = tabl->item(r, c);
-                if (!item || item->text().isEmpty()) continue;
+        for (int r = 0; r < tabl->model()->rowCount(); ++r)
+            for (int c = 0; c < tabl->model()->columnCount(); ++c) {
                 const QModelIndex cell = tabl->model()->index(r, c);
+                const QString text = cell.data().toString();
+                if (text.isEmpty()) continue;
                 const int need = tabl->itemDelegate()->sizeHint(opti, cell).width();
                 if (need > tabl->columnWidth(c))
                     cut << QString("cell \"%1\": needs %2 px, has %3")
-                               .arg(item->text())
+                               .arg(text)
                                .arg(need)
                                .arg(tabl->columnWidth(c));
             }

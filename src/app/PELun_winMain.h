@@ -32,7 +32,7 @@ class QFrame;
 class QRadioButton;
 class QTabWidget;
 class QTextEdit;
-class QTableWidget;
+class QTableView;
 class QTimer;
 class QDialog;
 class QKeyEvent;
@@ -287,7 +287,7 @@ class winMain : public QWidget {
     // The file picker deletes itself when it closes.
     QPointer<diaFileSkin> diaFile;
     diaInfoSkin* diaInfo = nullptr;
-    QTableWidget* widInfo = nullptr;
+    QTableView* widInfo = nullptr;
     diaColoSkin *diaRowsBack = nullptr, *diaTextColo = nullptr, *diaColoOutl = nullptr,
                 *diaWindBack = nullptr;
 
