@@ -21,6 +21,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStringList>
 #include <QTest>
 #include <QTextDocument>
@@ -137,6 +138,24 @@ inline void readFile(winMain& win, const QString& path) {
         win.fFileReadSrtx();
     else
         win.fFileRead();
+}
+
+// Opens a title file as the file picker delivers it: the settings question is confirmed
+// as it stands and every message box with its yes button; any other modal window is
+// closed, so that a test fails instead of hanging.
+inline void openFile(winMain& win, const QString& path) {
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [&win]() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<messSkin*>(modal))
+            box->fButY();
+        else if (modal && win.butConfOkok && modal == win.butConfOkok->window())
+            win.butConfOkok->click();
+        else if (modal)
+            modal->close();
+    });
+    guard.start(5);
+    win.fFileDialRepo(path);
 }
 
 namespace detail {

@@ -10,8 +10,9 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLabel>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest>
 
 namespace {
@@ -24,17 +25,28 @@ void ctrlI(winMain& win) {
     QTest::keyClick(&win, Qt::Key_I, Qt::ControlModifier);
 }
 
+QModelIndex infoCell(const winMain& win, int row, int column) {
+    return win.widInfo->model()->index(row, column);
+}
+
 QString text(const winMain& win, int row, int column) {
-    const QTableWidgetItem* item = win.widInfo->item(row, column);
-    return item ? item->text() : QString();
+    return infoCell(win, row, column).data().toString();
+}
+
+int rows(const winMain& win) {
+    return win.widInfo->model()->rowCount();
+}
+
+bool goesTo(const winMain& win, int row, int column) {
+    return !infoCell(win, row, column).data(Qt::DecorationRole).value<QIcon>().isNull();
 }
 
 void click(winMain& win, int row, int column) {
-    const QModelIndex cell = win.widInfo->model()->index(row, column);
-    QVERIFY(cell.isValid());
-    win.widInfo->scrollTo(cell);
+    const QModelIndex here = infoCell(win, row, column);
+    QVERIFY(here.isValid());
+    win.widInfo->scrollTo(here);
     QTest::mouseClick(win.widInfo->viewport(), Qt::LeftButton, {},
-                      win.widInfo->visualRect(cell).center());
+                      win.widInfo->visualRect(here).center());
 }
 
 // A SubRip file of five titles with three problems that do not stop the reading.
@@ -64,6 +76,7 @@ class tstFileInfo : public QObject {
     void toggle();
     void timerRunning();
     void placeAndSize();
+    void widthsFitEveryProblem();
     void plainValues();
     void figureIsWidthOnScreen();
     void srtxValuesAndProblems();
@@ -163,7 +176,7 @@ void tstFileInfo::placeAndSize() {
     ctrlI(win);
     QCOMPARE(win.diaInfo->geometry(), QRect(100 + 1500 - 574 - 70, 700 - 9, 574, 203));
     QCOMPARE(win.widInfo->geometry(), QRect(2, 32, 570, 168));
-    QCOMPARE(win.widInfo->rowCount(), 15);
+    QCOMPARE(rows(win), 15);
     QCOMPARE(win.widInfo->columnWidth(0), 210);
     QCOMPARE(win.widInfo->columnWidth(1), 350);
     QCOMPARE(win.widInfo->rowHeight(14), 18);
@@ -183,6 +196,31 @@ void tstFileInfo::placeAndSize() {
     win.diaGrid->setGeometry(100, 700, 1500, 200);
     ctrlI(win);
     QCOMPARE(win.diaInfo->geometry(), QRect(956, 700 - 25, 574, 221));
+}
+
+// The problem column is as wide as its widest message, wherever it stands among many and
+// however its numbers run; the window opens with all of them.
+void tstFileInfo::widthsFitEveryProblem() {
+    winMain win;
+    win.show();
+    readFile(win, QString(PELUN_FIXTURES_DIR) + "/read_lf.txt");
+    QString many;
+    for (int k = 1; k <= 3000; ++k)
+        many += QString("|%1 (file line %2) - Timecode").arg(k).arg(4 * k);
+    win.sFileErro = many + "|7 (file line 9) - " + QString(60, 'W') + "|11111 - x";
+    ctrlI(win);
+    QCOMPARE(rows(win), 15 + 3002);
+    int first = 6;
+    while (text(win, first, 0) != win.fL("widInfoProb"))
+        ++first;
+    QCOMPARE(text(win, first, 1), QString("1 (file line 4) - Timecode"));
+    QCOMPARE(text(win, first + 3001, 1), QString("11111 - x"));
+    for (const int row : {first, first + 2999, first + 3000, first + 3001}) {
+        const int need = win.widInfo->sizeHintForIndex(infoCell(win, row, 1)).width();
+        QVERIFY2(win.widInfo->columnWidth(1) >= need, qPrintable(text(win, row, 1)));
+    }
+    QVERIFY(win.widInfo->columnWidth(1) > 350);
+    QCOMPARE(win.widInfo->columnWidth(0), 210);
 }
 
 void tstFileInfo::plainValues() {
@@ -213,8 +251,8 @@ void tstFileInfo::plainValues() {
     for (int r = 0; r < 6; ++r) {
         QCOMPARE(text(win, r, 0), win.fL(capt[r]));
         QCOMPARE(text(win, r, 1), valu[r]);
-        QCOMPARE(win.widInfo->item(r, 0)->flags(), Qt::NoItemFlags);
-        QCOMPARE(win.widInfo->item(r, 1)->flags(), Qt::NoItemFlags);
+        QCOMPARE(infoCell(win, r, 0).flags(), Qt::NoItemFlags);
+        QCOMPARE(infoCell(win, r, 1).flags(), Qt::NoItemFlags);
     }
 
     // The two lines of title 1 give one entry; title 2 and 3 follow.
@@ -226,11 +264,11 @@ void tstFileInfo::plainValues() {
     QCOMPARE(text(win, 7, 1), QString("2 - 1   (456 pix)   (20 c.)"));
     QCOMPARE(text(win, 8, 1), QString("3 - 1   (12 pix)   (2 c.)"));
     QCOMPARE(text(win, 9, 1), QString());
-    QCOMPARE(win.widInfo->item(7, 1)->flags(), Qt::ItemIsEnabled);
-    QVERIFY(!win.widInfo->item(7, 1)->icon().isNull());
-    QCOMPARE(win.widInfo->item(7, 0)->flags(), Qt::NoItemFlags);
+    QCOMPARE(infoCell(win, 7, 1).flags(), Qt::ItemIsEnabled);
+    QVERIFY(goesTo(win, 7, 1));
+    QCOMPARE(infoCell(win, 7, 0).flags(), Qt::NoItemFlags);
     // No problems: no rows inserted.
-    QCOMPARE(win.widInfo->rowCount(), 15);
+    QCOMPARE(rows(win), 15);
 }
 
 // A 127-character line at the built-in 22 points draws about 1450 pixels wide: it fits the
@@ -278,7 +316,7 @@ void tstFileInfo::srtxValuesAndProblems() {
     QCOMPARE(text(win, 5, 1), QString("5"));
     QCOMPARE(text(win, 6, 0), win.fL("GridLastItem"));
     QCOMPARE(text(win, 6, 1), QString("01:32:07"));
-    QCOMPARE(win.widInfo->item(6, 1)->flags(), Qt::NoItemFlags);
+    QCOMPARE(infoCell(win, 6, 1).flags(), Qt::NoItemFlags);
     QCOMPARE(text(win, 7, 0), win.fL("widInfoLine"));
 
     // Five titles of two widths: titles 1, 3, 5 are widest (one entry each), then 2 and 4.
@@ -292,13 +330,15 @@ void tstFileInfo::srtxValuesAndProblems() {
     QCOMPARE(text(win, next, 0), win.fL("widInfoProb"));
     for (int k = 0; k < 3; ++k) {
         QCOMPARE(text(win, next + k, 1), prob[k + 1]);
-        QVERIFY(!win.widInfo->item(next + k, 1)->icon().isNull());
-        QCOMPARE(win.widInfo->item(next + k, 0)->background().color(), win.cProbBack);
+        QVERIFY(goesTo(win, next + k, 1));
+        QCOMPARE(infoCell(win, next + k, 1).flags(), Qt::ItemIsEnabled);
+        QCOMPARE(infoCell(win, next + k, 0).data(Qt::BackgroundRole).value<QColor>(),
+                 win.cProbBack);
     }
     QCOMPARE(text(win, next + 1, 0), QString());
     QCOMPARE(text(win, next + 3, 1), QString());
-    QCOMPARE(win.widInfo->rowCount(), 16 + 3);
-    for (int r = 0; r < win.widInfo->rowCount(); ++r)
+    QCOMPARE(rows(win), 16 + 3);
+    for (int r = 0; r < rows(win); ++r)
         QCOMPARE(win.widInfo->rowHeight(r), 18);
 }
 
@@ -309,13 +349,12 @@ void tstFileInfo::problemColours() {
     ctrlI(win);
     const int row = 12;
     QCOMPARE(text(win, row, 0), win.fL("widInfoProb"));
-    QTableWidgetItem* capt = win.widInfo->item(row, 0);
-    win.widInfo->scrollToItem(capt);
-    const QRect rect = win.widInfo->visualItemRect(capt);
+    win.widInfo->scrollTo(infoCell(win, row, 0));
+    const QRect rect = win.widInfo->visualRect(infoCell(win, row, 0));
     const QImage shot = win.widInfo->viewport()->grab().toImage();
     // Caption background red at its right end (no text there); an ordinary row is dark.
     QCOMPARE(shot.pixelColor(rect.right() - 3, rect.center().y()), QColor("#ff0000"));
-    const QRect plain = win.widInfo->visualItemRect(win.widInfo->item(row - 1, 0));
+    const QRect plain = win.widInfo->visualRect(infoCell(win, row - 1, 0));
     QCOMPARE(shot.pixelColor(plain.right() - 3, plain.center().y()), QColor("#222222"));
     // The first caption's text is drawn in the caption colour: white pixels in the cell.
     bool white = false;
@@ -362,13 +401,13 @@ void tstFileInfo::clicks() {
     still(6, 1);
     QVERIFY(text(win, first + 3, 1).startsWith("99 "));
     still(first + 3, 1); // no such row in the grid
-    QVERIFY(!win.widInfo->item(first + 4, 1));
-    still(win.widInfo->rowCount() - 1, 1);
+    QCOMPARE(text(win, first + 4, 1), QString());
+    QVERIFY(!goesTo(win, first + 4, 1));
+    still(rows(win) - 1, 1);
 
     // The double click of a press held on a problem jumps as well.
-    QTableWidgetItem* item = win.widInfo->item(first, 1);
-    win.widInfo->scrollToItem(item);
-    const QPoint at = win.widInfo->visualItemRect(item).center();
+    win.widInfo->scrollTo(infoCell(win, first, 1));
+    const QPoint at = win.widInfo->visualRect(infoCell(win, first, 1)).center();
     QTest::mousePress(win.widInfo->viewport(), Qt::LeftButton, {}, at);
     QCOMPARE(win.griTitl->currentRow(), 4);
     QTest::mouseDClick(win.widInfo->viewport(), Qt::LeftButton, {}, at);

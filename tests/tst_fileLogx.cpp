@@ -46,7 +46,7 @@ class tstFileLogx : public QObject {
     void flagAndEditsPlain();
     void editsSubRip();
     void stoppedReading();
-    void sameNameOtherKindKeepsItsOwnLines();
+    void sharedLogKeepsTheLinesOfEveryTitleFile();
     void unwritableLogIsTold();
 };
 
@@ -234,42 +234,60 @@ void tstFileLogx::stoppedReading() {
     QCOMPARE(lines[2], QString());
 }
 
-// film.srt and film.txt share film.log: each file's log holds its own lines only, with
-// rows that point into it, and the lines of its earlier grids of this run.
-void tstFileLogx::sameNameOtherKindKeepsItsOwnLines() {
+// film.srt and film.txt share film.log: every write of it holds what this run recorded for
+// both, each file's lines together, error lines first; a file read again adds only what
+// is new.
+void tstFileLogx::sharedLogKeepsTheLinesOfEveryTitleFile() {
     const QString srt = work("film.srt"), txt = work("film.txt");
+    // Title 2 ends before it starts: a problem that does not stop the reading.
     writeFile(srt, "1\n00:00:01,000 --> 00:00:02,000\nsrt one\n\n"
-                   "2\n00:00:03,000 --> 00:00:04,000\nsrt two\n\n");
+                   "2\n00:00:04,000 --> 00:00:03,000\nsrt two\n\n");
     writeFile(txt, "txt one\ntxt two\ntxt three\n");
     winMain win;
     win.pMenuTimr->stop();
     win.show();
-    // Opened as the operator does; the settings question is confirmed as it stands.
     auto open = [&win](const QString& path) {
-        pelunTest::whenModal(&win, [&win](QWidget*) { win.butConfOkok->click(); });
-        win.fFileDialRepo(path);
+        pelunTest::openFile(win, path);
         QCOMPARE(win.sFilePath, path);
     };
     auto flag = [&win](int row) {
         win.griTitl->setCurrentCell(row, 3);
         QTest::keyClick(win.griTitl.get(), Qt::Key_Exclam);
     };
-    const QByteArray srtTwo = "[Flag] Row 2 Col 1 : Text [srt two...]\n";
     open(srt);
+    QVERIFY(!win.sFileErro.isEmpty());
+    const QByteArray srtErro = fFileLogxText(win.sFileErro, {}, {}, true).toUtf8();
+    const QByteArray srtTwo = "[Flag] Row 2 Col 1 : Text [srt two...]\n";
+    const QByteArray srtOne = "[Flag] Row 1 Col 1 : Text [srt one...]\n";
+    const QByteArray txtThree = "[Flag] Row 3 Col 1 : Text [txt three...]\n";
     flag(2);
     open(txt);
-    QCOMPARE(fileBytes(work("film.log")), srtTwo);
+    QCOMPARE(fileBytes(work("film.log")), srtErro + srtTwo);
     flag(3);
     open(srt);
-    QCOMPARE(fileBytes(work("film.log")), QByteArray("[Flag] Row 3 Col 1 : Text [txt three...]\n"));
+    QCOMPARE(fileBytes(work("film.log")), srtErro + srtTwo + txtThree);
     flag(1);
     win.fFileLogx(); // as the quit confirmation does
-    QCOMPARE(fileBytes(work("film.log")), srtTwo + "[Flag] Row 1 Col 1 : Text [srt one...]\n");
+    QCOMPARE(fileBytes(work("film.log")), srtErro + srtTwo + srtOne + txtThree);
+    // Nothing new in film.txt: its log still holds what film.srt recorded.
+    open(txt);
+    win.fFileLogx();
+    QCOMPARE(fileBytes(work("film.log")), srtErro + srtTwo + srtOne + txtThree);
+    // Another title file with a log of its own leaves film.log alone.
+    const QString other = work("other.txt");
+    writeFile(other, "other one\n");
+    open(other);
+    flag(1);
+    win.fFileLogx();
+    QCOMPARE(fileBytes(work("other.log")),
+             QByteArray("[Flag] Row 1 Col 1 : Text [other one...]\n"));
+    QCOMPARE(fileBytes(work("film.log")), srtErro + srtTwo + srtOne + txtThree);
 }
 
 void tstFileLogx::unwritableLogIsTold() {
-    // The log's place is taken by a folder: nothing is written, and the operator is told
-    // which file could not be written and why.
+    // The log's place is taken by a folder: nothing is written. When the grid is replaced
+    // the operator is told which file could not be written and why; the quit, which asks
+    // its own question, gets the failure and the reason.
     const QString path = work("blocked.txt");
     writeFile(path, "a\n");
     QVERIFY(QDir().mkpath(work("blocked.log")));
@@ -277,7 +295,15 @@ void tstFileLogx::unwritableLogIsTold() {
     win.show();
     readFile(win, path);
     win.fGridItemSetx("I", 1, 0);
-    const QStringList told = pelunTest::boxesShown([&win]() { win.fFileLogx(); });
+    win.sFileWritErro.clear();
+    bool written = true;
+    QCOMPARE(pelunTest::boxesShown([&win, &written]() { written = win.fFileLogx(); }),
+             QStringList());
+    QVERIFY(!written);
+    QVERIFY(!win.sFileWritErro.isEmpty());
+    const QStringList told =
+        pelunTest::boxesShown([&win, &written]() { written = win.fFileLogx(true); });
+    QVERIFY(!written);
     QCOMPARE(told.size(), 1);
     const QStringList lines = told.first().split('\n');
     QCOMPARE(lines.size(), 3);

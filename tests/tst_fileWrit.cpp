@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -97,6 +98,12 @@ void tstFileWrit::plainText_data() {
     QTest::newRow("a zero-width no-break space first: a byte-order mark before it")
         << QVector<fileRowx>{titl(QString(QChar(0xFEFF)) + "x"), titl(QString(QChar(0xFEFF)))}
         << false << QString(QChar(0xFEFF)) + QChar(0xFEFF) + "x\n" + QChar(0xFEFF) + "\n";
+    // Three bytes in UTF-8 for each of these: a long line of them overruns room made for
+    // two bytes a character.
+    const QString three = QString::fromUtf8("…’漢字かな").repeated(60);
+    QTest::newRow("three bytes a character: …, ’ and CJK")
+        << QVector<fileRowx>{titl("a"), titl(three, three), titl(three + "b")} << false
+        << "a\n" + three + "\\" + three + "\n" + three + "b\n";
     QTest::newRow("characters beyond 16 bits, and a surrogate alone")
         << QVector<fileRowx>{titl(QString::fromUtf8("a \U0001F600 b"), QString(QChar(0xD83D)))}
         << false << QString::fromUtf8("a \U0001F600 b\\") + QChar(0xFFFD) + "\n";
@@ -128,6 +135,12 @@ void tstFileWrit::srtxText_data() {
                                 << "1\n00:00:01,000 --> 00:00:02,500\n1\n2\n3\n4\n\n";
     QTest::newRow("only line 2, option on") << QVector<fileRowx>{titl("", "low", "", "", in, out)}
                                             << true << "1\n00:00:01,000 --> 00:00:02,500\nlow\n\n";
+    const QString three = QString::fromUtf8("…’漢字かな").repeated(60);
+    QTest::newRow("three bytes a character: …, ’ and CJK")
+        << QVector<fileRowx>{titl(three, three, "", "", in, out), titl(three, "", "", "", in, out)}
+        << false
+        << "1\n00:00:01,000 --> 00:00:02,500\n" + three + "\n" + three +
+               "\n\n2\n00:00:01,000 --> 00:00:02,500\n" + three + "\n\n";
     // A timecode line read without its separator is held whole in the time in.
     QTest::newRow("timecode line that could not be split")
         << QVector<fileRowx>{titl("a", "", "", "", "00:00:01,000 -=> 00:00:02,500", "")} << false
@@ -206,13 +219,23 @@ void tstFileWrit::srtxRenumbered() {
 
 void tstFileWrit::failedWriteKeepsOldFile_data() {
     QTest::addColumn<QString>("how");
-    QTest::newRow("missing folder") << "folder";
-    QTest::newRow("path is a folder") << "dir";
-    QTest::newRow("disk full while writing") << "full";
+    QTest::addColumn<QString>("reason"); // the system's reason told, or empty for any
+    QTest::newRow("missing folder") << "folder"
+                                    << "";
+    QTest::newRow("path is a folder") << "dir"
+                                      << "";
+    QTest::newRow("disk full while writing") << "full"
+                                             << "";
+    // 255 bytes a name on most file systems; the file written over is replaced by a copy
+    // named after it with a few characters more.
+    QTest::newRow("name too long") << "long" << qt_error_string(ENAMETOOLONG);
+    QTest::newRow("over a file whose name leaves no room for its copy")
+        << "long over" << qt_error_string(ENAMETOOLONG);
 }
 
 void tstFileWrit::failedWriteKeepsOldFile() {
     QFETCH(QString, how);
+    QFETCH(QString, reason);
     winMain win;
     win.show();
     readFile(win, QString(PELUN_FIXTURES_DIR) + "/read_parts.txt");
@@ -228,6 +251,11 @@ void tstFileWrit::failedWriteKeepsOldFile() {
     } else if (how == "dir") {
         path = work("a folder");
         QVERIFY(QDir().mkpath(path));
+    } else if (how == "long") {
+        path = work(QString(300, 'n') + ".txt");
+    } else if (how == "long over") {
+        path = work(QString(251, 'n') + ".txt");
+        writeFile(path, old);
     }
 
     if (how == "full") {
@@ -246,7 +274,13 @@ void tstFileWrit::failedWriteKeepsOldFile() {
 
     QVERIFY(win.bGridModi);
     QVERIFY(!win.sFileWritErro.isEmpty()); // the system's reason, for the message
+    if (!reason.isEmpty()) QCOMPARE(win.sFileWritErro, reason);
     QCOMPARE(fileBytes(work("old.txt")), old);
+    if (how == "long over") {
+        QCOMPARE(fileBytes(path), old);
+        QVERIFY(QFile::remove(path));
+    }
+    if (how == "long") QVERIFY(!QFileInfo::exists(path));
     if (how == "dir")
         QVERIFY(QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
     if (how == "folder") QVERIFY(!QFileInfo::exists(path));
@@ -406,39 +440,51 @@ void tstFileWrit::saveOverAChangedFile_data() {
     QTest::addColumn<QString>("change"); // another program: "write", "same" bytes, "gone"
     QTest::addColumn<bool>("yes");       // the answer to the question
     QTest::addColumn<bool>("asked");
+    // How the save dialog names the file read, at the last save: "" as it was read, "link"
+    // through a linked folder, "./" or ".." through the folder itself or a subfolder.
+    QTest::addColumn<QString>("through");
     QTest::newRow("unchanged") << "save"
                                << ""
-                               << "" << true << false;
+                               << "" << true << false << "";
     QTest::newRow("changed, Yes") << "save"
                                   << ""
-                                  << "write" << true << true;
+                                  << "write" << true << true << "";
     QTest::newRow("changed, No") << "save"
                                  << ""
-                                 << "write" << false << true;
+                                 << "write" << false << true << "";
     QTest::newRow("same bytes written again") << "save"
                                               << ""
-                                              << "same" << true << false;
+                                              << "same" << true << false << "";
     QTest::newRow("gone") << "save"
                           << ""
-                          << "gone" << true << false;
+                          << "gone" << true << false << "";
     QTest::newRow("saved over it, unchanged since") << "save"
                                                     << "film.txt"
-                                                    << "" << true << false;
+                                                    << "" << true << false << "";
     QTest::newRow("changed after a save over it") << "save"
                                                   << "film.txt"
-                                                  << "write" << false << true;
+                                                  << "write" << false << true << "";
     QTest::newRow("saved copy changed") << "save"
                                         << "copy.txt"
-                                        << "write" << false << true;
+                                        << "write" << false << true << "";
     QTest::newRow("quit, changed, No") << "quit"
                                        << ""
-                                       << "write" << false << true;
+                                       << "write" << false << true << "";
     QTest::newRow("quit, changed, Yes") << "quit"
                                         << ""
-                                        << "write" << true << true;
+                                        << "write" << true << true << "";
+    QTest::newRow("changed, saved through a linked folder") << "save"
+                                                            << ""
+                                                            << "write" << false << true << "link";
+    QTest::newRow("changed, saved through ./") << "save"
+                                               << ""
+                                               << "write" << false << true << "./";
+    QTest::newRow("changed, saved through ..") << "save"
+                                               << ""
+                                               << "write" << false << true << "..";
     QTest::newRow("open, changed, No") << "open"
                                        << ""
-                                       << "write" << false << true;
+                                       << "write" << false << true << "";
 }
 
 void tstFileWrit::saveOverAChangedFile() {
@@ -447,6 +493,7 @@ void tstFileWrit::saveOverAChangedFile() {
     QFETCH(QString, change);
     QFETCH(bool, yes);
     QFETCH(bool, asked);
+    QFETCH(QString, through);
     const QString film = work("film.txt");
     writeFile(film, "One\nTwo\n");
     QFile::remove(work("copy.txt"));
@@ -470,10 +517,21 @@ void tstFileWrit::saveOverAChangedFile() {
     if (change == "same") writeFile(target, fileBytes(target));
     if (change == "gone") QVERIFY(QFile::remove(target));
     const QByteArray held = fileBytes(target);
+    if (through == "link") {
+        QFile::remove(work("linked"));
+        QVERIFY(QFile::link(QDir::currentPath(), work("linked")));
+        savePath = work("linked/film.txt");
+    } else if (through == "./") {
+        savePath = work("./film.txt");
+    } else if (through == "..") {
+        QVERIFY(QDir().mkpath(work("sub")));
+        savePath = work("sub/../film.txt");
+    }
+    const QString named = savePath.isEmpty() ? target : savePath;
 
     // The question about the changed file is answered `yes`, the save question Yes; the
     // quit dialog is cancelled and anything else closed, so that no test waits on it.
-    const QString question = messSkin::fMessLines(win.fL("msgGridSaveChan").arg(target)).join("\n");
+    const QString question = messSkin::fMessLines(win.fL("msgGridSaveChan").arg(named)).join("\n");
     QStringList seen;
     QTimer guard;
     QObject::connect(&guard, &QTimer::timeout, [&]() {

@@ -547,6 +547,109 @@ class tstQuit : public QObject {
         QCOMPARE(win.iConfSour, 2);
     }
 
+    // film.srt and film.txt share film.log: the quit with film.txt shown keeps the flags
+    // that film.srt recorded when film.txt was opened.
+    void sharedLogKeepsEveryFileAtQuit() {
+        const QString srt = pelunTest::work("film.srt"), txt = pelunTest::work("film.txt");
+        pelunTest::writeFile(srt, "1\n00:00:01,000 --> 00:00:02,000\nsrt one\n\n"
+                                  "2\n00:00:03,000 --> 00:00:04,000\nsrt two\n\n");
+        pelunTest::writeFile(txt, "txt one\ntxt two\n");
+        QFile::remove(pelunTest::work("film.log"));
+        winMain win;
+        win.pMenuTimr->stop();
+        win.show();
+        pelunTest::openFile(win, srt);
+        win.fGridMarkRows(2);
+        pelunTest::openFile(win, txt);
+        QCOMPARE(win.sFilePath, txt);
+        win.fGridMarkRows(1);
+        const int rc = pelunTest::runEventLoop([&]() {
+            pelunTest::whenModal(&win, [&](QWidget*) { win.butExitExit->click(); });
+            QTest::keyClick(win.widBack, Qt::Key_Q, Qt::ControlModifier);
+        });
+        QCOMPARE(rc, 0);
+        QCOMPARE(pelunTest::fileBytes(pelunTest::work("film.log")),
+                 QByteArray("[Flag] Row 2 Col 1 : Text [srt two...]\n"
+                            "[Flag] Row 1 Col 1 : Text [txt one...]\n"));
+    }
+
+    // A log that cannot be written at quit (its place taken, as by a full disk) is told
+    // with its file and the reason, and asks. Back cancels the quit before anything of it
+    // is written, the chosen settings included; once there is room, the next quit writes
+    // the log. Quit ends the program all the same, with the chosen settings.
+    void logThatCannotBeWrittenAtQuit_data() {
+        QTest::addColumn<bool>("quit");
+        QTest::newRow("back, then quit again with room") << false;
+        QTest::newRow("quit all the same") << true;
+    }
+    void logThatCannotBeWrittenAtQuit() {
+        QFETCH(bool, quit);
+        const QString film = pelunTest::work("full.txt"), log = pelunTest::work("full.log");
+        const QString general = QDir::homePath() + "/.pelun/pelun.cfg";
+        QFile::remove(general);
+        pelunTest::writeFile(film, "One\nTwo\n");
+        QFile::remove(log);
+        QVERIFY(QDir().mkpath(log));
+        winMain win;
+        win.pMenuTimr->stop();
+        win.show();
+        pelunTest::readFile(win, film);
+        win.fGridMarkRows(1);
+
+        QString told;
+        QStringList afterBack; // what the program held after Back
+        // Ctrl+Q, general settings chosen, Confirm; the box after a failed log answered
+        // `back`, "Settings saved." confirmed.
+        const auto quitWith = [&win, &told](bool back) {
+            pelunTest::whenModal(&win, [&win, &told, back](QWidget*) {
+                win.radExitSavG->setChecked(true);
+                pelunTest::whenModal(&win, [&win, &told, back](QWidget* box) {
+                    auto* mess = qobject_cast<messSkin*>(box);
+                    if (!mess) return; // not a box: the watchdog ends the test
+                    const QString text = mess->findChild<QLabel*>("labMessText")->text();
+                    if (text != "Settings saved.") {
+                        told = text;
+                        if (back) {
+                            // Enter takes the answer that keeps everything.
+                            QTest::keyClick(mess->focusWidget(), Qt::Key_Return);
+                            return;
+                        }
+                    }
+                    pelunTest::whenModal(&win, [](QWidget* next) {
+                        if (auto* notice = qobject_cast<messSkin*>(next)) notice->butY->click();
+                    });
+                    mess->butY->click();
+                });
+                win.butExitExit->click();
+            });
+            QTest::keyClick(win.widBack, Qt::Key_Q, Qt::ControlModifier);
+        };
+        const int rc = pelunTest::runEventLoop([&]() {
+            if (!quit) {
+                quitWith(true);
+                afterBack << (win.bExitDial || win.diaExit ? "quit dialog open" : "")
+                          << (win.bExitRunn ? "quit running" : "")
+                          << (QFile::exists(general) ? "settings written" : "");
+                afterBack.removeAll("");
+                QVERIFY(QDir(log).removeRecursively()); // room again
+            }
+            quitWith(false);
+        });
+        QCOMPARE(rc, 0);
+        QCOMPARE(afterBack, QStringList());
+        const QStringList lines = told.split('\n');
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines[0], win.fL("msgFlogWriteFail"));
+        QCOMPARE(lines[1], log);
+        QVERIFY2(!lines[2].isEmpty(), qPrintable(told));
+        QCOMPARE(lines[3], win.fL("msgFlogWriteQuit"));
+        QCOMPARE(pelunTest::fileBytes(log),
+                 quit ? QByteArray("<missing>")
+                      : QByteArray("[Flag] Row 1 Col 1 : Text [One...]\n"));
+        QVERIFY(QFile::exists(general));
+        QFile::remove(general);
+    }
+
     // While one window's quit waits on its "Settings saved." notice, a second Confirm of
     // that window writes nothing more, and another window's quit is not held up by it.
     void secondConfirmIsHeldPerWindow() {

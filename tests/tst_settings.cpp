@@ -515,10 +515,12 @@ class tstSettings : public QObject {
             QTest::keyClick(win->griTitl.get(), Qt::Key_I, Qt::ControlModifier);
             QVERIFY(win->bFileInfoDial && win->widInfo);
             const QFileInfo file(path);
-            QCOMPARE(win->widInfo->item(0, 1)->text(), file.fileName());
-            QCOMPARE(win->widInfo->item(1, 1)->text(), file.absolutePath());
-            QCOMPARE(win->widInfo->item(2, 1)->text(),
-                     file.lastModified().toString("yyyy-MM-dd, hh:mm"));
+            const auto value = [this](int row) {
+                return win->widInfo->model()->index(row, 1).data().toString();
+            };
+            QCOMPARE(value(0), file.fileName());
+            QCOMPARE(value(1), file.absolutePath());
+            QCOMPARE(value(2), file.lastModified().toString("yyyy-MM-dd, hh:mm"));
             QTest::keyClick(win->griTitl.get(), Qt::Key_I, Qt::ControlModifier);
         };
         pelunTest::readFile(*win, film);

@@ -20,9 +20,10 @@
 #include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolButton>
 
+#include <cerrno>
 #include <functional>
 
 namespace {
@@ -139,7 +140,7 @@ QStringList cutTexts(QWidget* root) {
     }
     // Table cells, which the operator may scroll to: each column is as wide as the
     // toolkit's measure of every text in it. The title grid shares its width out instead.
-    for (QTableWidget* tabl : root->findChildren<QTableWidget*>()) {
+    for (QTableView* tabl : root->findChildren<QTableView*>()) {
         if (!tabl->isVisibleTo(root) || qobject_cast<diaGridC*>(tabl)) continue;
         QStyleOptionViewItem opti;
         opti.initFrom(tabl);
@@ -148,15 +149,15 @@ QStringList cutTexts(QWidget* root) {
         const int icon = tabl->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, tabl);
         opti.decorationSize = QSize(icon, icon);
         opti.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-        for (int r = 0; r < tabl->rowCount(); ++r)
-            for (int c = 0; c < tabl->columnCount(); ++c) {
-                const QTableWidgetItem* item = tabl->item(r, c);
-                if (!item || item->text().isEmpty()) continue;
+        for (int r = 0; r < tabl->model()->rowCount(); ++r)
+            for (int c = 0; c < tabl->model()->columnCount(); ++c) {
                 const QModelIndex cell = tabl->model()->index(r, c);
+                const QString text = cell.data().toString();
+                if (text.isEmpty()) continue;
                 const int need = tabl->itemDelegate()->sizeHint(opti, cell).width();
                 if (need > tabl->columnWidth(c))
                     cut << QString("cell \"%1\": needs %2 px, has %3")
-                               .arg(item->text())
+                               .arg(text)
                                .arg(need)
                                .arg(tabl->columnWidth(c));
             }
@@ -288,6 +289,10 @@ class tstTexts : public QObject {
             [](winMain& w) { return cutInModal([&w]() { w.fConfDial(); }); });
         row("message box") << look(
             [](winMain& w) { return cutInModal([&w]() { w.fClearGrid(); }); });
+        row("message box of a log not written at quit") << look([](winMain& w) {
+            w.sFileWritErro = qt_error_string(ENOSPC);
+            return cutInModal([&w]() { w.fWindExitFlog(); });
+        });
         // The grid's dialogs stand beside its tool buttons, however wide their texts make
         // them.
         const auto besideButtons = [](winMain& w) {

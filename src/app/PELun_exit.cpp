@@ -2,8 +2,10 @@
 // whether the settings are saved (not at all, as general settings, for this title file)
 // before the program ends. Confirming writes the log, then the chosen settings file.
 #include "app/PELun_winMain.h"
+#include "files/PELun_fileWrit.h"
 #include "kit/PELun_diaSkin.h"
 #include "kit/PELun_menuSkin.h"
+#include "kit/PELun_messSkin.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -83,7 +85,14 @@ void winMain::fWindExit() {
         iExitChan = iGridChan;
     }
 
-    fFileLogx();
+    // Nothing else is written before the log: going back after its failure leaves the
+    // program as it was, the quit dialog closed, and the operator can free space and quit
+    // again.
+    if (!fFileLogx() && !fWindExitFlog()) {
+        bExitRunn = false;
+        fWindExitCanc();
+        return;
+    }
     bool done = true;
     if (radExitSavG && radExitSavG->isChecked()) {
         iConfSour = 1;
@@ -96,6 +105,16 @@ void winMain::fWindExit() {
     // A settings file that could not be written has been told: the dialog stays open to
     // try again or to quit without saving.
     if (done) QCoreApplication::exit(0);
+}
+
+bool winMain::fWindExitFlog() {
+    // Its file, the system's reason, and what is lost by quitting now. Going back is the
+    // answer that keeps everything, so it holds the focus.
+    messSkin mess;
+    return mess.fMess(this, fraMenu,
+                      fL("msgFlogWriteFail") + "|" + fFileLogxPath(sFilePath) + "|" +
+                          sFileWritErro + "|" + fL("msgFlogWriteQuit"),
+                      fL("butFlogQuit"), fL("butFlogBack"));
 }
 
 void winMain::fWindExitCanc() {

@@ -32,7 +32,7 @@ class QFrame;
 class QRadioButton;
 class QTabWidget;
 class QTextEdit;
-class QTableWidget;
+class QTableView;
 class QTimer;
 class QDialog;
 class QKeyEvent;
@@ -156,14 +156,15 @@ class winMain : public QWidget {
     // iGridChan when the Open command's question was answered: edits made while the file
     // picker is open are asked about when it returns.
     int iFileChan = 0;
-    // Per title file, the lines written for grids of that file that have since been
-    // replaced: a later log of the same file in this run keeps them. A title file of the
-    // other kind shares the log but not these lines, whose rows point into another file.
+    // Per title file, in the order first left, the lines written for grids of that file
+    // that have since been replaced: a later log in this run keeps them for every title
+    // file that shares it (film.srt and film.txt both write film.log).
     struct flogKeep {
+        QString titl;     // the title file
         QStringList erro; // error lines, without their line ends
         QString acts;     // flag and edit lines
     };
-    QHash<QString, flogKeep> lFlogKeep;
+    QVector<flogKeep> lFlogKeep;
     bool bFileAnsi = true;
     int iFileCols = 4;
     QString sFileErro;
@@ -286,7 +287,7 @@ class winMain : public QWidget {
     // The file picker deletes itself when it closes.
     QPointer<diaFileSkin> diaFile;
     diaInfoSkin* diaInfo = nullptr;
-    QTableWidget* widInfo = nullptr;
+    QTableView* widInfo = nullptr;
     diaColoSkin *diaRowsBack = nullptr, *diaTextColo = nullptr, *diaColoOutl = nullptr,
                 *diaWindBack = nullptr;
 
@@ -407,6 +408,9 @@ class winMain : public QWidget {
     QString fHelpFileRead();
     void fWindLogo();
     void fWindLogoHide();
+    // The log could not be written at quit: tells why and asks. True when the operator
+    // quits all the same, false to go back and quit again later.
+    bool fWindExitFlog();
     // ==== section display ====
     // Records named by the line selection: the all-lines record for all lines, then the lines.
     QVector<objRows*> fRowsSeleList();
@@ -503,9 +507,11 @@ class winMain : public QWidget {
     // Writes the bytes of a save to `path`; on success the grid counts as saved and the
     // file's stamp is that of these bytes.
     void fFileWritDone(const QString& path, const QByteArray& text);
-    // Writes the log of the loaded file. With `gone`, its grid is about to be replaced and
-    // its lines are kept for later logs of the same file in this run.
-    void fFileLogx(bool gone = false);
+    // Writes the log of the loaded file, with the lines kept for the title files that share
+    // it. With `gone`, its grid is about to be replaced: its lines are kept for later logs
+    // in this run, and a failed write is told. False when the log could not be written
+    // (the reason in sFileWritErro); the quit asks what to do then.
+    bool fFileLogx(bool gone = false);
     // Carried style tags of the normaliser; the reading frame clears them.
     void fFileLineFormClear();
     int fFileSrtxVeriNumb(int fileLine, const QString& line, int prev);

@@ -6,26 +6,95 @@
 #include "kit/PELun_diaPane.h"
 #include "kit/PELun_menuSkin.h"
 
+#include <QAbstractTableModel>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QIcon>
-#include <QTableWidget>
+#include <QSet>
+#include <QTableView>
+
+#include <array>
 
 namespace {
-QTableWidgetItem* infoItem(QTableWidget* tabl, int row, int column, const QString& text) {
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(Qt::NoItemFlags);
-    tabl->setItem(row, column, item);
-    return item;
-}
+// The rows of the window, made when it opens and never changed. The rows above the problems
+// are cells of their own; the problems stay in the one text they were collected in, each
+// found where it starts, so that a file of many problems opens in the time of one pass over
+// them, not of two table cells made for each.
+class infoModl : public QAbstractTableModel {
+  public:
+    struct cell {
+        QString text;
+        bool link = false; // leads to a title: enabled, with the go-to icon
+    };
+    QVector<std::array<cell, 2>> lHead; // the rows above the problems
+    QString sProb;                      // the problem list, each message after a "|"
+    QVector<int> lProbBars;             // where each message's "|" stands in sProb
+    int iRows = 0;                      // every row, the empty ones below the problems too
+    QString sProbCapt;
+    QColor cProbBack, cProbText;
+    QIcon oGoto;
 
-// A value that takes the grid to its title when clicked. The icon is the window's kept
-// one: its copies share one picture, decoded once however many rows show it.
-void infoGoto(QTableWidget* tabl, int row, const QString& text, const QIcon& icon) {
-    QTableWidgetItem* item = infoItem(tabl, row, 1, text);
-    item->setIcon(icon);
-    item->setFlags(Qt::ItemIsEnabled);
+    int fProbFirs() const { return int(lHead.size()); }
+    QString fProb(int k) const {
+        const int from = lProbBars[k] + 1;
+        const int to = k + 1 < lProbBars.size() ? lProbBars[k + 1] : int(sProb.size());
+        return sProb.mid(from, to - from);
+    }
+
+    int rowCount(const QModelIndex& pare = {}) const override { return pare.isValid() ? 0 : iRows; }
+    int columnCount(const QModelIndex& pare = {}) const override { return pare.isValid() ? 0 : 2; }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid()) return {};
+        const int row = index.row(), col = index.column();
+        if (row < fProbFirs()) {
+            const cell& here = lHead[row][col];
+            if (role == Qt::DisplayRole) return here.text;
+            if (role == Qt::DecorationRole && here.link) return oGoto;
+            return {};
+        }
+        const int k = row - fProbFirs();
+        if (k >= lProbBars.size()) return {};
+        if (col == 1) {
+            if (role == Qt::DisplayRole) return fProb(k);
+            if (role == Qt::DecorationRole) return oGoto;
+            return {};
+        }
+        if (role == Qt::DisplayRole) return k == 0 ? sProbCapt : QString();
+        if (role == Qt::BackgroundRole) return cProbBack;
+        if (role == Qt::ForegroundRole && k == 0) return cProbText;
+        return {};
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        if (!index.isValid()) return Qt::NoItemFlags;
+        const int row = index.row(), col = index.column();
+        const bool link = row < fProbFirs() ? lHead[row][col].link
+                                            : col == 1 && row - fProbFirs() < lProbBars.size();
+        return link ? Qt::ItemIsEnabled : Qt::NoItemFlags;
+    }
+};
+
+// The width column `col` needs to show every text in it whole, as the view's delegate
+// measures a cell. The problems differ from each other in their numbers, whose digits are
+// of one width in the fonts in use: one of each text with its digits made alike is measured.
+int infoWidt(const QTableView& tabl, const infoModl& modl, int col) {
+    int need = 0;
+    for (int r = 0; r < modl.fProbFirs(); ++r)
+        need = qMax(need, tabl.sizeHintForIndex(modl.index(r, col)).width());
+    QSet<QString> seen;
+    for (int k = 0; k < modl.lProbBars.size(); ++k) {
+        if (col == 0 && k > 0) break; // one caption, the other cells empty
+        QString form = modl.fProb(k);
+        for (QChar& c : form)
+            if (c.isDigit()) c = u'0';
+        if (seen.contains(form)) continue;
+        seen.insert(form);
+        need = qMax(need, tabl.sizeHintForIndex(modl.index(modl.fProbFirs() + k, col)).width());
+    }
+    // The grid line takes a pixel of the column, as the toolkit's own sizing counts it.
+    return tabl.showGrid() ? need + 1 : need;
 }
 } // namespace
 
@@ -75,12 +144,12 @@ void winMain::fFileInfoDial() {
     connect(diaInfo, &diaPane::sClosed, this, &winMain::fFileInfoClos);
 
     // The panel keeps to its largest height; the table fits the height it really has.
-    widInfo = new QTableWidget(diaInfo);
+    widInfo = new QTableView(diaInfo);
     widInfo->setGeometry(2, 32, widt - 4, diaInfo->iHeig - 35);
     widInfo->setSelectionMode(QAbstractItemView::NoSelection);
     widInfo->setEditTriggers(QAbstractItemView::NoEditTriggers);
     widInfo->setStyleSheet(
-        "QTableWidget {background-color:#222222;color:#ffffff;border:none;}"
+        "QTableView {background-color:#222222;color:#ffffff;border:none;}"
         "QTableCornerButton::section {background-color:#222222;color:#222222;border:none;"
         "border-bottom:1px solid #777777;}"
         "QHeaderView {background-color:#222222;color:#222222;border:none;}"
@@ -93,71 +162,61 @@ void winMain::fFileInfoDial() {
         "border:none;}");
     widInfo->horizontalHeader()->setFixedHeight(3);
     widInfo->verticalHeader()->setFixedWidth(0);
-    widInfo->setColumnCount(2); // widths follow the texts, below
-    // All rows at once, 18 high by default: one at a time, each insertion and each height
-    // has the header place every row after it again, which takes seconds at many problems.
-    const QStringList prob =
-        sFileErro.isEmpty() ? QStringList() : sFileErro.split('|', Qt::KeepEmptyParts);
+    // Every row 18 high by default: a height set row by row has the header place every row
+    // after it again, which takes seconds at many problems.
     widInfo->verticalHeader()->setDefaultSectionSize(18);
-    widInfo->setRowCount(15 + (bFileSrtx ? 1 : 0) + qMax(0, int(prob.size()) - 1));
     widInfo->stackUnder(diaInfo->fraBordBott);
-    connect(widInfo, &QTableWidget::cellClicked, this, &winMain::fFileInfoGoto);
-    connect(widInfo, &QTableWidget::cellDoubleClicked, this, &winMain::fFileInfoGoto);
 
     // The file the titles were read from (after a settings Load, the copy last saved):
     // captions and values that lead nowhere.
+    auto* modl = new infoModl;
+    const auto head = [modl](const QString& capt, const QString& valu, bool link = false) {
+        modl->lHead.append(std::array<infoModl::cell, 2>{{{capt, false}, {valu, link}}});
+    };
     const QFileInfo file(sFileHold);
-    infoItem(widInfo, 0, 0, fL("widInfoName"));
-    infoItem(widInfo, 0, 1, file.fileName());
-    infoItem(widInfo, 1, 0, fL("widInfoPath"));
-    infoItem(widInfo, 1, 1, file.absolutePath());
-    infoItem(widInfo, 2, 0, fL("widInfoModi"));
-    infoItem(widInfo, 2, 1, file.lastModified().toString("yyyy-MM-dd, hh:mm"));
-    infoItem(widInfo, 3, 0, fL("widInfoEnco"));
-    infoItem(widInfo, 3, 1, bFileAnsi ? "ANSI" : "UTF8");
-    infoItem(widInfo, 4, 0, fL("widInfoCols"));
-    infoItem(widInfo, 4, 1, QString::number(iFileCols));
-    infoItem(widInfo, 5, 0, fL("widInfoRows"));
-    infoItem(widInfo, 5, 1, QString::number(iGridLast - 1));
-    int next = 6;
-    if (bFileSrtx) {
-        infoItem(widInfo, next, 0, fL("GridLastItem"));
-        infoItem(widInfo, next, 1, sTimeLast.left(8));
-        ++next;
-    }
+    head(fL("widInfoName"), file.fileName());
+    head(fL("widInfoPath"), file.absolutePath());
+    head(fL("widInfoModi"), file.lastModified().toString("yyyy-MM-dd, hh:mm"));
+    head(fL("widInfoEnco"), bFileAnsi ? "ANSI" : "UTF8");
+    head(fL("widInfoCols"), QString::number(iFileCols));
+    head(fL("widInfoRows"), QString::number(iGridLast - 1));
+    if (bFileSrtx) head(fL("GridLastItem"), sTimeLast.left(8));
 
     // Widest lines; two lines of one title that follow each other are listed once.
-    const QIcon& gotoIcon = fIconKept(QStringLiteral(":/Imag/PELun_info_goto.png"));
-    infoItem(widInfo, next, 0, fL("widInfoLine"));
+    head(fL("widInfoLine"), QString());
     if (iMaxiTitl[0] > 0)
-        infoGoto(widInfo, next,
-                 fFileInfoEntr(iMaxiRows[0], iMaxiCols[0], iMaxiDisp[0], iMaxiChar[0]), gotoIcon);
+        modl->lHead.last()[1] = {
+            fFileInfoEntr(iMaxiRows[0], iMaxiCols[0], iMaxiDisp[0], iMaxiChar[0]), true};
     for (int k = 1; k < 9; ++k) {
         if (iMaxiTitl[k] <= 0 || iMaxiTitl[k] == iMaxiTitl[k - 1]) continue;
-        ++next;
-        infoItem(widInfo, next, 0, QString());
-        infoGoto(widInfo, next,
-                 fFileInfoEntr(iMaxiRows[k], iMaxiCols[k], iMaxiDisp[k], iMaxiChar[k]), gotoIcon);
+        head(QString(), fFileInfoEntr(iMaxiRows[k], iMaxiCols[k], iMaxiDisp[k], iMaxiChar[k]),
+             true);
     }
-    ++next;
 
-    // Problems, on red captions.
-    for (int k = 1; k < prob.size(); ++k, ++next) {
-        QTableWidgetItem* capt = infoItem(widInfo, next, 0, k == 1 ? fL("widInfoProb") : QString());
-        capt->setBackground(cProbBack);
-        if (k == 1) capt->setForeground(cProbText);
-        infoGoto(widInfo, next, prob[k], gotoIcon);
-    }
+    // Problems, on red captions; then the rows made at the start that stay empty.
+    modl->sProb = sFileErro;
+    for (qsizetype bar = sFileErro.indexOf('|'); bar >= 0; bar = sFileErro.indexOf('|', bar + 1))
+        modl->lProbBars << int(bar);
+    modl->iRows = 15 + (bFileSrtx ? 1 : 0) + int(modl->lProbBars.size());
+    modl->sProbCapt = fL("widInfoProb");
+    modl->cProbBack = cProbBack;
+    modl->cProbText = cProbText;
+    // The kept icon: its copies share one picture, decoded once.
+    modl->oGoto = fIconKept(QStringLiteral(":/Imag/PELun_info_goto.png"));
+    modl->setParent(widInfo);
+    widInfo->setModel(modl);
+    connect(widInfo, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex& cell) { fFileInfoGoto(cell.row(), cell.column()); });
+    connect(widInfo, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& cell) { fFileInfoGoto(cell.row(), cell.column()); });
 
     // A deep folder or a long problem message is shown whole: its column grows to the
-    // widest text and the table scrolls sideways. Measured before the table shows, so
-    // that every row counts, not only the rows in view.
+    // widest text and the table scrolls sideways. Every row counts, not only the rows in
+    // view.
     widInfo->ensurePolished();
     const int least[2] = {210, 350};
-    for (int col = 0; col < 2; ++col) {
-        widInfo->resizeColumnToContents(col);
-        if (widInfo->columnWidth(col) < least[col]) widInfo->setColumnWidth(col, least[col]);
-    }
+    for (int col = 0; col < 2; ++col)
+        widInfo->setColumnWidth(col, qMax(least[col], infoWidt(*widInfo, *modl, col)));
 
     diaInfo->show();
     diaInfo->setFocus();
@@ -166,11 +225,11 @@ void winMain::fFileInfoDial() {
 void winMain::fFileInfoGoto(int row, int column) {
     if (column != 1 || !widInfo) return;
     if (row <= (bFileSrtx ? 6 : 5)) return;
-    const QTableWidgetItem* item = widInfo->item(row, column);
-    if (!item || item->icon().isNull()) return;
+    const QModelIndex cell = widInfo->model()->index(row, column);
+    if (!cell.isValid() || cell.data(Qt::DecorationRole).isNull()) return;
 
     int gridRows = 0, gridCols = 0;
-    if (!fFileInfoCell(item->text(), gridRows, gridCols)) return;
+    if (!fFileInfoCell(cell.data().toString(), gridRows, gridCols)) return;
     if (gridRows < 0 || gridRows >= griTitl->rowCount()) return;
     if (gridCols < 0 || gridCols >= griTitl->columnCount()) return;
 

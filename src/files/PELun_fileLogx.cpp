@@ -4,6 +4,8 @@
 #include "files/PELun_fileWrit.h"
 #include "grid/PELun_diaGrid.h"
 
+#include <algorithm>
+
 QString fFileLogxText(const QString& erro, const QVector<fileRowx>& rows,
                       const QVector<fileMemo>& memo, bool srtx) {
     QString text;
@@ -45,9 +47,9 @@ QString fFileLogxPath(const QString& titlPath) {
     return fFilePathBesi(titlPath, ".log");
 }
 
-void winMain::fFileLogx(bool gone) {
+bool winMain::fFileLogx(bool gone) {
     // Fewer than five characters: no title file was chosen, so there is no place for a log.
-    if (sFilePath.size() < 5) return;
+    if (sFilePath.size() < 5) return true;
 
     // The records the full memo dropped come first: their edits are in the grid too.
     QVector<fileMemo> memo = lMemoGone;
@@ -66,21 +68,47 @@ void winMain::fFileLogx(bool gone) {
     // Lines of earlier grids of this file come first, each kind in its place. A new reading
     // of the same file finds the same problems again: those are not repeated.
     const QString path = fFileLogxPath(sFilePath);
-    const flogKeep kept = lFlogKeep.value(sFilePath);
-    QStringList erro = kept.erro;
-    QStringList seen = kept.erro;
+    auto kept = std::find_if(lFlogKeep.begin(), lFlogKeep.end(), [this](const flogKeep& keep) {
+        return fFilePathSame(keep.titl, sFilePath);
+    });
+    flogKeep mine{sFilePath, {}, {}};
+    if (kept != lFlogKeep.end()) mine = *kept;
+    QStringList seen = mine.erro;
     for (const QString& line :
          fFileLogxText(sFileErro, {}, {}, bFileSrtx).split('\n', Qt::SkipEmptyParts)) {
-        if (!seen.removeOne(line)) erro << line;
+        if (!seen.removeOne(line)) mine.erro << line;
     }
-    const QString acts = kept.acts + fFileLogxText(QString(), rows, memo, bFileSrtx);
-    if (gone) lFlogKeep.insert(sFilePath, {erro, acts});
+    mine.acts += fFileLogxText(QString(), rows, memo, bFileSrtx);
+    if (gone) {
+        if (kept != lFlogKeep.end())
+            *kept = mine;
+        else
+            lFlogKeep << mine;
+    }
+
+    // The log holds the lines of every title file that shares it, this one's in its place,
+    // so that a write for one file never drops what another recorded in this run.
+    QStringList erro;
+    QString acts;
+    bool mineIn = false;
+    for (const flogKeep& keep : lFlogKeep) {
+        const bool self = fFilePathSame(keep.titl, sFilePath);
+        if (!self && !fFilePathSame(fFileLogxPath(keep.titl), path)) continue;
+        mineIn = mineIn || self;
+        erro << (self ? mine : keep).erro;
+        acts += (self ? mine : keep).acts;
+    }
+    if (!mineIn) {
+        erro << mine.erro;
+        acts += mine.acts;
+    }
 
     // Nothing to record leaves an earlier log as it was.
     const QString text = erro.isEmpty() ? acts : erro.join('\n') + '\n' + acts;
-    if (text.isEmpty()) return;
+    if (text.isEmpty()) return true;
 
-    // The operator is told, with the system's reason; quitting or opening goes on.
-    if (!fFileSaveText(path, text, &sFileWritErro))
-        fFileReadWarn(path, sFileWritErro, QStringLiteral("msgFlogWriteFail"));
+    if (fFileSaveText(path, text, &sFileWritErro)) return true;
+    // The lines stay kept: the next write of this log tries them again.
+    if (gone) fFileReadWarn(path, sFileWritErro, QStringLiteral("msgFlogWriteFail"));
+    return false;
 }

@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <QStringEncoder>
 
+#include <cerrno>
 #include <charconv>
 
 namespace {
@@ -54,6 +55,15 @@ class writByte {
     // Each piece whole: a lone surrogate at a piece's end is not carried into the next.
     QStringEncoder oCode{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
 };
+
+// The reason a failed save gives: the file's own, or, where that says no more than the
+// toolkit's "Unknown error" (the final rename refused for a name too long), the system's
+// error `code` of the call that failed.
+QString saveWhy(const QFileDevice& file, int code) {
+    const QString told = file.errorString();
+    if (code == 0 || (!told.isEmpty() && told != QFile().errorString())) return told;
+    return qt_error_string(code);
+}
 } // namespace
 
 QVector<fileRowx> fFileRowsRead(const QTableWidget& grid, int first, int last) {
@@ -165,6 +175,7 @@ bool fFileSaveText(const QString& path, const QString& text, QString* erro) {
 
 bool fFileSaveByte(const QString& path, const QByteArray& bytes, QString* erro) {
     QSaveFile file(path);
+    errno = 0;
     if (file.open(QIODevice::WriteOnly)) {
         // A write cut short (full disk) gives its system reason only at the next attempt: the
         // rest is written again until that attempt fails. The device buffers, so the same
@@ -176,14 +187,15 @@ bool fFileSaveByte(const QString& path, const QByteArray& bytes, QString* erro) 
             done += part;
         }
         if (done == bytes.size() && (file.flush() || file.flush())) {
+            errno = 0;
             if (file.commit()) return true;
         } else {
-            if (erro) *erro = file.errorString(); // before the cancel replaces it
+            if (erro) *erro = saveWhy(file, errno); // before the cancel replaces it
             file.cancelWriting();
             return false;
         }
     }
-    if (erro) *erro = file.errorString();
+    if (erro) *erro = saveWhy(file, errno);
     return false;
 }
 
