@@ -408,6 +408,8 @@ class tstConfRead : public QObject {
         QTest::newRow("CR") << QByteArray("\r");
         QTest::newRow("LF CR") << QByteArray("\n\r");
         QTest::newRow("CR CR LF") << QByteArray("\r\r\n");
+        QTest::newRow("CR CR") << QByteArray("\r\r");
+        QTest::newRow("CR LF CR") << QByteArray("\r\n\r");
     }
     void lineEnds() {
         QFETCH(QByteArray, end);

@@ -232,6 +232,14 @@ void tstFileRead::lines_data() {
     QTest::newRow("run of crs before lf") << "a\r\r\r\r\nb" << QStringList{"a", "b"};
     QTest::newRow("lone crs") << "a\r\r\rb" << QStringList{"a", "", "", "b"};
     QTest::newRow("lone crs at the end") << "a\r\r" << QStringList{"a", ""};
+    QTest::newRow("lone crs, then crs before lf")
+        << "a\r\rb\r\r\nc" << QStringList{"a", "", "b", "c"};
+    QTest::newRow("crs before lf, then lone crs")
+        << "a\r\r\nb\r\rc" << QStringList{"a", "b", "", "c"};
+    QTest::newRow("cr lf cr cr") << "a\r\n\r\rb" << QStringList{"a", "", "", "b"};
+    QTest::newRow("lf cr cr lf") << "a\n\r\r\nb" << QStringList{"a", "", "b"};
+    QTest::newRow("only lone crs") << "\r\r\r" << QStringList{"", "", ""};
+    QTest::newRow("only crs before lf") << "\r\r\r\n" << QStringList{""};
 }
 
 void tstFileRead::lines() {

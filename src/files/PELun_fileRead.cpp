@@ -105,14 +105,14 @@ QString winMain::fFileReadText(fileText& read) {
         bytes = QByteArray();
         const QStringView text = read.text;
         const qsizetype most = qsizetype(iFileLineMost) + 1;
-        qsizetype from = 0;
+        qsizetype from = 0, lone = 0;
         while (from < text.size() && read.lines.size() < most) {
             read.star.append(from);
-            read.lines.append(fFileLineNext(text, from));
+            read.lines.append(fFileLineNext(text, from, lone));
         }
         // The lines past the bound are counted, not kept.
         for (read.count = read.lines.size(); from < text.size(); ++read.count)
-            fFileLineNext(text, from);
+            fFileLineNext(text, from, lone);
     } catch (const std::bad_alloc&) {
         read = fileText();
         return qt_error_string(ENOMEM);
