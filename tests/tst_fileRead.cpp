@@ -2,11 +2,13 @@
 #include "PELun_testMain.h"
 #include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
+#include "files/PELun_fileByte.h"
 #include "files/PELun_fileLine.h"
 #include "files/PELun_fileRead.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_messSkin.h"
 
+#include <QBuffer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -55,6 +57,9 @@ class tstFileRead : public QObject {
     void unreadableChangesNothing();
     void boundsStopTheReading_data();
     void boundsStopTheReading();
+    void byteReadToItsBound_data();
+    void byteReadToItsBound();
+    void tooLargeChangesNothing_data();
     void tooLargeChangesNothing();
     void memoryRunsOutWhileFilling();
     void carriedTagsEndWithTheFile_data();
@@ -540,14 +545,76 @@ void tstFileRead::boundsStopTheReading() {
     QCOMPARE(boxes.size(), left > 0 ? 1 : 0);
 }
 
+namespace {
+// Bytes that report a size of their own choosing, as a file of /proc does.
+class sizeLies : public QBuffer {
+  public:
+    qint64 told = 0;
+    qint64 size() const override { return told; }
+};
+} // namespace
+
+// Whatever size a file reports, it is read to its end when that comes within the bound,
+// else refused once the byte past the bound has come, and read no further.
+void tstFileRead::byteReadToItsBound_data() {
+    QTest::addColumn<int>("has");
+    QTest::addColumn<qint64>("told"); // -1: the true size
+    QTest::addColumn<bool>("read");
+    const qint64 most = 5000;
+    QTest::newRow("empty") << 0 << qint64(-1) << true;
+    QTest::newRow("true size, under the bound") << 10 << qint64(-1) << true;
+    QTest::newRow("true size, at the bound") << int(most) << qint64(-1) << true;
+    QTest::newRow("true size, one byte over") << int(most + 1) << qint64(-1) << false;
+    QTest::newRow("says 0, under the bound") << 10 << qint64(0) << true;
+    QTest::newRow("says 0, at the bound") << int(most) << qint64(0) << true;
+    QTest::newRow("says 0, far over") << 100000 << qint64(0) << false;
+    QTest::newRow("says less, over") << 100000 << qint64(10) << false;
+    QTest::newRow("says more, under") << 10 << qint64(4000) << true;
+    QTest::newRow("says far more, under") << 10 << (qint64(1) << 40) << true;
+}
+
+void tstFileRead::byteReadToItsBound() {
+    QFETCH(int, has);
+    QFETCH(qint64, told);
+    QFETCH(bool, read);
+    const qint64 most = 5000;
+    QByteArray bytes(has, 'x');
+    for (int i = 0; i < has; ++i)
+        bytes[i] = char('a' + i % 26);
+    sizeLies file;
+    file.setBuffer(&bytes);
+    file.told = told < 0 ? has : told;
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray got("stale");
+    const QString reason = fFileByteMost(file, most, got);
+    if (read) {
+        QCOMPARE(reason, QString());
+        QCOMPARE(got, bytes);
+    } else {
+        QCOMPARE(reason, QString("File too large"));
+        QCOMPARE(got, QByteArray());
+        QVERIFY2(file.pos() <= most + 1, qPrintable(QString::number(file.pos())));
+    }
+}
+
 // A file far larger than any title file is not read: nothing changes, and the operator is
-// told why.
+// told why at once. So is one that reports the size 0 and never ends.
+void tstFileRead::tooLargeChangesNothing_data() {
+    QTest::addColumn<bool>("endless");
+    QTest::newRow("one byte over the bound") << false;
+    QTest::newRow("reports 0, never ends") << true;
+}
+
 void tstFileRead::tooLargeChangesNothing() {
+    QFETCH(bool, endless);
     winMain win;
     win.show();
     pelunTest::readFile(win, fixture("read_lf.txt"));
     const QString huge = pelunTest::work("huge.txt");
-    {
+    if (endless) {
+        if (!pelunTest::linkEndless(huge)) QSKIP("no file here reports 0 and never ends");
+        win.iFileSizeMost = 1024 * 1024;
+    } else {
         QFile file(huge);
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(file.resize(kFileSizeMost + 1)); // sparse: nothing written

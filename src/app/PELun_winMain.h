@@ -189,7 +189,8 @@ class winMain : public QWidget {
         QByteArray stam;
     };
     QList<fileStam> lFileStam;
-    // The bounds of a reading, in lines and in titles; tests lower them.
+    // The bounds of a reading, in bytes, lines and titles; tests lower them.
+    qint64 iFileSizeMost = kFileSizeMost;
     int iFileLineMost = kFileLineMost;
     int iFileTitlMost = kFileTitlMost;
     QString sTimeLast;
@@ -401,7 +402,9 @@ class winMain : public QWidget {
     // Runs a command of the key map; false when the key is to go to the base handler.
     bool fKeyRun(keyComm comm);
     // ==== section app: logo, help and quit ====
-    QString fHelpFileRead();
+    // The help page; `refused`, when given, gets why the other language's page was not
+    // shown, when it was there but could not be read whole.
+    QString fHelpFileRead(QString* refused = nullptr);
     void fWindLogo();
     void fWindLogoHide();
     // ==== section display ====

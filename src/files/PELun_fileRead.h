@@ -5,8 +5,9 @@
 //   fFileReadText  the file's bytes (those the Open or a settings Load read of it, through
 //                  fFileByteTake, else the file's own), decoded (files/PELun_fileDeco.h)
 //                  and split into lines (files/PELun_fileLine.h) up to line
-//                  iFileLineMost + 1. It fails on a file that cannot be read, is larger
-//                  than kFileSizeMost or does not fit in memory; nothing has changed then.
+//                  iFileLineMost + 1. It fails on a file that cannot be read, holds more
+//                  than iFileSizeMost bytes (whatever size it reports) or does not fit in
+//                  memory; nothing has changed then.
 //   fFileReadInit  the previous file's titles, problems, statistics and flags go.
 //   fFileReadLine  line(trimmedLine, fileLineNumber, note) for each line (1 for the
 //                  first; `note` holds the eRead bits of what the decoding found on it;
