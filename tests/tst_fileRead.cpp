@@ -62,6 +62,8 @@ class tstFileRead : public QObject {
     void tooLargeChangesNothing_data();
     void tooLargeChangesNothing();
     void memoryRunsOutWhileFilling();
+    void memoryRunsOutInTheReaders_data();
+    void memoryRunsOutInTheReaders();
     void carriedTagsEndWithTheFile_data();
     void carriedTagsEndWithTheFile();
     void progressBar();
@@ -629,34 +631,92 @@ void tstFileRead::tooLargeChangesNothing() {
     QCOMPARE(win.sFileReadPath, fixture("read_lf.txt"));
 }
 
-// Memory that runs out while the grid fills ends the reading, not the program: the rows
-// go again, the operator is told, and no line counts as read, so nothing is saved over it.
+// Memory that runs out while the grid fills ends the reading, not the program: the
+// reading stops at that line as at a bound. The row it made in part goes, the rows read
+// before stay, the reader is told to stop there, and the operator is told why.
 void tstFileRead::memoryRunsOutWhileFilling() {
     winMain win;
     win.show();
     pelunTest::writeFile(pelunTest::work("full.txt"), "a\nb\nc\n");
     win.sFilePath = pelunTest::work("full.txt");
-    const QStringList boxes = pelunTest::answerBoxes([&win]() {
+    QStringList calls;
+    const QStringList boxes = pelunTest::answerBoxes([&win, &calls]() {
         win.fFileReadFram(
             false,
-            [&win](const QString& text, int lineNumb, int) {
+            [&win, &calls](const QString& text, int lineNumb, int note) {
+                calls << QString("%1:%2:%3").arg(text).arg(lineNumb).arg(note);
+                if (note & eReadMemo) return false;
                 win.griTitl->insertRow(lineNumb);
                 win.fGridItemSetx(text, lineNumb, 3); // a row made in part
                 if (lineNumb == 2) throw std::bad_alloc();
+                for (int c : {0, 1, 2, 4, 5, 6})
+                    win.fGridItemSetx(QString(), lineNumb, c);
                 return true;
             },
             [](int) { return 1; });
     });
+    QCOMPARE(calls, (QStringList{"a:1:0", "b:2:0", QString(":2:%1").arg(eReadMemo)}));
     QCOMPARE(boxes.size(), 1);
     QVERIFY2(boxes.first().contains("Cannot allocate memory"), qPrintable(boxes.first()));
-    QCOMPARE(win.griTitl->rowCount(), 2);
-    QCOMPARE(win.iGridLast, 1);
-    QCOMPARE(win.iFileLeft, 3);
-    QCOMPARE(win.sFileErro, QString());
+    QCOMPARE(titles(win), (QList<QStringList>{{"a", "", "", ""}}));
+    QCOMPARE(win.iGridLast, 2);
+    QVERIFY(win.bGridShow);
     // The next reading fills the grid as usual.
     pelunTest::readFile(win, fixture("read_lf.txt"));
     QCOMPARE(titles(win),
              (QList<QStringList>{{"First", "line two", "", ""}, {"Second", "", "", ""}}));
+}
+
+// Each reader stops where memory ran out as at its bound of lines: the titles read so far
+// stay, the problem says why, and the rest counts as not read, so no save goes over it.
+void tstFileRead::memoryRunsOutInTheReaders_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("at"); // the line at which memory runs out
+    QTest::addColumn<QStringList>("firsts");
+    QTest::addColumn<QString>("problems");
+    QTest::addColumn<int>("left");
+    const QByteArray srt = "1\n00:00:01,000 --> 00:00:02,000\nA\n\n2\n00:00:03,000 --> "
+                           "00:00:04,000\nB\n\n3\n00:00:05,000 --> 00:00:06,000\nC\n";
+    const QString memo = " - Not enough memory, the rest is not read";
+    QTest::newRow("plain text") << "memo.txt" << QByteArray("a\nb\nc\nd\n") << 3
+                                << QStringList{"a", "b"} << "|3" + memo << 2;
+    QTest::newRow("plain text, first line")
+        << "memo.txt" << QByteArray("a\nb\n") << 1 << QStringList{} << "|1" + memo << 2;
+    QTest::newRow("SubRip") << "memo.srt" << srt << 6 << QStringList{"A"}
+                            << "|2 (file line 6)" + memo +
+                                   "|2 (file line 6) - STOPPED BEFORE END OF FILE"
+                            << 7; // from the number of the title left out
+}
+
+void tstFileRead::memoryRunsOutInTheReaders() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, at);
+    QFETCH(QStringList, firsts);
+    QFETCH(QString, problems);
+    QFETCH(int, left);
+    winMain win;
+    win.show();
+    pelunTest::writeFile(pelunTest::work(name), bytes);
+    win.pFileLineTest = [at](int line) {
+        if (line == at) throw std::bad_alloc();
+    };
+    win.sFilePath = pelunTest::work(name);
+    win.bFileSrtx = name.endsWith(".srt");
+    const QStringList boxes =
+        pelunTest::answerBoxes([&win]() { win.bFileSrtx ? win.fFileReadSrtx() : win.fFileRead(); });
+    QStringList read;
+    for (const QStringList& title : titles(win))
+        read << title.first();
+    QCOMPARE(read, firsts);
+    QCOMPARE(win.sFileErro, problems);
+    QCOMPARE(win.iFileLeft, left);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().contains("Cannot allocate memory"), qPrintable(boxes.first()));
+    QVERIFY2(boxes.first().contains(win.sFilePath), qPrintable(boxes.first()));
+    QVERIFY(!win.bFileProb);
+    QVERIFY(win.bGridShow);
 }
 
 // A tag left open by the last line of a title file, or by a settings line read between

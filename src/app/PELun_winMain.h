@@ -193,6 +193,9 @@ class winMain : public QWidget {
     qint64 iFileSizeMost = kFileSizeMost;
     int iFileLineMost = kFileLineMost;
     int iFileTitlMost = kFileTitlMost;
+    // Called with each line's number before the line is handed to its reader; tests make
+    // memory run out there.
+    std::function<void(int)> pFileLineTest;
     QString sTimeLast;
     int iMaxiChar[9] = {}, iMaxiCols[9] = {}, iMaxiGrid[9] = {}, iMaxiDisp[9] = {},
         iMaxiTitl[9] = {}, iMaxiRows[9] = {};
@@ -549,7 +552,10 @@ class winMain : public QWidget {
     void fFileReadClea();
     QString fFileReadLine(fileText& read, bool srtx, const fileEach& line, fileBar& bar,
                           bool& stopped);
-    void fFileReadEnd(bool srtx, const fileText& read, const fileLast& last, bool full);
+    void fFileReadEnd(bool srtx, const fileText& read, const fileLast& last);
+    // Memory ran out at `fileLine`, which began with `rows` grid rows: the rows it made go,
+    // and the reader is told to stop there.
+    void fFileReadMemo(const fileEach& line, int fileLine, int rows);
     void fFileReadTell(const QString& reason, bool stopped);
     void fFileReadProb(bool srtx, int fileLine, int numb, int note);
     void fFileReadShow(bool srtx);
