@@ -23,7 +23,9 @@
 
 namespace pelunTest {
 // Runs the test object in a fresh HOME and working folder on the given screen layout
-// ("one": 1920x1080, "two": 1920x1080 and 1280x1024 side by side, "small": 1280x720).
+// ("one": 1920x1080, "two": 1920x1080 and 1280x1024 side by side, "small": 1280x720),
+// with an application object of the type `App`.
+template <typename App = QApplication>
 inline int run(int argc, char** argv, QObject* (*make)(), const char* screens) {
     QTemporaryDir home;
     qputenv("HOME", home.path().toUtf8());
@@ -32,7 +34,7 @@ inline int run(int argc, char** argv, QObject* (*make)(), const char* screens) {
     qputenv("QT_QPA_PLATFORM",
             QByteArray("offscreen:configfile=") + PELUN_SCREENS_DIR + "/" + screens + ".json");
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    QApplication app(argc, argv);
+    App app(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QObject* test = make();
     const int rc = QTest::qExec(test, argc, argv);

@@ -72,6 +72,15 @@ inline void otherRows() {
     QTest::newRow("a link to a device") << QString("device");
 }
 
+// Links `path` to a regular file that reports the size 0 and never ends: Linux's page map
+// of the process reading it. False where there is none to link to.
+inline bool linkEndless(const QString& path) {
+    QFile map(QStringLiteral("/proc/self/pagemap"));
+    if (!map.open(QIODevice::ReadOnly) || map.size() != 0 || map.read(4096).size() != 4096)
+        return false;
+    return QFile::link(map.fileName(), path);
+}
+
 // Removes what makeOther put at `path`.
 inline void dropOther(const QString& path) {
     if (!QFile::remove(path)) QDir().rmdir(path);

@@ -408,6 +408,8 @@ class tstConfRead : public QObject {
         QTest::newRow("CR") << QByteArray("\r");
         QTest::newRow("LF CR") << QByteArray("\n\r");
         QTest::newRow("CR CR LF") << QByteArray("\r\r\n");
+        QTest::newRow("CR CR") << QByteArray("\r\r");
+        QTest::newRow("CR LF CR") << QByteArray("\r\n\r");
     }
     void lineEnds() {
         QFETCH(QByteArray, end);
@@ -494,19 +496,26 @@ class tstConfRead : public QObject {
     }
 
     // A file far larger than any settings file (1 MiB) is refused, with its name and why;
-    // one of that size is read.
+    // one of that size is read. So is one that reports the size 0 and never ends, at once.
     void sizeBound_data() {
-        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("size"); // 0: a file that reports 0 and never ends
         QTest::addColumn<bool>("read");
         QTest::newRow("at the bound") << 1024 * 1024 << true;
         QTest::newRow("past the bound") << 1024 * 1024 + 1 << false;
+        QTest::newRow("at the bound, lone CRs") << -1024 * 1024 << true;
+        QTest::newRow("reports 0, never ends") << 0 << false;
     }
     void sizeBound() {
         QFETCH(int, size);
         QFETCH(bool, read);
         winMain w;
         QByteArray data = "RowsSpac=7\n";
-        writeFile(general(), data + QByteArray(size - data.size(), '\n'));
+        if (size == 0) {
+            if (!pelunTest::linkEndless(general())) QSKIP("no file here reports 0 and never ends");
+        } else {
+            const char end = size < 0 ? '\r' : '\n';
+            writeFile(general(), data + QByteArray(qAbs(size) - data.size(), end));
+        }
         const QString before = w.fConfWritText();
         w.iConfSour = 1;
         ModalGuard guard;
@@ -727,6 +736,24 @@ class tstConfRead : public QObject {
         QCOMPARE(w.griTitl->item(2, 0)->text(), QString("I"));
         QCOMPARE(load->isEnabled(), large);
         QFile::remove(own);
+    }
+
+    // A settings file that reports the size 0 and never ends is refused by the load at once,
+    // before the reset to base: the operator is told which file and why, nothing changes.
+    void loadOfAnEndlessFileChangesNothing() {
+        winMain w;
+        if (!pelunTest::linkEndless(general())) QSKIP("no file here reports 0 and never ends");
+        w.iConfSour = 2;
+        w.iRowsSpacCurr = 33;
+        const QString before = w.fConfWritText();
+        ModalGuard guard;
+        w.fSettGeneDial();
+        QVERIFY2(guard.texts.size() == 2, qPrintable(guard.texts.join(" // ")));
+        QCOMPARE(guard.texts.at(0), w.fL("msgSettGeneMess"));
+        QCOMPARE(guard.texts.at(1).split('\n'),
+                 (QStringList{w.fL("msgSettLoadFail"), general(), qt_error_string(EFBIG)}));
+        QCOMPARE(w.iConfSour, 2);
+        QCOMPARE(w.fConfWritText(), before);
     }
 
     // Unsaved edits get the save question after the confirmation. Once they are saved the

@@ -2,11 +2,13 @@
 #include "PELun_testMain.h"
 #include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
+#include "files/PELun_fileByte.h"
 #include "files/PELun_fileLine.h"
 #include "files/PELun_fileRead.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_messSkin.h"
 
+#include <QBuffer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -55,8 +57,13 @@ class tstFileRead : public QObject {
     void unreadableChangesNothing();
     void boundsStopTheReading_data();
     void boundsStopTheReading();
+    void byteReadToItsBound_data();
+    void byteReadToItsBound();
+    void tooLargeChangesNothing_data();
     void tooLargeChangesNothing();
     void memoryRunsOutWhileFilling();
+    void memoryRunsOutInTheReaders_data();
+    void memoryRunsOutInTheReaders();
     void carriedTagsEndWithTheFile_data();
     void carriedTagsEndWithTheFile();
     void progressBar();
@@ -232,6 +239,14 @@ void tstFileRead::lines_data() {
     QTest::newRow("run of crs before lf") << "a\r\r\r\r\nb" << QStringList{"a", "b"};
     QTest::newRow("lone crs") << "a\r\r\rb" << QStringList{"a", "", "", "b"};
     QTest::newRow("lone crs at the end") << "a\r\r" << QStringList{"a", ""};
+    QTest::newRow("lone crs, then crs before lf")
+        << "a\r\rb\r\r\nc" << QStringList{"a", "", "b", "c"};
+    QTest::newRow("crs before lf, then lone crs")
+        << "a\r\r\nb\r\rc" << QStringList{"a", "b", "", "c"};
+    QTest::newRow("cr lf cr cr") << "a\r\n\r\rb" << QStringList{"a", "", "", "b"};
+    QTest::newRow("lf cr cr lf") << "a\n\r\r\nb" << QStringList{"a", "", "b"};
+    QTest::newRow("only lone crs") << "\r\r\r" << QStringList{"", "", ""};
+    QTest::newRow("only crs before lf") << "\r\r\r\n" << QStringList{""};
 }
 
 void tstFileRead::lines() {
@@ -532,14 +547,76 @@ void tstFileRead::boundsStopTheReading() {
     QCOMPARE(boxes.size(), left > 0 ? 1 : 0);
 }
 
+namespace {
+// Bytes that report a size of their own choosing, as a file of /proc does.
+class sizeLies : public QBuffer {
+  public:
+    qint64 told = 0;
+    qint64 size() const override { return told; }
+};
+} // namespace
+
+// Whatever size a file reports, it is read to its end when that comes within the bound,
+// else refused once the byte past the bound has come, and read no further.
+void tstFileRead::byteReadToItsBound_data() {
+    QTest::addColumn<int>("has");
+    QTest::addColumn<qint64>("told"); // -1: the true size
+    QTest::addColumn<bool>("read");
+    const qint64 most = 5000;
+    QTest::newRow("empty") << 0 << qint64(-1) << true;
+    QTest::newRow("true size, under the bound") << 10 << qint64(-1) << true;
+    QTest::newRow("true size, at the bound") << int(most) << qint64(-1) << true;
+    QTest::newRow("true size, one byte over") << int(most + 1) << qint64(-1) << false;
+    QTest::newRow("says 0, under the bound") << 10 << qint64(0) << true;
+    QTest::newRow("says 0, at the bound") << int(most) << qint64(0) << true;
+    QTest::newRow("says 0, far over") << 100000 << qint64(0) << false;
+    QTest::newRow("says less, over") << 100000 << qint64(10) << false;
+    QTest::newRow("says more, under") << 10 << qint64(4000) << true;
+    QTest::newRow("says far more, under") << 10 << (qint64(1) << 40) << true;
+}
+
+void tstFileRead::byteReadToItsBound() {
+    QFETCH(int, has);
+    QFETCH(qint64, told);
+    QFETCH(bool, read);
+    const qint64 most = 5000;
+    QByteArray bytes(has, 'x');
+    for (int i = 0; i < has; ++i)
+        bytes[i] = char('a' + i % 26);
+    sizeLies file;
+    file.setBuffer(&bytes);
+    file.told = told < 0 ? has : told;
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray got("stale");
+    const QString reason = fFileByteMost(file, most, got);
+    if (read) {
+        QCOMPARE(reason, QString());
+        QCOMPARE(got, bytes);
+    } else {
+        QCOMPARE(reason, QString("File too large"));
+        QCOMPARE(got, QByteArray());
+        QVERIFY2(file.pos() <= most + 1, qPrintable(QString::number(file.pos())));
+    }
+}
+
 // A file far larger than any title file is not read: nothing changes, and the operator is
-// told why.
+// told why at once. So is one that reports the size 0 and never ends.
+void tstFileRead::tooLargeChangesNothing_data() {
+    QTest::addColumn<bool>("endless");
+    QTest::newRow("one byte over the bound") << false;
+    QTest::newRow("reports 0, never ends") << true;
+}
+
 void tstFileRead::tooLargeChangesNothing() {
+    QFETCH(bool, endless);
     winMain win;
     win.show();
     pelunTest::readFile(win, fixture("read_lf.txt"));
     const QString huge = pelunTest::work("huge.txt");
-    {
+    if (endless) {
+        if (!pelunTest::linkEndless(huge)) QSKIP("no file here reports 0 and never ends");
+        win.iFileSizeMost = 1024 * 1024;
+    } else {
         QFile file(huge);
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(file.resize(kFileSizeMost + 1)); // sparse: nothing written
@@ -554,34 +631,92 @@ void tstFileRead::tooLargeChangesNothing() {
     QCOMPARE(win.sFileReadPath, fixture("read_lf.txt"));
 }
 
-// Memory that runs out while the grid fills ends the reading, not the program: the rows
-// go again, the operator is told, and no line counts as read, so nothing is saved over it.
+// Memory that runs out while the grid fills ends the reading, not the program: the
+// reading stops at that line as at a bound. The row it made in part goes, the rows read
+// before stay, the reader is told to stop there, and the operator is told why.
 void tstFileRead::memoryRunsOutWhileFilling() {
     winMain win;
     win.show();
     pelunTest::writeFile(pelunTest::work("full.txt"), "a\nb\nc\n");
     win.sFilePath = pelunTest::work("full.txt");
-    const QStringList boxes = pelunTest::answerBoxes([&win]() {
+    QStringList calls;
+    const QStringList boxes = pelunTest::answerBoxes([&win, &calls]() {
         win.fFileReadFram(
             false,
-            [&win](const QString& text, int lineNumb, int) {
+            [&win, &calls](const QString& text, int lineNumb, int note) {
+                calls << QString("%1:%2:%3").arg(text).arg(lineNumb).arg(note);
+                if (note & eReadMemo) return false;
                 win.griTitl->insertRow(lineNumb);
                 win.fGridItemSetx(text, lineNumb, 3); // a row made in part
                 if (lineNumb == 2) throw std::bad_alloc();
+                for (int c : {0, 1, 2, 4, 5, 6})
+                    win.fGridItemSetx(QString(), lineNumb, c);
                 return true;
             },
             [](int) { return 1; });
     });
+    QCOMPARE(calls, (QStringList{"a:1:0", "b:2:0", QString(":2:%1").arg(eReadMemo)}));
     QCOMPARE(boxes.size(), 1);
     QVERIFY2(boxes.first().contains("Cannot allocate memory"), qPrintable(boxes.first()));
-    QCOMPARE(win.griTitl->rowCount(), 2);
-    QCOMPARE(win.iGridLast, 1);
-    QCOMPARE(win.iFileLeft, 3);
-    QCOMPARE(win.sFileErro, QString());
+    QCOMPARE(titles(win), (QList<QStringList>{{"a", "", "", ""}}));
+    QCOMPARE(win.iGridLast, 2);
+    QVERIFY(win.bGridShow);
     // The next reading fills the grid as usual.
     pelunTest::readFile(win, fixture("read_lf.txt"));
     QCOMPARE(titles(win),
              (QList<QStringList>{{"First", "line two", "", ""}, {"Second", "", "", ""}}));
+}
+
+// Each reader stops where memory ran out as at its bound of lines: the titles read so far
+// stay, the problem says why, and the rest counts as not read, so no save goes over it.
+void tstFileRead::memoryRunsOutInTheReaders_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("at"); // the line at which memory runs out
+    QTest::addColumn<QStringList>("firsts");
+    QTest::addColumn<QString>("problems");
+    QTest::addColumn<int>("left");
+    const QByteArray srt = "1\n00:00:01,000 --> 00:00:02,000\nA\n\n2\n00:00:03,000 --> "
+                           "00:00:04,000\nB\n\n3\n00:00:05,000 --> 00:00:06,000\nC\n";
+    const QString memo = " - Not enough memory, the rest is not read";
+    QTest::newRow("plain text") << "memo.txt" << QByteArray("a\nb\nc\nd\n") << 3
+                                << QStringList{"a", "b"} << "|3" + memo << 2;
+    QTest::newRow("plain text, first line")
+        << "memo.txt" << QByteArray("a\nb\n") << 1 << QStringList{} << "|1" + memo << 2;
+    QTest::newRow("SubRip") << "memo.srt" << srt << 6 << QStringList{"A"}
+                            << "|2 (file line 6)" + memo +
+                                   "|2 (file line 6) - STOPPED BEFORE END OF FILE"
+                            << 7; // from the number of the title left out
+}
+
+void tstFileRead::memoryRunsOutInTheReaders() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, at);
+    QFETCH(QStringList, firsts);
+    QFETCH(QString, problems);
+    QFETCH(int, left);
+    winMain win;
+    win.show();
+    pelunTest::writeFile(pelunTest::work(name), bytes);
+    win.pFileLineTest = [at](int line) {
+        if (line == at) throw std::bad_alloc();
+    };
+    win.sFilePath = pelunTest::work(name);
+    win.bFileSrtx = name.endsWith(".srt");
+    const QStringList boxes =
+        pelunTest::answerBoxes([&win]() { win.bFileSrtx ? win.fFileReadSrtx() : win.fFileRead(); });
+    QStringList read;
+    for (const QStringList& title : titles(win))
+        read << title.first();
+    QCOMPARE(read, firsts);
+    QCOMPARE(win.sFileErro, problems);
+    QCOMPARE(win.iFileLeft, left);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().contains("Cannot allocate memory"), qPrintable(boxes.first()));
+    QVERIFY2(boxes.first().contains(win.sFilePath), qPrintable(boxes.first()));
+    QVERIFY(!win.bFileProb);
+    QVERIFY(win.bGridShow);
 }
 
 // A tag left open by the last line of a title file, or by a settings line read between

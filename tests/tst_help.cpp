@@ -144,6 +144,47 @@ class tstHelp : public QObject {
         QCOMPARE(text.contains("Supported file formats:"), !showsExternal);
     }
 
+    // The other language's page is read to its bound and no further, whatever size it
+    // reports: one larger than any help page opens the built-in page instead, and the
+    // operator is told which file and why.
+    void pageTooLarge_data() {
+        QTest::addColumn<int>("size"); // 0: a file that reports 0 and never ends
+        QTest::addColumn<bool>("showsExternal");
+        QTest::newRow("at the bound") << 1024 * 1024 << true;
+        QTest::newRow("one byte over the bound") << 1024 * 1024 + 1 << false;
+        QTest::newRow("reports 0, never ends") << 0 << false;
+    }
+    void pageTooLarge() {
+        QFETCH(int, size);
+        QFETCH(bool, showsExternal);
+        if (size == 0) {
+            if (!pelunTest::linkEndless(pelunTest::work("PELun_Help.htm")))
+                QSKIP("no file here reports 0 and never ends");
+        } else {
+            const QByteArray page = "<p>Hilfe</p>";
+            pelunTest::writeFile("PELun_Help.htm", page + QByteArray(size - page.size(), ' '));
+        }
+        winMain win;
+        win.pMenuTimr->stop();
+        win.show();
+        win.iLang = 1;
+        const QStringList boxes = pelunTest::answerBoxes([&win]() { win.fHelpDial(); });
+        QFile::remove("PELun_Help.htm");
+        QVERIFY(win.bHelpDial);
+        QVERIFY(win.diaHelp->isVisible());
+        const QString text = win.texHelp->toPlainText();
+        QCOMPARE(text.startsWith("Hilfe"), showsExternal);
+        QCOMPARE(text.contains("Supported file formats:"), !showsExternal);
+        if (showsExternal) {
+            QCOMPARE(boxes, QStringList());
+        } else {
+            QCOMPARE(boxes.size(), 1);
+            QCOMPARE(
+                boxes.first().split('\n'),
+                (QStringList{win.fL("FileProbWarnMess"), "./PELun_Help.htm", "File too large"}));
+        }
+    }
+
     void panelHeightLimits_data() {
         QTest::addColumn<bool>("help");
         QTest::addColumn<QRect>("start");

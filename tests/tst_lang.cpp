@@ -156,13 +156,24 @@ class tstLang : public QObject {
     }
 
     // A file far larger than any language file (1 MiB) is not read: told, nothing changes.
+    // So for one that reports the size 0 and never ends, at once.
+    void tooLargeOtherFileIsReportedAndChangesNothing_data() {
+        QTest::addColumn<bool>("endless");
+        QTest::newRow("one byte over the bound") << false;
+        QTest::newRow("reports 0, never ends") << true;
+    }
     void tooLargeOtherFileIsReportedAndChangesNothing() {
+        QFETCH(bool, endless);
         winMain win;
-        QFile file("PELun_Lang.txt");
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[Other]\nbutExit             Leave\n");
-        QVERIFY(file.resize(1024 * 1024 + 1));
-        file.close();
+        if (endless) {
+            if (!pelunTest::linkEndless(pelunTest::work("PELun_Lang.txt")))
+                QSKIP("no file here reports 0 and never ends");
+        } else {
+            QFile file("PELun_Lang.txt");
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[Other]\nbutExit             Leave\n");
+            QVERIFY(file.resize(1024 * 1024 + 1));
+        }
         const QStringList keys = win.lLangKeys, text = win.lLangText;
         const QStringList boxes = pelunTest::answerBoxes([&win]() {
             win.iLang = 1;

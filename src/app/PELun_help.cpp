@@ -8,6 +8,14 @@
 
 #include <QTextEdit>
 
+#include <cerrno>
+#include <new>
+
+namespace {
+// Some hundred times the size of the built-in page: a larger one is none, and is not read.
+constexpr qint64 kHelpSizeMost = 1024 * 1024;
+} // namespace
+
 void winMain::fHelpDial() {
     // Never over a running SubRip playback: starting the timer closes the help itself.
     if (bAutoMode && bAutoRunn) return;
@@ -41,27 +49,45 @@ void winMain::fHelpDial() {
     texHelp->setWordWrapMode(QTextOption::WordWrap);
     texHelp->document()->setDocumentMargin(0);
     texHelp->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    texHelp->setHtml(fHelpFileRead());
+    QString refused;
+    QString path = QStringLiteral("./PELun_Help.htm");
+    try {
+        texHelp->setHtml(fHelpFileRead(&refused));
+    } catch (const std::bad_alloc&) {
+        // A page the memory left cannot lay out: the panel opens all the same, empty, and
+        // the operator is told.
+        texHelp->clear();
+        path = hHelp.fileName();
+        refused = qt_error_string(ENOMEM);
+    }
 
     // The grip must stay reachable over the text view.
     diaHelp->fraBordBott->raise();
     diaHelp->show();
     diaHelp->setFocus();
+    if (refused.isEmpty()) return;
+    fFileReadWarn(path, refused);
+    diaHelp->setFocus();
 }
 
-QString winMain::fHelpFileRead() {
-    QString path = ":/Help/PELun_Help_En.htm";
+QString winMain::fHelpFileRead(QString* refused) {
+    QByteArray page;
     if (iLang == 1) {
         hHelp.setFileName("./PELun_Help.htm");
-        // A device or a pipe would never end or never answer: the built-in page instead.
-        if (fFileRegu(hHelp.fileName()) && hHelp.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            path = hHelp.fileName();
+        // A device or a pipe would never end or never answer: the built-in page instead. So
+        // for a page far larger than any help page, which would hold the program for
+        // seconds or fill its memory; it is read no further than its bound, whatever size
+        // it says, and the operator is told.
+        if (fFileRegu(hHelp.fileName()) && hHelp.open(QIODevice::ReadOnly)) {
+            const QString reason = fFileByteMost(hHelp, kHelpSizeMost, page);
             hHelp.close();
+            if (reason.isEmpty()) return QString::fromUtf8(page);
+            if (refused) *refused = reason;
         }
     }
-    hHelp.setFileName(path);
-    if (!hHelp.open(QIODevice::ReadOnly | QIODevice::Text)) return QString();
-    const QByteArray page = hHelp.readAll();
+    hHelp.setFileName(":/Help/PELun_Help_En.htm");
+    if (!hHelp.open(QIODevice::ReadOnly)) return QString();
+    fFileByteMost(hHelp, kHelpSizeMost, page);
     hHelp.close();
     return QString::fromUtf8(page);
 }

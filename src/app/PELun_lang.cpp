@@ -10,6 +10,7 @@
 #include "kit/PELun_menuSkin.h"
 
 #include <QAbstractButton>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include <QTabWidget>
 
 #include <cerrno>
+#include <new>
 
 namespace {
 // Fixed columns of an entry line: the key in columns 1 to 19, column 20 unread, the text
@@ -51,23 +53,36 @@ void winMain::fLangFileParse(QIODevice& file, QString& name, QStringList& keys, 
 void winMain::fLangFileRead() {
     hLang.setFileName(iLang == 1 ? QStringLiteral("./PELun_Lang.txt")
                                  : QStringLiteral(":/Help/PELun_Lang_En.txt"));
-    // A device or a pipe would never end or never answer: refused by its kind.
+    // A device or a pipe would never end or never answer: refused by its kind. A regular
+    // file may still say less than it holds: no more than the bound is read of it.
     QString reason;
+    QByteArray bytes;
     if (!fFileRegu(hLang.fileName()))
         reason = fL("FileProbReguMess");
-    else if (!hLang.open(QIODevice::ReadOnly | QIODevice::Text))
+    else if (!hLang.open(QIODevice::ReadOnly))
         reason = hLang.errorString();
-    else if (hLang.size() > kLangSizeMost)
-        reason = qt_error_string(EFBIG);
+    else
+        reason = fFileByteMost(hLang, kLangSizeMost, bytes);
+    hLang.close();
+    // The lists are replaced only once the whole file is parsed.
+    QString name;
+    QStringList keys, text;
+    if (reason.isEmpty()) {
+        try {
+            QBuffer file(&bytes);
+            file.open(QIODevice::ReadOnly | QIODevice::Text);
+            fLangFileParse(file, name, keys, text);
+        } catch (const std::bad_alloc&) {
+            reason = qt_error_string(ENOMEM);
+        }
+    }
     if (!reason.isEmpty()) {
-        hLang.close();
         // The lists stay as they are, so the message speaks the language still in force.
         fFileReadWarn(hLang.fileName(), reason);
         return;
     }
-    QString name;
-    fLangFileParse(hLang, name, lLangKeys, lLangText);
-    hLang.close();
+    lLangKeys.swap(keys);
+    lLangText.swap(text);
     if (iLang != 1) return;
     sLangOthe = name;
     if (radLangOthe) radLangOthe->setText(name);

@@ -190,9 +190,13 @@ class winMain : public QWidget {
         QByteArray stam;
     };
     QList<fileStam> lFileStam;
-    // The bounds of a reading, in lines and in titles; tests lower them.
+    // The bounds of a reading, in bytes, lines and titles; tests lower them.
+    qint64 iFileSizeMost = kFileSizeMost;
     int iFileLineMost = kFileLineMost;
     int iFileTitlMost = kFileTitlMost;
+    // Called with each line's number before the line is handed to its reader; tests make
+    // memory run out there.
+    std::function<void(int)> pFileLineTest;
     QString sTimeLast;
     int iMaxiChar[9] = {}, iMaxiCols[9] = {}, iMaxiGrid[9] = {}, iMaxiDisp[9] = {},
         iMaxiTitl[9] = {}, iMaxiRows[9] = {};
@@ -405,7 +409,9 @@ class winMain : public QWidget {
     // Runs a command of the key map; false when the key is to go to the base handler.
     bool fKeyRun(keyComm comm);
     // ==== section app: logo, help and quit ====
-    QString fHelpFileRead();
+    // The help page; `refused`, when given, gets why the other language's page was not
+    // shown, when it was there but could not be read whole.
+    QString fHelpFileRead(QString* refused = nullptr);
     void fWindLogo();
     void fWindLogoHide();
     // The log could not be written at quit: tells why and asks. True when the operator
@@ -555,7 +561,10 @@ class winMain : public QWidget {
     void fFileReadClea();
     QString fFileReadLine(fileText& read, bool srtx, const fileEach& line, fileBar& bar,
                           bool& stopped);
-    void fFileReadEnd(bool srtx, const fileText& read, const fileLast& last, bool full);
+    void fFileReadEnd(bool srtx, const fileText& read, const fileLast& last);
+    // Memory ran out at `fileLine`, which began with `rows` grid rows: the rows it made go,
+    // and the reader is told to stop there.
+    void fFileReadMemo(const fileEach& line, int fileLine, int rows);
     void fFileReadTell(const QString& reason, bool stopped);
     void fFileReadProb(bool srtx, int fileLine, int numb, int note);
     void fFileReadShow(bool srtx);

@@ -8,10 +8,7 @@
 #include "kit/PELun_menuSkin.h"
 #include "kit/PELun_messSkin.h"
 
-#include <QFileInfo>
 #include <QLabel>
-
-#include <cerrno>
 
 void winMain::fSettSaveGene() {
     iConfSour = 1;
@@ -44,14 +41,11 @@ void winMain::fSettLoad(int sour, const QString& mess) {
     // A settings file gone since its button was enabled, or while the save question was up,
     // would leave the reset to base with nothing read over it: the operator is told, and
     // nothing changes. So is one far larger than any settings file, which the reading after
-    // the reset would refuse.
+    // the reset would refuse; it is read no further than its bound, whatever size it says.
     const QString conf = fConfPath(sour);
     QByteArray bytes;
     QString confReason;
-    if (QFileInfo(conf).size() > kConfSizeMost)
-        confReason = qt_error_string(EFBIG);
-    else
-        fFileByteRead(conf, bytes, &confReason, fL("FileProbReguMess"));
+    fFileByteRead(conf, bytes, &confReason, fL("FileProbReguMess"), kConfSizeMost);
     if (!confReason.isEmpty()) {
         if (sour == 1) bSettGeneExis = QFile::exists(conf);
         if (sour == 2) bSettFileExis = QFile::exists(conf);

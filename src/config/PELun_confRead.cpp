@@ -26,6 +26,7 @@
 #include <QRadioButton>
 
 #include <cerrno>
+#include <new>
 
 namespace {
 // A name that passed the seven-character test but is no colour gives the invalid colour,
@@ -88,15 +89,24 @@ bool winMain::fConfEach(const QString& path,
     hConf.setFileName(path);
     if (!hConf.open(QIODevice::ReadOnly)) return false;
     // A file far larger than any settings file is none: it is refused before its lines
-    // could fill the memory, and told, as the operator chose it for its settings.
-    const QByteArray bytes = hConf.read(kConfSizeMost + 1);
+    // could fill the memory, and told, as the operator chose it for its settings. So is
+    // one that cannot be read whole, or not in the memory left.
+    QByteArray bytes;
+    QString reason = fFileByteMost(hConf, kConfSizeMost, bytes);
     hConf.close();
-    if (bytes.size() > kConfSizeMost) {
-        fFileReadWarn(path, qt_error_string(EFBIG), QStringLiteral("FileProbSettMess"));
+    QStringList lines;
+    if (reason.isEmpty()) {
+        try {
+            // Line ends as in a title file: a file of lone CRs has lines too.
+            lines = fFileLines(QString::fromUtf8(bytes));
+        } catch (const std::bad_alloc&) {
+            reason = qt_error_string(ENOMEM);
+        }
+    }
+    if (!reason.isEmpty()) {
+        fFileReadWarn(path, reason, QStringLiteral("FileProbSettMess"));
         return false;
     }
-    // Line ends as in a title file: a file of lone CRs has lines too.
-    const QStringList lines = fFileLines(QString::fromUtf8(bytes));
     for (const QString& read : lines) {
         const QString line = fFileLineForm(read);
         QString key, valu;

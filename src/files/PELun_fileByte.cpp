@@ -12,8 +12,39 @@ bool fFileRegu(const QString& path) {
     return !file.exists() || file.isFile();
 }
 
-bool fFileByteRead(const QString& path, QByteArray& bytes, QString* reason,
-                   const QString& notRegu) {
+QString fFileByteMost(QIODevice& file, qint64 most, QByteArray& bytes) {
+    bytes.clear();
+    try {
+        // A file whose size is true is read at one go, into room for one byte more, which
+        // its end leaves empty; one that gives more than it says doubles its room, up to
+        // the byte past the bound.
+        qint64 room = qBound<qint64>(4096, file.size() + 1, most + 1);
+        qint64 have = 0;
+        for (;;) {
+            bytes.resize(room);
+            const qint64 got = file.read(bytes.data() + have, room - have);
+            if (got < 0) {
+                bytes = QByteArray();
+                return file.errorString();
+            }
+            if (got == 0) break;
+            have += got;
+            if (have > most) {
+                bytes = QByteArray();
+                return qt_error_string(EFBIG);
+            }
+            if (have == room) room = qMin(most + 1, room * 2);
+        }
+        bytes.resize(have);
+    } catch (const std::bad_alloc&) {
+        bytes = QByteArray();
+        return qt_error_string(ENOMEM);
+    }
+    return QString();
+}
+
+bool fFileByteRead(const QString& path, QByteArray& bytes, QString* reason, const QString& notRegu,
+                   qint64 most) {
     bytes.clear();
     if (!fFileRegu(path)) {
         if (reason) *reason = notRegu;
@@ -24,19 +55,7 @@ bool fFileByteRead(const QString& path, QByteArray& bytes, QString* reason,
         if (reason) *reason = file.errorString();
         return false;
     }
-    if (file.size() > kFileSizeMost) {
-        if (reason) *reason = qt_error_string(EFBIG);
-        return false;
-    }
-    try {
-        bytes = file.readAll();
-    } catch (const std::bad_alloc&) {
-        bytes = QByteArray();
-        if (reason) *reason = qt_error_string(ENOMEM);
-        return false;
-    }
-    if (file.error() == QFileDevice::NoError) return true;
-    bytes.clear();
-    if (reason) *reason = file.errorString();
-    return false;
+    const QString fail = fFileByteMost(file, most, bytes);
+    if (reason) *reason = fail;
+    return fail.isEmpty();
 }

@@ -19,7 +19,9 @@ QStringList fFileLines(const QString& text, QList<qsizetype>* start = nullptr);
 QList<QStringView> fFileLineView(QStringView text, QList<qsizetype>* start = nullptr);
 
 // One line of the same: the line that starts at `from` (less than the text's size), as a
-// view; `from` moves on to the start of the next line, or to the end of the text.
-QStringView fFileLineNext(QStringView text, qsizetype& from);
+// view; `from` moves on to the start of the next line, or to the end of the text. `lone`
+// (0 before the first line) keeps where the run of lone CRs last scanned ends, so that
+// each character of the text is looked at a bounded number of times whatever its runs.
+QStringView fFileLineNext(QStringView text, qsizetype& from, qsizetype& lone);
 
 #endif

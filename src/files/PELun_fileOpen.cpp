@@ -13,7 +13,8 @@
 
 QString winMain::fFileByteGive(const QString& path) {
     QString reason;
-    const bool read = fFileByteRead(path, sFileByte, &reason, fL("FileProbReguMess"));
+    const bool read =
+        fFileByteRead(path, sFileByte, &reason, fL("FileProbReguMess"), iFileSizeMost);
     sFileBytePath = read ? path : QString();
     return read ? QString() : reason;
 }
@@ -24,7 +25,7 @@ QString winMain::fFileByteTake(QByteArray& bytes) {
     if (!sFileBytePath.isEmpty() && sFileBytePath == sFilePath)
         bytes.swap(sFileByte);
     else
-        read = fFileByteRead(sFilePath, bytes, &reason, fL("FileProbReguMess"));
+        read = fFileByteRead(sFilePath, bytes, &reason, fL("FileProbReguMess"), iFileSizeMost);
     // Given once: a later reading of the path reads the file as it is then.
     sFileBytePath.clear();
     sFileByte.clear();

@@ -25,6 +25,7 @@ QStringList fFileReadNote(int note) {
         {eReadOddx, "Odd byte at the end of a UTF-16 file, not read"},
         {eReadLine, "Too many lines for one title file, the rest is not read"},
         {eReadTitl, "Too many titles for one title file, the rest is not read"},
+        {eReadMemo, "Not enough memory, the rest is not read"},
     };
     QStringList mess;
     for (const auto& [bit, mean] : text)
@@ -105,14 +106,14 @@ QString winMain::fFileReadText(fileText& read) {
         bytes = QByteArray();
         const QStringView text = read.text;
         const qsizetype most = qsizetype(iFileLineMost) + 1;
-        qsizetype from = 0;
+        qsizetype from = 0, lone = 0;
         while (from < text.size() && read.lines.size() < most) {
             read.star.append(from);
-            read.lines.append(fFileLineNext(text, from));
+            read.lines.append(fFileLineNext(text, from, lone));
         }
         // The lines past the bound are counted, not kept.
         for (read.count = read.lines.size(); from < text.size(); ++read.count)
-            fFileLineNext(text, from);
+            fFileLineNext(text, from, lone);
     } catch (const std::bad_alloc&) {
         read = fileText();
         return qt_error_string(ENOMEM);
@@ -153,10 +154,14 @@ void winMain::fFileReadClea() {
 QString winMain::fFileReadLine(fileText& read, bool srtx, const fileEach& line, fileBar& bar,
                                bool& stopped) {
     auto faul = read.faul.cbegin();
+    int k = 0;
+    int rows = griTitl->rowCount(); // before the line being read
     try {
-        for (int k = 0; k < read.lines.size(); ++k) {
+        for (; k < read.lines.size(); ++k) {
+            rows = griTitl->rowCount();
             bar.fAt(k + 1);
             const int note = fFileLineNote(read, k, faul);
+            if (pFileLineTest) pFileLineTest(k + 1);
             if (!line(read.lines.at(k).trimmed().toString(), k + 1, note)) {
                 stopped = true;
                 bar.fStop(k + 1);
@@ -164,13 +169,16 @@ QString winMain::fFileReadLine(fileText& read, bool srtx, const fileEach& line, 
             }
         }
     } catch (const std::bad_alloc&) {
-        // Memory ran out while the grid filled: its rows go again, which gives the memory
-        // back, and no line of the file counts as read.
-        read.text.clear();
-        read.lines.clear();
-        fGridZero();
-        fFileReadClea();
-        iFileLeft = int(read.count);
+        // Memory ran out at this line: the reading stops there, as at a bound. The titles
+        // read so far stay, the operator having nothing else of either file; the text goes,
+        // which gives memory back for the rest of the reading.
+        read.text = QString();
+        read.lines = QList<QStringView>();
+        read.star = QList<qsizetype>();
+        read.faul = QList<fileByte>();
+        fFileReadMemo(line, k + 1, rows);
+        stopped = true;
+        bar.fStop(k + 1);
         return qt_error_string(ENOMEM);
     }
     // No line to name but the first: a UTF-16 file of its mark and an odd byte.
@@ -183,18 +191,33 @@ QString winMain::fFileReadLine(fileText& read, bool srtx, const fileEach& line, 
     return QString();
 }
 
+void winMain::fFileReadMemo(const fileEach& line, int fileLine, int rows) {
+    // A row made in part would leave cells without items: the rows that line made go.
+    const auto drop = [this, rows]() {
+        while (griTitl->rowCount() > rows)
+            griTitl->removeRow(rows - 1); // the end row stays last
+    };
+    drop();
+    try {
+        line(QString(), fileLine, eReadMemo);
+    } catch (const std::bad_alloc&) {
+        drop(); // the stop goes unrecorded; the rest still counts as not read
+        iFileLeft = qMax(iFileLeft, 1);
+    }
+}
+
 void winMain::fFileReadProb(bool srtx, int fileLine, int numb, int note) {
     if (srtx) {
         fFileSrtxVeriRead(fileLine, numb, note);
         return;
     }
     sFileErro += fFileReadMess(fileLine, note);
-    if (note & ~(eReadLine | eReadTitl)) bFileProb = true;
+    if (note & ~eReadStop) bFileProb = true;
 }
 
-void winMain::fFileReadEnd(bool srtx, const fileText& read, const fileLast& last, bool full) {
+void winMain::fFileReadEnd(bool srtx, const fileText& read, const fileLast& last) {
     fFileLineFormClear();
-    const int longest = last && !full ? last(int(read.count)) : 0;
+    const int longest = last ? last(int(read.count)) : 0;
     fFileTextMeasEnd();
     iGridLast = griTitl->rowCount() - 1;
     iFileCols = qBound(1, longest, 4);
@@ -214,13 +237,14 @@ bool winMain::fFileReadFram(bool srtx, const fileEach& line, const fileLast& las
     fileBar bar(widBack, fraMenu, fCalcPosY(21, fraMenu), read.count);
     bool stopped = false;
     const QString reason = fFileReadLine(read, srtx, line, bar, stopped);
-    fFileReadEnd(srtx, read, last, !reason.isEmpty());
+    fFileReadEnd(srtx, read, last);
     fFileReadTell(reason, stopped);
     return true;
 }
 
 void winMain::fFileReadTell(const QString& reason, bool stopped) {
     if (!reason.isEmpty()) {
+        bFileProb = false;
         fFileReadWarn(sFilePath, reason);
     } else if (bFileProb || stopped || iFileLeft > 0) {
         bFileProb = false;
@@ -257,8 +281,8 @@ void winMain::fFileRead() {
                 note |= eReadTitl;
             else if (lineNumb > iFileLineMost)
                 note |= eReadLine;
-            if (note & (eReadTitl | eReadLine)) {
-                fFileReadProb(false, lineNumb, 0, note & (eReadTitl | eReadLine));
+            if (note & eReadStop) {
+                fFileReadProb(false, lineNumb, 0, note & eReadStop);
                 stop = lineNumb;
                 return false;
             }

@@ -5,14 +5,19 @@
 //   fFileReadText  the file's bytes (those the Open or a settings Load read of it, through
 //                  fFileByteTake, else the file's own), decoded (files/PELun_fileDeco.h)
 //                  and split into lines (files/PELun_fileLine.h) up to line
-//                  iFileLineMost + 1. It fails on a file that cannot be read, is larger
-//                  than kFileSizeMost or does not fit in memory; nothing has changed then.
+//                  iFileLineMost + 1. It fails on a file that cannot be read, holds more
+//                  than iFileSizeMost bytes (whatever size it reports) or does not fit in
+//                  memory; nothing has changed then.
 //   fFileReadInit  the previous file's titles, problems, statistics and flags go.
 //   fFileReadLine  line(trimmedLine, fileLineNumber, note) for each line (1 for the
 //                  first; `note` holds the eRead bits of what the decoding found on it;
 //                  it returns false to stop the reading there). A reader stops at line
-//                  iFileLineMost + 1 and at the title past iFileTitlMost. It fails when
-//                  memory runs out while the grid fills: no line counts as read then.
+//                  iFileLineMost + 1 and at the title past iFileTitlMost. When memory
+//                  runs out at a line, the rows that line made go again, and so does the
+//                  text, which gives memory back; the line is handed on once more, empty,
+//                  with the note eReadMemo, and the reader stops there as at a bound: the
+//                  titles read so far stay, the rest is left out of the grid. The reason
+//                  is then "Cannot allocate memory".
 //   fFileReadEnd   last(lineCount), which returns the largest number of text lines of a
 //                  title read; the widths left open settle; then fFileReadShow.
 //   fFileReadTell  what the operator is told: a failure with the file's path and its
@@ -49,7 +54,8 @@
 #include <memory>
 
 // Bounds of a reading, far above any real film: a reading stops, with a problem recorded,
-// at the line or title past its bound (a larger file than kFileSizeMost is not read).
+// at the line or title past its bound (a larger file than kFileSizeMost is not read), and
+// at the line at which memory runs out.
 constexpr int kFileLineMost = 5'000'000;
 constexpr int kFileTitlMost = 500'000;
 
@@ -57,6 +63,8 @@ constexpr int kFileTitlMost = 500'000;
 enum {
     eReadLine = 16, // the line past the bound of lines: the rest is not read
     eReadTitl = 32, // the first line of the title past the bound of titles: the same
+    eReadMemo = 64, // the line at which memory ran out while the grid filled: the same
+    eReadStop = eReadLine | eReadTitl | eReadMemo, // each of them stops the reading
 };
 
 // A title file's text decoded whole, its lines split up to a bound.

@@ -35,12 +35,7 @@ bool srtxMach::fLine(const QString& line) {
         return false;
     }
     ++iFileLine;
-    if (iFileLine > iLineMost) {
-        fHeldEnd();
-        if (bStop) return false;
-        rChck.fVeriMost(iFileLine, iNumb, eReadLine);
-        return fStop(iFileLine);
-    }
+    if (iFileLine > iLineMost) return fHalt(iFileLine, eReadLine);
     if (iBlanLine > 0) {
         if (line.isEmpty()) {
             return true;
@@ -117,6 +112,13 @@ bool srtxMach::fFeed(const QString& line, int fileLine) {
         iStat = eNumb;
     }
     return true;
+}
+
+bool srtxMach::fHalt(int fileLine, int note) {
+    fHeldEnd();
+    if (bStop) return false;
+    rChck.fVeriMost(fileLine, iNumb, note);
+    return fStop(fileLine);
 }
 
 bool srtxMach::fStop(int fileLine) {
@@ -210,6 +212,8 @@ void winMain::fFileReadSrtx() {
     fFileReadFram(
         true,
         [this, &mach](const QString& line, int lineNumb, int note) {
+            // Memory ran out at this line: the machine stops at it as at a bound.
+            if (note & eReadMemo) return mach.fHalt(lineNumb, eReadMemo);
             // A line past the bound of lines is not read: the machine stops at it.
             if (note && lineNumb <= iFileLineMost) fFileReadProb(true, lineNumb, mach.iNumb, note);
             return mach.fLine(line);

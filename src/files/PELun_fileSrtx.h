@@ -37,8 +37,8 @@ class srtxChckI {
     // Records that title `numb` lacks its ending empty line: the next title starts at
     // fileLine.
     virtual void fVeriMiss(int fileLine, int numb) = 0;
-    // Records the stop at fileLine by a bound of the reading: `note` is eReadLine or
-    // eReadTitl (files/PELun_fileRead.h).
+    // Records the stop at fileLine by a bound of the reading: `note` is eReadLine,
+    // eReadTitl or eReadMemo (files/PELun_fileRead.h).
     virtual void fVeriMost(int fileLine, int numb, int note) = 0;
     // The normalised form of a text line.
     virtual QString fLineForm(const QString& line) = 0;
@@ -64,6 +64,9 @@ class srtxMach {
     // Ends the reading: stores the title still pending once its timecode line has been
     // read, after a stop too.
     void fEnd();
+    // Stops the reading at fileLine for what a bound of the reading found there (`note`,
+    // as fVeriMost takes it), once a held line is judged; false.
+    bool fHalt(int fileLine, int note);
 
     int iStat = eNumb;  // what the next line must be
     int iNumb = 0;      // current title number

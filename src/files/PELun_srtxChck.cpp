@@ -219,9 +219,9 @@ srtxFind fSrtxRead(int fileLine, int numb, int note) {
     srtxFind find;
     for (const QString& text : fFileReadNote(note))
         find.mess += fSrtxMess(numb, fileLine, text);
-    const bool stop = note & (eReadLine | eReadTitl);
+    const bool stop = note & eReadStop;
     if (stop) find.mess += fSrtxStop(numb, fileLine);
-    find.prob = note & ~(eReadLine | eReadTitl);
+    find.prob = note & ~eReadStop;
     find.result = stop ? 0 : 1;
     return find;
 }
