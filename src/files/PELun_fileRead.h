@@ -27,6 +27,7 @@
 //   fFileReadProb(srtx, fileLine, numb, note)
 //     records the eRead bits of `note` found at fileLine in the problem list, in the
 //     reader's own form: the one path of every problem the decoding or a bound finds.
+//     A line whose NULs were left out counts in iFileLeft.
 //   fFileTextMeas(stored, raw, row, place, column)
 //     records one title line in the width statistics: `stored` as the grid holds it,
 //     measured in the grid font, and as the display draws it, in the title font with
@@ -55,8 +56,8 @@ constexpr int kFileTitlMost = 500'000;
 
 // What a bound of the reading found, as bits after those of the decoding.
 enum {
-    eReadLine = 16, // the line past the bound of lines: the rest is not read
-    eReadTitl = 32, // the first line of the title past the bound of titles: the same
+    eReadLine = 64,  // the line past the bound of lines: the rest is not read
+    eReadTitl = 128, // the first line of the title past the bound of titles: the same
 };
 
 // A title file's text decoded whole, its lines split up to a bound.
@@ -67,7 +68,6 @@ struct fileText {
     QList<QStringView> lines; // at most the bound
     QList<qsizetype> star;    // where each of them starts
     qsizetype count = 0;      // the lines of the whole text
-    bool mixe = false;        // bytes that are no UTF-8 stand beside UTF-8 ones
 };
 
 class menuSkin;
