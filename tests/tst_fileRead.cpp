@@ -65,7 +65,8 @@ class tstFileRead : public QObject {
 };
 
 namespace {
-// The faults of a decoding, each as its kind's letter and its place: "A4 W1 O2".
+// The faults of a decoding, each as its kind's letter and its place: "A4 W1 O2". Each kind
+// stands once a line, at its first place there.
 QString faulText(const QList<fileByte>& faul) {
     QStringList text;
     for (const fileByte& each : faul)
@@ -94,7 +95,7 @@ void tstFileRead::decode_data() {
     QTest::newRow("utf8 mark") << QByteArray("\xEF\xBB\xBFx") << false << "x"
                                << "";
     QTest::newRow("utf8 mark, bad bytes after")
-        << QByteArray("\xEF\xBB\xBF\xE9\x92") << false << QString::fromUtf8("é’") << "A0 A1";
+        << QByteArray("\xEF\xBB\xBF\xE9\x92") << false << QString::fromUtf8("é’") << "A0";
     QTest::newRow("utf8 with a stray windows-1252 byte")
         << QByteArray("Caf\xC3\xA9 cr\xC3\xA8me\nit\x92s \xC3\xA0 moi") << false
         << QString::fromUtf8("Café crème\nit’s à moi") << "M3 A13 M16";
@@ -109,12 +110,16 @@ void tstFileRead::decode_data() {
     QTest::newRow("more stray bytes than utf8 sequences")
         << QByteArray("caf\xC3\xA9 l\x92un l\x92"
                       "autre")
-        << false << QString::fromUtf8("café l’un l’autre") << "M3 A6 A11";
+        << false << QString::fromUtf8("café l’un l’autre") << "M3 A6";
+    // Faults are told once a line: a line of many takes no more room for them.
+    QTest::newRow("a line of many stray bytes")
+        << QByteArray("caf\xC3\xA9 ") + QByteArray(1000, '\x92') << false
+        << QString::fromUtf8("café ") + QString(1000, QChar(0x2019)) << "M3 A5";
     // A Windows-1252 letter and typography that form UTF-8 (É… and ß…: a rare Latin
     // letter and one of NKo) are Windows-1252, each named for the operator to check.
     QTest::newRow("windows-1252 typography that forms utf8")
         << QByteArray("ARR\xCAT\xC9\x85 \xDF\x85 caf\xE9") << true
-        << QString::fromUtf8("ARRÊTÉ… ß… café") << "P5 P8";
+        << QString::fromUtf8("ARRÊTÉ… ß… café") << "P5";
     // Typography after a letter of Windows-1252 may form UTF-8: read so it would make a
     // lone letter of IPA, NKo, Mandaic, Hebrew, Arabic or Han where no such text stands.
     // Windows-1252 alone and beside other Windows-1252 bytes, each sequence named.
@@ -161,13 +166,13 @@ void tstFileRead::decode_data() {
     // letter, a closing quote before a letter, Â before a no-break space.
     QTest::newRow("utf8 à in a file of windows-1252")
         << QByteArray("l\x92\xE9t\xE9 voil\xC3\xA0!") << false << QString::fromUtf8("l’été voilà!")
-        << "A1 A2 A4 M10";
+        << "A1 M10";
     QTest::newRow("utf8 Ô in a file of windows-1252")
         << QByteArray("l\x92\xE9t\xE9 C\xC3\x94TE") << false << QString::fromUtf8("l’été CÔTE")
-        << "A1 A2 A4 M7";
+        << "A1 M7";
     QTest::newRow("utf8 no-break space in a file of windows-1252")
         << QByteArray("l\x92\xE9t\xE9 FERM\xC3\x89\xC2\xA0!") << false
-        << QString::fromUtf8("l’été FERMÉ\u00A0!") << "A1 A2 A4 M10";
+        << QString::fromUtf8("l’été FERMÉ\u00A0!") << "A1 M10";
     // A lone Greek letter is a sign of science in Latin text, but not right after a Latin
     // letter in a file with Windows-1252 in it, even one of more UTF-8.
     QTest::newRow("a greek letter after a latin one beside windows-1252")
@@ -186,7 +191,7 @@ void tstFileRead::decode_data() {
         << QString::fromUtf8("Café crème\nl’homme zu Fuß…") << "M3 A12 P24";
     QTest::newRow("utf8 cyrillic with stray windows-1252 quotes")
         << QByteArray("\x93") + QString::fromUtf8("В Москве я был").toUtf8() + "\x94" << false
-        << QString::fromUtf8("“В Москве я был”") << "A0 M1 A15";
+        << QString::fromUtf8("“В Москве я был”") << "A0 M1";
     QTest::newRow("utf8 greek with a stray byte")
         << QString::fromUtf8("Πού ήσουν χθες; Ναι. Α").toUtf8() + "\x85" << false
         << QString::fromUtf8("Πού ήσουν χθες; Ναι. Α…") << "M0 A22";
@@ -240,21 +245,21 @@ void tstFileRead::decode_data() {
     // Forms that are no UTF-8: each byte is read as Windows-1252, beside UTF-8 as alone.
     QTest::newRow("overlong") << QByteArray("\xC0\xAF") << true << QString::fromUtf8("À¯") << "";
     QTest::newRow("overlong of three bytes") << QByteArray("caf\xC3\xA9 \xE0\x85\x85") << false
-                                             << QString::fromUtf8("café à……") << "M3 A5 A6 A7";
+                                             << QString::fromUtf8("café à……") << "M3 A5";
     QTest::newRow("overlong of four bytes") << QByteArray("\xC3\xA9\xF0\x8F\xBF\xBF") << false
-                                            << QString::fromUtf8("éð\u008f¿¿") << "M0 A1 A2 A3 A4";
+                                            << QString::fromUtf8("éð\u008f¿¿") << "M0 A1";
     QTest::newRow("beyond U+10FFFF") << QByteArray("\xC3\xA9\xF4\x90\x80\x80") << false
-                                     << QString::fromUtf8("éô\u0090€€") << "M0 A1 A2 A3 A4";
+                                     << QString::fromUtf8("éô\u0090€€") << "M0 A1";
     QTest::newRow("a third byte that is no continuation")
         << QByteArray("\xC3\xA9\xE2\x82"
                       "A")
-        << false << QString::fromUtf8("éâ‚A") << "M0 A1 A2";
-    QTest::newRow("F5 and above start nothing") << QByteArray("\xC3\xA9\xF5\x80\x80\x80") << false
-                                                << QString::fromUtf8("éõ€€€") << "M0 A1 A2 A3 A4";
+        << false << QString::fromUtf8("éâ‚A") << "M0 A1";
+    QTest::newRow("F5 and above start nothing")
+        << QByteArray("\xC3\xA9\xF5\x80\x80\x80") << false << QString::fromUtf8("éõ€€€") << "M0 A1";
     QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << true
                                << QString::fromUtf8("í\u00a0\u20ac") << "";
     QTest::newRow("surrogate beside utf8") << QByteArray("\xC3\xA9\xED\xA0\x80") << false
-                                           << QString::fromUtf8("éí\u00a0\u20ac") << "M0 A1 A2 A3";
+                                           << QString::fromUtf8("éí\u00a0\u20ac") << "M0 A1";
     // The first and last sequences of each length are UTF-8.
     QTest::newRow("bounds of the sequences")
         << QByteArray("\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF\xF0\x90\x80\x80\xF4\x8F\xBF\xBF")
@@ -312,7 +317,7 @@ void tstFileRead::decode_data() {
     QTest::newRow("eight-bit text, then utf16")
         << QByteArray("One\r\nTwo\r\n") + wide("drei\r\nvier\r\n", true) << true
         << "One\r\nTwo\r\ndrei\r\nvier\r\n"
-        << "N11 N12 N13 N14 N15 N16 N17 N18 N19 N20 N21 N22";
+        << "N11 N15 N16 N21 N22";
     // Letters and blanks pair into code points no character has.
     QTest::newRow("eight-bit text before a utf16 line end")
         << QByteArray("Where are you?\r\0\n\0", 18) << true << "Where are you?\r\n"
@@ -321,7 +326,7 @@ void tstFileRead::decode_data() {
     QTest::newRow("eight-bit text of LF line ends, then utf16")
         << QByteArray("Hello\nHello\n") + wide("drei\nvier\n", true) << true
         << "Hello\nHello\ndrei\nvier\n"
-        << "N13 N14 N15 N16 N17 N18 N19 N20 N21 N22";
+        << "N13 N17 N22";
     // A NUL is no text: eight-bit text leaves it out, and it makes no UTF-16 of it.
     QTest::newRow("a NUL beside line ends that are no utf16 is no utf16")
         << QByteArray("a\nb\n\0c", 6) << true << "a\nb\nc"
@@ -346,7 +351,7 @@ void tstFileRead::decode_data() {
                       "a\0\x3D\xD8"
                       "b\0\x00\xDE\x3D\xD8",
                       12)
-        << true << QString::fromUtf8("a\uFFFDb\uFFFD\uFFFD") << "W1 W3 W4";
+        << true << QString::fromUtf8("a\uFFFDb\uFFFD\uFFFD") << "W1";
     QTest::newRow("utf16 odd byte at the end")
         << QByteArray("\xFF\xFEh\0i\0\n\0\n", 9) << true << "hi\n"
         << "O3";

@@ -138,6 +138,24 @@ qsizetype fDecoWideFits(const QByteArray& bytes, bool litt) {
     return asci;
 }
 
+// The faults of a decoding, each kind once a line: the first place of it on the line names
+// the line, and a file of many faults takes no more memory for them than for its lines.
+class decoLine {
+  public:
+    explicit decoLine(QList<fileByte>* faul) : pFaul(faul) {}
+    void fAdd(qsizetype at, int kind) {
+        if (!pFaul || (iKind & kind)) return;
+        iKind |= kind;
+        pFaul->append({at, kind});
+    }
+    // A line end: the next line names its own faults.
+    void fEnd() { iKind = 0; }
+
+  private:
+    QList<fileByte>* pFaul;
+    int iKind = 0;
+};
+
 // UTF-16 in the given byte order, after its byte-order mark if it has one. Characters
 // come whole or not at all: a lone surrogate is no character, and written back as UTF-8
 // it would become "?". A NUL is no text: left out.
@@ -148,6 +166,7 @@ QString fFileDecodeWide(const QByteArray& bytes, bool litt, QList<fileByte>* fau
     QString text((n - i) / 2, Qt::Uninitialized);
     QChar* const out = text.data();
     qsizetype size = 0;
+    decoLine line(faul);
     for (; i + 1 < n; i += 2) {
         const char16_t u = unit(i);
         if (QChar::isHighSurrogate(u) && i + 3 < n && QChar::isLowSurrogate(unit(i + 2))) {
@@ -155,11 +174,12 @@ QString fFileDecodeWide(const QByteArray& bytes, bool litt, QList<fileByte>* fau
             out[size++] = QChar(unit(i + 2));
             i += 2;
         } else if (QChar::isSurrogate(u)) {
-            if (faul) faul->append({size, eReadWide});
+            line.fAdd(size, eReadWide);
             out[size++] = QChar(QChar::ReplacementCharacter);
         } else if (u == 0) {
-            if (faul) faul->append({size, eReadNulx});
+            line.fAdd(size, eReadNulx);
         } else {
+            if (u == '\n' || u == '\r') line.fEnd();
             out[size++] = QChar(u);
         }
     }
@@ -372,16 +392,16 @@ class decoWeig {
         const qsizetype from = faul ? faul->size() : 0;
         const bool lean = iEvid > iUtf8; // the file leans towards Windows-1252
         bool utf8 = bMark, cp1252 = false;
-        bool lineMixe = false; // the line has its eReadMixe
+        decoLine line(faul);
         qsizetype i = bMark ? 3 : 0;
         while (i < n) {
             const unsigned char b = p[i];
             if (b < 0x80) {
                 if (b == 0) {
-                    if (faul) faul->append({text.size(), eReadNulx});
+                    line.fAdd(text.size(), eReadNulx);
                 } else {
                     text += QLatin1Char(char(b));
-                    if (b == '\n' || b == '\r') lineMixe = false;
+                    if (b == '\n' || b == '\r') line.fEnd();
                 }
                 ++i;
                 continue;
@@ -389,19 +409,18 @@ class decoWeig {
             const decoSeqx s = fSeqx(i);
             if (s.leng == 0) {
                 cp1252 = true;
-                if (faul) faul->append({text.size(), eReadAnsi});
+                line.fAdd(text.size(), eReadAnsi);
                 text += QChar(char16_t(s.code));
                 ++i;
             } else if (fAnsi(s, lean)) {
                 cp1252 = true;
-                if (faul) faul->append({text.size(), eReadPick});
+                line.fAdd(text.size(), eReadPick);
                 for (int k = 0; k < s.leng; ++k)
                     text += fFileAnsiChar(p[i + k]);
                 i += s.leng;
             } else {
                 utf8 = true;
-                if (faul && !lineMixe) faul->append({text.size(), eReadMixe});
-                lineMixe = true;
+                line.fAdd(text.size(), eReadMixe);
                 if (QChar::requiresSurrogates(s.code)) {
                     text += QChar(QChar::highSurrogate(s.code));
                     text += QChar(QChar::lowSurrogate(s.code));

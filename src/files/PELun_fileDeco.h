@@ -29,8 +29,8 @@ enum {
 };
 
 // A place in a decoded text where the file's bytes were not read as they stand, or where
-// they could have been read otherwise: `kind` is one of the bits above. eReadMixe stands
-// at the first UTF-8 character of each line that holds one.
+// they could have been read otherwise: `kind` is one of the bits above. Each kind stands
+// once a line, at its first place there.
 struct fileByte {
     qsizetype at;
     int kind;
@@ -70,7 +70,7 @@ int fFileWideOrde(const QByteArray& bytes);
 //   sense) than sequences make sense as UTF-8 alone.
 // `ansi` is set when every byte was read as Windows-1252 (no UTF-8 character, no UTF-8
 // mark), and for UTF-16. A file that is UTF-8 throughout, the usual case, is decoded once
-// and then only looked through. Each fault is added to `faul` when given, in text order:
+// and then only looked through. The faults are added to `faul` when given, in text order:
 // eReadAnsi only in a file read in part as UTF-8, eReadMixe only in a file read in part
 // as Windows-1252.
 QString fFileDecodeDete(const QByteArray& bytes, bool& ansi, QList<fileByte>* faul = nullptr);
