@@ -72,12 +72,16 @@ class tstFileRead : public QObject {
 };
 
 namespace {
-// The faults of a decoding, each as its kind's letter and its place: "A4 W1 O2".
+// The faults of a decoding, each as its kind's letter and its place: "A4 W1 O2". Each kind
+// stands once a line, at its first place there.
 QString faulText(const QList<fileByte>& faul) {
     QStringList text;
     for (const fileByte& each : faul)
         text << QString("%1%2")
                     .arg(each.kind == eReadAnsi   ? 'A'
+                         : each.kind == eReadPick ? 'P'
+                         : each.kind == eReadMixe ? 'M'
+                         : each.kind == eReadNulx ? 'N'
                          : each.kind == eReadWide ? 'W'
                          : each.kind == eReadOddx ? 'O'
                                                   : '?')
@@ -98,27 +102,137 @@ void tstFileRead::decode_data() {
     QTest::newRow("utf8 mark") << QByteArray("\xEF\xBB\xBFx") << false << "x"
                                << "";
     QTest::newRow("utf8 mark, bad bytes after")
-        << QByteArray("\xEF\xBB\xBF\xE9\x92") << false << QString::fromUtf8("é’") << "A0 A1";
+        << QByteArray("\xEF\xBB\xBF\xE9\x92") << false << QString::fromUtf8("é’") << "A0";
     QTest::newRow("utf8 with a stray windows-1252 byte")
         << QByteArray("Caf\xC3\xA9 cr\xC3\xA8me\nit\x92s \xC3\xA0 moi") << false
-        << QString::fromUtf8("Café crème\nit’s à moi") << "A13";
+        << QString::fromUtf8("Café crème\nit’s à moi") << "M3 A13 M16";
     QTest::newRow("stray byte, zero-width no-break spaces kept")
         << QByteArray("\xEF\xBB\xBF\xC3\xA9\x92\xEF\xBB\xBF"
                       "b\xEF\xBB\xBF"
                       "c")
-        << false << QString::fromUtf8("é’\uFEFFb\uFEFFc") << "A1";
+        << false << QString::fromUtf8("é’\uFEFFb\uFEFFc") << "M0 A1";
     QTest::newRow("as many stray bytes as utf8 sequences")
-        << QByteArray("\xC3\xA9\xE9") << false << QString::fromUtf8("éé") << "A1";
+        << QByteArray("\xC3\xA9\xE9") << false << QString::fromUtf8("éé") << "M0 A1";
     // However few UTF-8 letters a file holds beside the bytes that are no UTF-8.
     QTest::newRow("more stray bytes than utf8 sequences")
         << QByteArray("caf\xC3\xA9 l\x92un l\x92"
                       "autre")
-        << false << QString::fromUtf8("café l’un l’autre") << "A6 A11";
-    // Two Windows-1252 letters that form UTF-8 (ß and …) are read as UTF-8 in such a file:
-    // the reading names the line for the operator to check.
-    QTest::newRow("windows-1252 letters that form utf8 are utf8")
-        << QByteArray("ARR\xCAT\xC9\x85 \xDF\x85 caf\xE9") << false
-        << QString::fromUtf8("ARRÊTɅ ߅ café") << "A3 A12";
+        << false << QString::fromUtf8("café l’un l’autre") << "M3 A6";
+    // Faults are told once a line: a line of many takes no more room for them.
+    QTest::newRow("a line of many stray bytes")
+        << QByteArray("caf\xC3\xA9 ") + QByteArray(1000, '\x92') << false
+        << QString::fromUtf8("café ") + QString(1000, QChar(0x2019)) << "M3 A5";
+    // A Windows-1252 letter and typography that form UTF-8 (É… and ß…: a rare Latin
+    // letter and one of NKo) are Windows-1252, each named for the operator to check.
+    QTest::newRow("windows-1252 typography that forms utf8")
+        << QByteArray("ARR\xCAT\xC9\x85 \xDF\x85 caf\xE9") << true
+        << QString::fromUtf8("ARRÊTÉ… ß… café") << "P5";
+    // Typography after a letter of Windows-1252 may form UTF-8: read so it would make a
+    // lone letter of IPA, NKo, Mandaic, Hebrew, Arabic or Han where no such text stands.
+    // Windows-1252 alone and beside other Windows-1252 bytes, each sequence named.
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* text;
+        int at; // the sequence read as Windows-1252
+    } typo[] = {
+        {"FERMÉ !", "FERM\xC9\xA0!", "FERMÉ\u00A0!", 4},
+        {"CAFÉ ?", "CAF\xC9\xA0?", "CAFÉ\u00A0?", 3},
+        {"ÉTÉ !", "\xC9T\xC9\xA0!", "ÉTÉ\u00A0!", 2},
+        {"„Das macht Spaß“",
+         "\x84"
+         "Das macht Spa\xDF\x93",
+         "„Das macht Spaß“", 14},
+        {"zu Fuß…", "zu Fu\xDF\x85", "zu Fuß…", 5},
+        {"Voilà »", "Voil\xE0\xA0\xBB", "Voilà\u00A0»", 4},
+        {"5×²", "5\xD7\xB2", "5×²", 1},
+        {"Ø»", "\xD8\xBB", "Ø»", 0},
+        {"VOCÊ…", "VOC\xCA\x85", "VOCÊ…", 3},
+        {"OÙ ?", "O\xD9\xA0?", "OÙ\u00A0?", 1},
+        {"été…”", "\xE9t\xE9\x85\x94", "été…”", 2},
+        {"AQUÍ”", "AQU\xCD\x94", "AQUÍ”", 3},
+    };
+    for (const auto& each : typo) {
+        const QString pick = QString("P%1").arg(each.at);
+        QTest::addRow("windows-1252 %s", each.name)
+            << each.bytes << true << QString::fromUtf8(each.text) << pick;
+        QTest::addRow("windows-1252 %s beside l’été", each.name)
+            << QByteArray("l\x92\xE9t\xE9 ") + each.bytes << true
+            << QString::fromUtf8("l’été ") + QString::fromUtf8(each.text)
+            << QString("P%1").arg(each.at + 6);
+    }
+    // Windows-1252 typography whose UTF-8 reading is a letter too: the file's other bytes
+    // decide; with nothing to lean on, UTF-8.
+    QTest::newRow("a doubt in a file of windows-1252")
+        << QByteArray("ma\xE7\xE3 IRM\xC3\x85") << true << QString::fromUtf8("maçã IRMÃ…") << "P8";
+    QTest::newRow("a doubt in a file of utf8") << QByteArray("ma\xC3\xA7\xC3\xA3 IRM\xC3\x85")
+                                               << false << QString::fromUtf8("maçã IRMÅ") << "";
+    QTest::newRow("a doubt alone")
+        << QByteArray("IRM\xC3\x85") << false << QString::fromUtf8("IRMÅ") << "";
+    // UTF-8 in a file of Windows-1252 that its bytes cannot be: a capital after a small
+    // letter, a closing quote before a letter, Â before a no-break space.
+    QTest::newRow("utf8 à in a file of windows-1252")
+        << QByteArray("l\x92\xE9t\xE9 voil\xC3\xA0!") << false << QString::fromUtf8("l’été voilà!")
+        << "A1 M10";
+    QTest::newRow("utf8 Ô in a file of windows-1252")
+        << QByteArray("l\x92\xE9t\xE9 C\xC3\x94TE") << false << QString::fromUtf8("l’été CÔTE")
+        << "A1 M7";
+    QTest::newRow("utf8 no-break space in a file of windows-1252")
+        << QByteArray("l\x92\xE9t\xE9 FERM\xC3\x89\xC2\xA0!") << false
+        << QString::fromUtf8("l’été FERMÉ\u00A0!") << "A1 M10";
+    // A lone Greek letter is a sign of science in Latin text, but not right after a Latin
+    // letter in a file with Windows-1252 in it, even one of more UTF-8.
+    QTest::newRow("a greek letter after a latin one beside windows-1252")
+        << QByteArray("HA\xCF\xA0! caf\xE9") << true << QString::fromUtf8("HAÏ\u00A0! café")
+        << "P2";
+    QTest::newRow("a greek letter after a latin one in utf8 with a stray byte")
+        << QByteArray("Caf\xC3\xA9 cr\xC3\xA8me l\x92homme HA\xCF\xA0!") << false
+        << QString::fromUtf8("Café crème l’homme HAÏ\u00A0!") << "M3 A12 P21";
+    // A lone letter of a script the file has no word of: Windows-1252 in a UTF-8 file too.
+    QTest::newRow("a lone hebrew letter in utf8")
+        << QByteArray("Caf\xC3\xA9 cr\xC3\xA8me, 5\xD7\xB2") << false
+        << QString::fromUtf8("Café crème, 5×²") << "M3 P13";
+    // A stray byte and a misread pair on one line of a UTF-8 file: both named.
+    QTest::newRow("utf8 with a stray byte and a windows-1252 pair on one line")
+        << QByteArray("Caf\xC3\xA9 cr\xC3\xA8me\nl\x92homme zu Fu\xDF\x85") << false
+        << QString::fromUtf8("Café crème\nl’homme zu Fuß…") << "M3 A12 P24";
+    QTest::newRow("utf8 cyrillic with stray windows-1252 quotes")
+        << QByteArray("\x93") + QString::fromUtf8("В Москве я был").toUtf8() + "\x94" << false
+        << QString::fromUtf8("“В Москве я был”") << "A0 M1";
+    QTest::newRow("utf8 greek with a stray byte")
+        << QString::fromUtf8("Πού ήσουν χθες; Ναι. Α").toUtf8() + "\x85" << false
+        << QString::fromUtf8("Πού ήσουν χθες; Ναι. Α…") << "M0 A22";
+    QTest::newRow("utf8 chinese with a stray byte")
+        << QString::fromUtf8("「對」上不，你在哪里？").toUtf8() + "\x92" << false
+        << QString::fromUtf8("「對」上不，你在哪里？’") << "M0 A11";
+    // UTF-8 that stays UTF-8, however its bytes read as Windows-1252.
+    const struct {
+        const char* name;
+        const char* text;
+    } utf8[] = {
+        {"2π r", "The area is 2π r squared"},
+        {"Δt = 5 µs", "Δt = 5 µs"},
+        {"kΩ", "A resistor of 10 kΩ"},
+        {"Δ alone", "Δ = b² − 4ac"},
+        {"λ alone", "λ » 500 nm"},
+        {"Ω", "Ω"},
+        {"greek", "Πού ήσουν χθες το βράδυ; Ναι. Ίσως"},
+        {"russian", "В Москве я был. Да, и с ним"},
+        {"hebrew", "איפה היית אתמול בלילה? כן. ו אולי"},
+        {"arabic", "أين كنت الليلة الماضية؟ نعم. لا أحد يعرف"},
+        {"chinese", "「你在哪里？」「對。」上不"},
+        {"ß", "Straße STRAßE ß Spaß“"},
+        {"é", "É é café CAFÉ été"},
+        {"’", "’ it’s dogs’ l’été"},
+        {"french typography", "FERMÉ\u00A0! Voilà\u00A0» « été » 5\u00A0%"},
+        {"portuguese", "SÓ! AVÓ” NÃO à"},
+        {"romanian", "Știință și țară"},
+        {"decomposed accents", "cafe\u0301 Vie\u0323\u0302t"},
+        {"ipa after a blank", "the sound ɠ"},
+    };
+    for (const auto& each : utf8)
+        QTest::addRow("utf8 %s", each.name)
+            << QString::fromUtf8(each.text).toUtf8() << false << QString::fromUtf8(each.text) << "";
     QTest::newRow("lone euro") << QByteArray("\xE2\x82\xAC") << false << QString(QChar(0x20AC))
                                << "";
     QTest::newRow("cyrillic") << QString::fromUtf8("Привет").toUtf8() << false
@@ -138,21 +252,21 @@ void tstFileRead::decode_data() {
     // Forms that are no UTF-8: each byte is read as Windows-1252, beside UTF-8 as alone.
     QTest::newRow("overlong") << QByteArray("\xC0\xAF") << true << QString::fromUtf8("À¯") << "";
     QTest::newRow("overlong of three bytes") << QByteArray("caf\xC3\xA9 \xE0\x85\x85") << false
-                                             << QString::fromUtf8("café à……") << "A5 A6 A7";
+                                             << QString::fromUtf8("café à……") << "M3 A5";
     QTest::newRow("overlong of four bytes") << QByteArray("\xC3\xA9\xF0\x8F\xBF\xBF") << false
-                                            << QString::fromUtf8("éð\u008f¿¿") << "A1 A2 A3 A4";
+                                            << QString::fromUtf8("éð\u008f¿¿") << "M0 A1";
     QTest::newRow("beyond U+10FFFF") << QByteArray("\xC3\xA9\xF4\x90\x80\x80") << false
-                                     << QString::fromUtf8("éô\u0090€€") << "A1 A2 A3 A4";
+                                     << QString::fromUtf8("éô\u0090€€") << "M0 A1";
     QTest::newRow("a third byte that is no continuation")
         << QByteArray("\xC3\xA9\xE2\x82"
                       "A")
-        << false << QString::fromUtf8("éâ‚A") << "A1 A2";
-    QTest::newRow("F5 and above start nothing") << QByteArray("\xC3\xA9\xF5\x80\x80\x80") << false
-                                                << QString::fromUtf8("éõ€€€") << "A1 A2 A3 A4";
+        << false << QString::fromUtf8("éâ‚A") << "M0 A1";
+    QTest::newRow("F5 and above start nothing")
+        << QByteArray("\xC3\xA9\xF5\x80\x80\x80") << false << QString::fromUtf8("éõ€€€") << "M0 A1";
     QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << true
                                << QString::fromUtf8("í\u00a0\u20ac") << "";
     QTest::newRow("surrogate beside utf8") << QByteArray("\xC3\xA9\xED\xA0\x80") << false
-                                           << QString::fromUtf8("éí\u00a0\u20ac") << "A1 A2 A3";
+                                           << QString::fromUtf8("éí\u00a0\u20ac") << "M0 A1";
     // The first and last sequences of each length are UTF-8.
     QTest::newRow("bounds of the sequences")
         << QByteArray("\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF\xF0\x90\x80\x80\xF4\x8F\xBF\xBF")
@@ -173,18 +287,69 @@ void tstFileRead::decode_data() {
         << QByteArray("C\0a\0f\0\xE9\0\n\0", 10) << true << QString::fromUtf8("Café\n") << "";
     QTest::newRow("utf16 big-endian without a mark")
         << QByteArray("\0C\0a\0f\0\xE9", 8) << true << QString::fromUtf8("Café") << "";
-    // Letters beyond Latin-1 have no NUL in their pair: the line ends tell UTF-16 then.
+    // Letters beyond Latin-1 have no NUL in their pair: those of line ends and blanks do.
     QTest::newRow("utf16 without a mark, letters beyond latin-1")
         << QByteArray("\xDC\0b\0 \0\xAC\x20\n\0\x19\x20\r\0\n\0", 16) << true
         << QString::fromUtf8("Üb €\n’\r\n") << "";
     QTest::newRow("utf16 big-endian without a mark, letters beyond latin-1")
         << QByteArray("\x04\x1F\x04\x40\0\n\x04\x38\0\n", 10) << true
         << QString::fromUtf8("Пр\nи\n") << "";
+    // Characters whose units hold a line-end byte (Malayalam, Gujarati, Gurmukhi, 」 上 不 對,
+    // the zero-width joiner) in either byte order, with either line end.
+    const auto wide = [](const char* text, bool litt) {
+        const QString utf16 = QString::fromUtf8(text);
+        QByteArray bytes;
+        for (const QChar c : utf16) {
+            const char lo = char(c.unicode() & 0xFF), hi = char(c.unicode() >> 8);
+            bytes.append(litt ? lo : hi).append(litt ? hi : lo);
+        }
+        return bytes;
+    };
+    const struct {
+        const char* name;
+        const char* text;
+    } lineEndBytes[] = {
+        {"japanese, CR LF", "「はい」\r\n「いいえ」\r\n"},
+        {"chinese, LF", "「上不對」\n「はい」\n"},
+        {"malayalam, CR LF", "നമസ്കാരം ലോകം\r\nമലയാളം\r\n"},
+        {"malayalam with joiners, LF", "ന്\u200D ക്ക\nമലയാളം\n"},
+        {"gujarati, CR LF", "નમસ્તે દુનિયા\r\nગુજરાતી\r\n"},
+        {"gurmukhi, LF", "ਸਤਿ ਸ੍ਰੀ ਅਕਾਲ\nਪੰਜਾਬੀ\n"},
+    };
+    for (const auto& each : lineEndBytes)
+        for (const bool litt : {true, false})
+            QTest::addRow("utf16 %s without a mark, %s", litt ? "little-endian" : "big-endian",
+                          each.name)
+                << wide(each.text, litt) << true << QString::fromUtf8(each.text) << "";
+    QTest::newRow("eight-bit text, then utf16")
+        << QByteArray("One\r\nTwo\r\n") + wide("drei\r\nvier\r\n", true) << true
+        << "One\r\nTwo\r\ndrei\r\nvier\r\n"
+        << "N11 N15 N16 N21 N22";
+    // Letters and blanks pair into code points no character has.
+    QTest::newRow("eight-bit text before a utf16 line end")
+        << QByteArray("Where are you?\r\0\n\0", 18) << true << "Where are you?\r\n"
+        << "N15 N16";
+    // Its line ends pair with letters into Gurmukhi digits among Han characters.
+    QTest::newRow("eight-bit text of LF line ends, then utf16")
+        << QByteArray("Hello\nHello\n") + wide("drei\nvier\n", true) << true
+        << "Hello\nHello\ndrei\nvier\n"
+        << "N13 N17 N22";
+    // A NUL is no text: eight-bit text leaves it out, and it makes no UTF-16 of it.
     QTest::newRow("a NUL beside line ends that are no utf16 is no utf16")
-        << QByteArray("a\nb\n\0c", 6) << true << QString::fromLatin1("a\nb\n\0c", 6) << "";
+        << QByteArray("a\nb\n\0c", 6) << true << "a\nb\nc"
+        << "N4";
     QTest::newRow("one byte without its NUL is no utf16")
-        << QByteArray("h\0i\x01", 4) << true << QString::fromLatin1("h\0i\x01", 4) << "";
-    QTest::newRow("one byte") << QByteArray("\0", 1) << true << QString(QChar(0)) << "";
+        << QByteArray("h\0i\x01", 4) << true << "hi\x01"
+        << "N1";
+    QTest::newRow("one byte") << QByteArray("\0", 1) << true << ""
+                              << "N0";
+    QTest::newRow("a stray NUL after a line end") << QByteArray("Hi\n\0", 4) << true << "Hi\n"
+                                                  << "N3";
+    QTest::newRow("NULs beside utf8 and windows-1252")
+        << QByteArray("caf\xC3\xA9\0\n\0l\x92un", 12) << false << QString::fromUtf8("café\nl’un")
+        << "M3 N4 N5 A6";
+    QTest::newRow("NUL in utf16") << QByteArray("\xFF\xFEh\0\0\0i\0", 8) << true << "hi"
+                                  << "N1";
     // A character comes whole or not at all; no text of a byte left over.
     QTest::newRow("utf16 surrogate pair") << QByteArray("\xFF\xFE\x3D\xD8\x00\xDE", 6) << true
                                           << QString::fromUtf8("\U0001F600") << "";
@@ -193,7 +358,7 @@ void tstFileRead::decode_data() {
                       "a\0\x3D\xD8"
                       "b\0\x00\xDE\x3D\xD8",
                       12)
-        << true << QString::fromUtf8("a\uFFFDb\uFFFD\uFFFD") << "W1 W3 W4";
+        << true << QString::fromUtf8("a\uFFFDb\uFFFD\uFFFD") << "W1";
     QTest::newRow("utf16 odd byte at the end")
         << QByteArray("\xFF\xFEh\0i\0\n\0\n", 9) << true << "hi\n"
         << "O3";
@@ -209,15 +374,15 @@ void tstFileRead::decode() {
     QFETCH(bool, ansi);
     QFETCH(QString, text);
     QFETCH(QString, faul);
-    if (fFileWideOrde(bytes) == eWideNone) QCOMPARE(fFileAnsiDete(bytes), ansi);
     QList<fileByte> found;
-    QCOMPARE(fFileDecode(bytes, ansi, &found), text);
-    QCOMPARE(faulText(found), faul);
     bool read = !ansi;
-    found.clear();
     QCOMPARE(fFileDecodeDete(bytes, read, &found), text);
     QCOMPARE(read, ansi);
     QCOMPARE(faulText(found), faul);
+    // Without the faults asked for, the same text.
+    read = !ansi;
+    QCOMPARE(fFileDecodeDete(bytes, read), text);
+    QCOMPARE(read, ansi);
 }
 
 void tstFileRead::lines_data() {
@@ -276,7 +441,10 @@ void tstFileRead::grid_data() {
     using L = QList<QStringList>;
     const QString ansi = "|%1 - Bytes not UTF-8, read as Windows-1252";
     const QString mixe =
-        "|%1 - Bytes read as UTF-8 in a file of mixed encodings: check its letters";
+        "|%1 - Bytes read as UTF-8 where Windows-1252 was possible: check its letters";
+    const QString pick =
+        "|%1 - Bytes read as Windows-1252 where UTF-8 was possible: check its letters";
+    const QString nulx = "|%1 - NUL bytes, not read";
     QTest::newRow("fifth part dropped, and told")
         << "read_parts.txt"
         << L{{"one", "two", "three", "four"}, {"solo", "", "", ""}, {"", "", "", ""}} << 4 << true
@@ -310,13 +478,13 @@ void tstFileRead::grid_data() {
         << L{{QString::fromUtf8("Café crème brûlée"), ""},
              {QString::fromUtf8("It’s “mine”"), QString::fromUtf8("à moi")},
              {QString::fromUtf8("Ça va")}}
-        << 2 << false << mixe.arg(1) + ansi.arg(2) + ansi.arg(3) << 0;
+        << 2 << false << mixe.arg(1) + ansi.arg(2) + mixe.arg(2) + ansi.arg(3) << 0;
     QTest::newRow("utf8 of a few letters beside more bytes that are no utf8")
         << "read_mixedmany.txt"
         << L{{QString::fromUtf8("café")},
              {QString::fromUtf8("l’un et l’autre")},
-             {QString::fromUtf8("Stra߅")}}
-        << 1 << false << mixe.arg(1) + ansi.arg(2) + mixe.arg(3) << 0;
+             {QString::fromUtf8("Straß…")}}
+        << 1 << false << mixe.arg(1) + ansi.arg(2) + pick.arg(3) << 0;
     QTest::newRow("utf16 without a mark")
         << "read_utf16bare.txt"
         << L{{QString::fromUtf8("Café"), QString::fromUtf8("naïve")}, {"Second"}} << 2 << true << ""
@@ -334,6 +502,27 @@ void tstFileRead::grid_data() {
                                   << L{{QString::fromUtf8("“Quoted” – it’s…"),
                                         QString::fromUtf8("œuvre € 5"), "", ""}}
                                   << 2 << true << "" << 0;
+    QTest::newRow("windows-1252 whose typography forms utf8, lines named")
+        << "read_cp1252typo.txt"
+        << L{{QString::fromUtf8("FERMÉ\u00A0!"), QString::fromUtf8("„Das macht Spaß“")},
+             {QString::fromUtf8("Voilà\u00A0» 5×²")},
+             {QString::fromUtf8("l’été")}}
+        << 2 << true << pick.arg(1) + pick.arg(2) << 0;
+    // Characters whose units hold a line-end byte: 」 and 上.
+    QTest::newRow("utf16 without a mark, line-end bytes in letters")
+        << "read_utf16kana.txt"
+        << L{{QString::fromUtf8("「はい」"), QString::fromUtf8("上")},
+             {QString::fromUtf8("「いいえ」")}}
+        << 2 << true << "" << 0;
+    // A NUL is no text: left out, its line named and not read whole, so no save over the
+    // file loses it. A stray one makes no UTF-16 of eight-bit text.
+    QTest::newRow("a NUL in a title")
+        << "read_nul.txt" << L{{"Hello!"}, {"World"}} << 1 << true << nulx.arg(1) << 1;
+    QTest::newRow("a stray NUL after the last line end")
+        << "read_nulstray.txt" << L{{"Hi"}} << 1 << true << nulx.arg(1) << 1;
+    QTest::newRow("eight-bit text, then utf16")
+        << "read_nulwide.txt" << L{{"One"}, {"Two"}, {"drei"}, {"vier"}} << 1 << true
+        << nulx.arg(3) + nulx.arg(4) << 2;
     QTest::newRow("cyrillic") << "read_cyrillic.txt"
                               << L{{QString::fromUtf8("Привет"), QString::fromUtf8("мир"), "", ""}}
                               << 2 << false << "" << 0;

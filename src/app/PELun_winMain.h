@@ -172,8 +172,8 @@ class winMain : public QWidget {
     QString sFileWritErro;
     bool bFileProb = false;
     // The file the grid was read from, and how many of its lines the grid does not hold
-    // whole (after a stop of the reading, or with parts dropped): saving over that file
-    // would lose them. A saved copy read again whole keeps those of the file it came from.
+    // whole (after a stop of the reading, with parts dropped or NULs left out): saving over that
+    // file would lose them. A saved copy read again whole keeps those of the file it came from.
     QString sFileReadPath;
     int iFileLeft = 0;
     // The bytes of the title file at sFileBytePath, read by the Open or a settings Load

@@ -1,5 +1,6 @@
 // Decoding a title file's bytes: UTF-8, Windows-1252 and UTF-16, told apart by the bytes
-// themselves, and each place where bytes were not read as they stand.
+// themselves, and each place where bytes were not read as they stand or could have been
+// read otherwise.
 #ifndef PELUN_FILEDECO_H
 #define PELUN_FILEDECO_H
 
@@ -19,42 +20,59 @@ int fFileUtf8Leng(const unsigned char* p, qsizetype left);
 // What the decoding found on a line, as bits; the reading adds bits of its own after these
 // (files/PELun_fileRead.h), and fFileReadNote gives their messages.
 enum {
-    eReadAnsi = 1, // bytes that are no UTF-8, in a UTF-8 file: read as Windows-1252
-    eReadMixe = 2, // read as UTF-8 in such a file: two bytes of Windows-1252 may look alike
-    eReadWide = 4, // a UTF-16 unit that is no character: replaced by U+FFFD
-    eReadOddx = 8, // the odd byte at the end of a UTF-16 file: not read
+    eReadAnsi = 1,  // bytes that are no UTF-8, in a file read in part as UTF-8: Windows-1252
+    eReadPick = 2,  // a UTF-8 sequence read as Windows-1252, which made more sense there
+    eReadMixe = 4,  // UTF-8 read in a file read in part as Windows-1252
+    eReadNulx = 8,  // NUL bytes, which no text holds: left out of the text
+    eReadWide = 16, // a UTF-16 unit that is no character: replaced by U+FFFD
+    eReadOddx = 32, // the odd byte at the end of a UTF-16 file: not read
 };
 
-// A place in a decoded text where the file's bytes were not read as they stand: `kind` is
-// eReadAnsi, eReadWide or eReadOddx.
+// A place in a decoded text where the file's bytes were not read as they stand, or where
+// they could have been read otherwise: `kind` is one of the bits above. Each kind stands
+// once a line, at its first place there.
 struct fileByte {
     qsizetype at;
     int kind;
 };
 
-// The byte order of a UTF-16 file: eWideLitt or eWideBigx by its byte-order mark, else by
-// a NUL in every other byte (the second of each pair: little-endian; the first:
-// big-endian; an odd byte at the end does not count), else by its line ends, more than
-// half of whose bytes stand as whole units of that order ("\n" or "\r" and a NUL);
-// eWideNone for a file of one byte or of no such form.
+// The byte order of a UTF-16 file: eWideLitt or eWideBigx by its byte-order mark. Without
+// one, a file that holds a NUL (no eight-bit text does) is UTF-16 of the order in which
+// every pair of bytes is a character (no lone surrogate, NUL, control character other than
+// tab and line ends, or unassigned code point), where a character of U+0A00 to U+0AFF or
+// U+0D00 to U+0DFF, which hold a line-end byte, has a letter of its own script as the
+// nearest letter on one side (eight-bit line ends paired with letters make them among Han
+// characters), and where at least two units are ASCII characters, with their NUL, as line
+// ends and blanks are: a stray NUL makes no UTF-16. Of two such orders, the one of more
+// ASCII units. eWideNone for a file of one byte or of no such form. An odd byte at the
+// end does not count.
 enum { eWideNone, eWideLitt, eWideBigx };
 int fFileWideOrde(const QByteArray& bytes);
 
-// Encoding of a title file's bytes, apart from UTF-16: true when it is read as ANSI
-// (ISO-8859-1 with the Windows-1252 characters), false for UTF-8. A file is UTF-8 when it
-// starts with the UTF-8 byte-order mark or holds a UTF-8 sequence of two or more bytes,
-// however many bytes that are no UTF-8 stand beside it.
-bool fFileAnsiDete(const QByteArray& bytes);
-
-// The file's text. UTF-16 (fFileWideOrde) whatever `ansi` says: a unit that is no
-// character becomes U+FFFD and an odd byte at the end is left out. A UTF-8 byte-order mark
-// is not part of the text. Read as UTF-8, each byte that is no UTF-8 is read as its
-// Windows-1252 character. Each such place is added to `faul` when given, in text order.
-QString fFileDecode(const QByteArray& bytes, bool ansi, QList<fileByte>* faul = nullptr);
-
-// fFileAnsiDete and fFileDecode in one: sets `ansi` (true for UTF-16) and returns the
-// text. A file that is UTF-8 throughout, the usual case, is decoded once, its sequences
-// not counted first.
+// The file's text: UTF-16 (fFileWideOrde), where a unit that is no character becomes
+// U+FFFD, a NUL is left out and an odd byte at the end is not read; else eight-bit text,
+// each NUL left out. A UTF-8 byte-order mark is not part of the text, and makes every
+// well-formed UTF-8 sequence UTF-8. Without it each byte that is no UTF-8 is read as its
+// Windows-1252 character, and a well-formed sequence is weighed by what either reading
+// makes where it stands:
+// - read as Windows-1252 it must make a letter followed by closing typography: a
+//   no-break space before ! ? : ; % » › …, a closing quote (” “ ’ ‘ » ›) or … not followed
+//   by a letter or digit, or × followed by ² ³ ¹; not an upper-case letter right after a
+//   lower-case one, nor Â;
+// - its UTF-8 reading makes no sense when it is a C1 control, a rare Latin letter, IPA,
+//   a modifier letter, a combining mark away from its letters, a private-use or
+//   unassigned character, or a lone character of a script (not next to another of its
+//   script) of which the file holds no word of two, Greek apart (π, Δ, Ω are signs of
+//   science in Latin text); or, in a file with bytes read as Windows-1252 for sure, a lone
+//   character of any script other than Latin next to a Latin letter;
+// - both readings making sense, the file's leaning decides: Windows-1252 when more bytes
+//   are read so for sure (bytes that are no UTF-8, sequences whose UTF-8 reading makes no
+//   sense) than sequences make sense as UTF-8 alone.
+// `ansi` is set when every byte was read as Windows-1252 (no UTF-8 character, no UTF-8
+// mark), and for UTF-16. A file that is UTF-8 throughout, the usual case, is decoded once
+// and then only looked through. The faults are added to `faul` when given, in text order:
+// eReadAnsi only in a file read in part as UTF-8, eReadMixe only in a file read in part
+// as Windows-1252.
 QString fFileDecodeDete(const QByteArray& bytes, bool& ansi, QList<fileByte>* faul = nullptr);
 
 #endif

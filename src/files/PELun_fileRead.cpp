@@ -20,7 +20,9 @@
 QStringList fFileReadNote(int note) {
     static const std::pair<int, const char*> text[] = {
         {eReadAnsi, "Bytes not UTF-8, read as Windows-1252"},
-        {eReadMixe, "Bytes read as UTF-8 in a file of mixed encodings: check its letters"},
+        {eReadPick, "Bytes read as Windows-1252 where UTF-8 was possible: check its letters"},
+        {eReadMixe, "Bytes read as UTF-8 where Windows-1252 was possible: check its letters"},
+        {eReadNulx, "NUL bytes, not read"},
         {eReadWide, "Bytes not UTF-16, replaced by \xEF\xBF\xBD"},
         {eReadOddx, "Odd byte at the end of a UTF-16 file, not read"},
         {eReadLine, "Too many lines for one title file, the rest is not read"},
@@ -51,23 +53,15 @@ QString fFileReadMess(int fileLine, int note) {
 // ---- The reading frame ----
 
 namespace {
-bool fFileLineAsci(QStringView line) {
-    return std::all_of(line.begin(), line.end(), [](QChar c) { return c.unicode() < 0x80; });
-}
-
 // The eRead bits of line k: the faults up to the next line's start, from `faul` on, which
-// moves past them; an odd byte at the end of the text belongs to the last line.
+// moves past them; an odd byte or a NUL at the end of the text belongs to the last line.
 int fFileLineNote(const fileText& read, int k, QList<fileByte>::const_iterator& faul) {
     const qsizetype next = k + 1 < read.lines.size() ? read.star.at(k + 1) : read.text.size() + 1;
     int note = 0;
     for (; faul != read.faul.cend() && faul->at < next; ++faul)
         note |= faul->kind;
-    // A pair of Windows-1252 bytes may form a UTF-8 letter: in a file of both, every line
-    // with a non-ASCII character is named.
-    if (read.mixe && !(note & eReadAnsi) && !fFileLineAsci(read.lines.at(k))) note |= eReadMixe;
     return note;
 }
-
 } // namespace
 
 fileBar::fileBar(QWidget* back, const menuSkin* menu, int top, qint64 count)
@@ -118,8 +112,6 @@ QString winMain::fFileReadText(fileText& read) {
         read = fileText();
         return qt_error_string(ENOMEM);
     }
-    read.mixe = std::any_of(read.faul.cbegin(), read.faul.cend(),
-                            [](const fileByte& faul) { return faul.kind == eReadAnsi; });
     return QString();
 }
 
@@ -207,6 +199,8 @@ void winMain::fFileReadMemo(const fileEach& line, int fileLine, int rows) {
 }
 
 void winMain::fFileReadProb(bool srtx, int fileLine, int numb, int note) {
+    // A line whose NULs were left out is not read whole: saved over, they would be gone.
+    if (note & eReadNulx) ++iFileLeft;
     if (srtx) {
         fFileSrtxVeriRead(fileLine, numb, note);
         return;

@@ -32,6 +32,7 @@
 //   fFileReadProb(srtx, fileLine, numb, note)
 //     records the eRead bits of `note` found at fileLine in the problem list, in the
 //     reader's own form: the one path of every problem the decoding or a bound finds.
+//     A line whose NULs were left out counts in iFileLeft.
 //   fFileTextMeas(stored, raw, row, place, column)
 //     records one title line in the width statistics: `stored` as the grid holds it,
 //     measured in the grid font, and as the display draws it, in the title font with
@@ -61,9 +62,9 @@ constexpr int kFileTitlMost = 500'000;
 
 // What a bound of the reading found, as bits after those of the decoding.
 enum {
-    eReadLine = 16, // the line past the bound of lines: the rest is not read
-    eReadTitl = 32, // the first line of the title past the bound of titles: the same
-    eReadMemo = 64, // the line at which memory ran out while the grid filled: the same
+    eReadLine = 64,  // the line past the bound of lines: the rest is not read
+    eReadTitl = 128, // the first line of the title past the bound of titles: the same
+    eReadMemo = 256, // the line at which memory ran out while the grid filled: the same
     eReadStop = eReadLine | eReadTitl | eReadMemo, // each of them stops the reading
 };
 
@@ -75,7 +76,6 @@ struct fileText {
     QList<QStringView> lines; // at most the bound
     QList<qsizetype> star;    // where each of them starts
     qsizetype count = 0;      // the lines of the whole text
-    bool mixe = false;        // bytes that are no UTF-8 stand beside UTF-8 ones
 };
 
 class menuSkin;
