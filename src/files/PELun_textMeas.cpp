@@ -170,7 +170,8 @@ const textMeas::charInfo& textMeas::fInfoMake(char16_t c) {
     // A joiner of no script of its own (the tatweel, the zero-width joiner) falls into
     // the run of the character before it, which may not join the one after it.
     const QChar::Script script = QChar::script(c);
-    if (forms && (script == QChar::Script_Common || script == QChar::Script_Inherited)) return info;
+    const bool common = script == QChar::Script_Common || script == QChar::Script_Inherited;
+    if (forms && common) return info;
     const bool wide = fMeasWide(c);
     // Steps need form indices; past the table's end a character is measured exactly.
     if (!wide && iFormNext + (forms ? 4 : 1) > kForm) return info;
@@ -190,6 +191,7 @@ const textMeas::charInfo& textMeas::fInfoMake(char16_t c) {
     // In right-to-left text a bracket shows its mirror image.
     if (QChar::hasMirrored(c))
         most = std::max(most, fMeas(QString(QChar(char16_t(QChar::mirroredChar(c))))));
+    const bool mirror = most != alon[0]; // its mirror image is wider
     if (!forms) alon[0] = most;
     info.most = most;
     // A space beside a character that a fallback font draws is drawn in that font too.
@@ -200,7 +202,14 @@ const textMeas::charInfo& textMeas::fInfoMake(char16_t c) {
     info.runs = (script != QChar::Script_Common && script != QChar::Script_Inherited &&
                  script != QChar::Script_Latin) ||
                 QChar::direction(c) == QChar::DirR || QChar::direction(c) == QChar::DirAL;
-    info.alon = wide && !forms && fWideAlon(c, most);
+    // Amid wide characters alone no text runs right to left: a bracket keeps its glyph.
+    info.alon = wide && !forms && !mirror && fWideAlon(c, most);
+    info.east = fMeasEast(script);
+    info.strong = !common;
+    // Which fallback font draws it depends on the characters before it (fUppeScri). A wide
+    // one adds what it adds alone, which holds in no other run unless measured there.
+    info.fall = common && !fPrim().supportsCharacter(one);
+    if (info.fall && wide && !info.alon) return info;
     if (!wide) {
         info.form = uint16_t(iFormNext);
         for (int form = 0; form < (forms ? 4 : 1); ++form) {
@@ -319,10 +328,19 @@ int textMeas::fUppeScri(const char16_t* p, qsizetype n, qsizetype i, int64_t wid
     // their own and lose the kerning of their pair: `kern` holds the kerning counted on,
     // given back if the text turns.
     bool runs = false;
+    // A script other than the East Asian ones that the wide characters drawn from fallback
+    // fonts were measured after (fWideAlon), and whether there is such a character.
+    bool foreign = false, wideFall = false;
+    bool east = false, marks = false; // an East Asian script, a combining mark
     int64_t kern = 0;
     int32_t spac = 0; // the most that a space of this text may be wider than alone
     char16_t last = i > 0 ? p[i - 1] : 0;
-    int lastForm = last;  // form index of `last`; a Latin character's is its code
+    int lastForm = last; // form index of `last`; a Latin character's is its code
+    // The kerning counted on in the step to `last`: a mark after it may make it another
+    // glyph (a precomposed one) that is not kerned so.
+    int64_t lastKern = 0;
+    if (i >= 2 && p[i - 2] < kChar && last < kChar && fMeasKept(p[i - 2]) && fMeasKept(last))
+        lastKern = std::max(fAdva(last) - fStepWidt(fStep(p[i - 2], last)), 0);
     uint8_t lastJoin = 0; // joining of the last character that joining does not skip
     bool marked = false;  // marks stand between `last` and the character
     // The character that joining looks ahead to, found for the one before: met again.
@@ -343,6 +361,22 @@ int textMeas::fUppeScri(const char16_t* p, qsizetype n, qsizetype i, int64_t wid
             const charInfo& info = i == aheadAt ? *ahead : fInfo(c);
             if (info.kind != 1) return -1;
             runs = runs || info.runs;
+            foreign = foreign || (info.runs && !info.east);
+            if (info.fall) {
+                if (info.alon) {
+                    wideFall = true;
+                } else {
+                    // Its steps were measured after the character before it, in the run of
+                    // that character's script: they hold where that one has a script of its
+                    // own, and so picks the run.
+                    const bool strong =
+                        last != 0 && (last < kChar ? QChar::script(last) == QChar::Script_Latin
+                                                   : fInfo(last).strong);
+                    if (!strong) return -1;
+                }
+            }
+            east = east || info.east;
+            marks = marks || info.mark;
             most = info.most;
             index = info.form;
             mark = info.mark;
@@ -370,6 +404,13 @@ int textMeas::fUppeScri(const char16_t* p, qsizetype n, qsizetype i, int64_t wid
                 most = vFormAlon[index];
             }
         }
+        // Kerning and joining reach over marks: the next character steps from the base.
+        if (mark && last != 0) {
+            if (!marked) widt += lastKern;
+            lastKern = 0;
+            marked = true;
+        }
+        int32_t kerned = 0;
         if (last == 0 || lastForm == 0 || index == 0) {
             widt += most;
             join = true;
@@ -380,7 +421,8 @@ int textMeas::fUppeScri(const char16_t* p, qsizetype n, qsizetype i, int64_t wid
                 widt += std::max(s, most);
             } else {
                 widt += s;
-                kern += std::max(most - s, 0);
+                kerned = std::max(most - s, 0);
+                kern += kerned;
             }
             join = code & 1;
         } else {
@@ -391,15 +433,16 @@ int textMeas::fUppeScri(const char16_t* p, qsizetype n, qsizetype i, int64_t wid
             lastJoin = joins;
         else
             lastJoin |= joins & kJoinStop;
-        // Kerning and joining reach over marks: the next character steps from the base.
-        if (mark && last != 0) {
-            marked = true;
-            continue;
-        }
+        if (mark && last != 0) continue;
+        lastKern = kerned;
         last = c;
         lastForm = index;
         marked = false;
     }
+    if (wideFall && foreign) return -1;
+    // The East Asian scripts shape a mark of their run, even one before a space or at the
+    // start, in ways of their own.
+    if (east && marks) return -1;
     widt += int64_t(spaces) * spac;
     if (runs) widt += kern;
     return int(std::ceil(double(widt) / 64.0 + fStepMarg(n)));
@@ -459,12 +502,17 @@ bool textMeas::fFontPlai(const QString& text) {
     return true;
 }
 
+const QRawFont& textMeas::fPrim() {
+    if (!oPrim.isValid()) oPrim = QRawFont::fromFont(oFont);
+    return oPrim;
+}
+
 // Whether a wide character is drawn at its advance alone, `adva`, amid any wide
-// characters: a character of its own, in a plain font, that no mirror image replaces.
-// Punctuation and symbols belong to the script of their neighbours, whose fonts may be
-// others: after one character of each such script it must still add `adva`.
+// characters: a character of its own, in a plain font. Punctuation and symbols belong to
+// the script of their neighbours, whose fonts may be others: after one character of each
+// such script it must still add `adva`.
 bool textMeas::fWideAlon(char16_t c, int32_t adva) {
-    if (QChar::hasMirrored(c) || QChar::isMark(c)) return false;
+    if (QChar::isMark(c)) return false;
     const QChar::Script script = QChar::script(c);
     // Jamo build syllables with their neighbours; syllables take a trailing jamo in.
     if (script == QChar::Script_Hangul && !(c >= 0xAC00 && c <= 0xD7A3) &&

@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QRawFont>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -44,8 +45,11 @@ class textMeas {
     // pairs met so far. The upper bound is -1 for a text whose shaping can reach further
     // than a character's neighbours: control characters, tabs, characters beyond the Basic
     // Multilingual Plane and the scripts that reorder their letters or build clusters of
-    // them (Indic and South-East Asian ones among others); the lower bound is -1 for any
-    // text beyond Latin Extended-A as well. Both are -1 for a text that fExac estimates.
+    // them (Indic and South-East Asian ones among others), marks amid East Asian scripts,
+    // and characters of no script of their own that the font lacks where the characters
+    // before them may pick a fallback font other than the one they were measured in; the
+    // lower bound is -1 for any text beyond Latin Extended-A as well. Both are -1 for a text
+    // that fExac estimates.
     textBoun fBoun(const QString& text);
     int fUppe(const QString& text) { return fBoun(text).uppe; }
 
@@ -68,15 +72,20 @@ class textMeas {
 
     // What the bound knows of a character from U+0180 on. Widths in 1/64 pixel.
     struct charInfo {
-        int32_t most = 0;  // the most it adds alone: in any joining form, or mirrored
-        int32_t spac = 0;  // how much wider a space next to it can be than a space alone
-        uint16_t form = 0; // its first form index, 0 when it has none; a joining character
-                           // has four, one for each form
-        uint8_t kind = 0;  // 0 not met yet, 1 bounded, 2 shaped exactly only
-        uint8_t join = 0;  // kJoin bits
-        bool runs = false; // it can begin a run of another script or direction
-        bool mark = false; // a combining mark: the next character steps from its base
-        bool alon = false; // drawn at its advance `most` amid any wide characters
+        int32_t most = 0;    // the most it adds alone: in any joining form, or mirrored
+        int32_t spac = 0;    // how much wider a space next to it can be than a space alone
+        uint16_t form = 0;   // its first form index, 0 when it has none; a joining character
+                             // has four, one for each form
+        uint8_t kind = 0;    // 0 not met yet, 1 bounded, 2 shaped exactly only
+        uint8_t join = 0;    // kJoin bits
+        bool runs = false;   // it can begin a run of another script or direction
+        bool mark = false;   // a combining mark: the next character steps from its base
+        bool alon = false;   // drawn at its advance `most` amid any wide characters
+        bool east = false;   // of an East Asian script
+        bool strong = false; // of a script of its own
+        bool fall = false;   // of no script of its own and not in the font: drawn from the
+                             // fallback font of the script of the run it falls in, that of
+                             // the nearest character before it that has one
     };
 
     // The look-ups inline; the ...Make ones measure what was not met yet.
@@ -102,9 +111,11 @@ class textMeas {
     double fExacPiec(QStringView whole);
     bool fWideAlon(char16_t c, int32_t adva);
     bool fFontPlai(const QString& text);
+    const QRawFont& fPrim();
 
     QFont oFont;
     QFontMetricsF oMetr;
+    QRawFont oPrim; // the font itself, without its fallback fonts; made when first needed
     // In 1/64 pixel, the unit of the font's advances, so that sums are exact.
     std::vector<int32_t> vAdva; // advance of a Latin character
     std::vector<int32_t> vStep; // advance that a Latin character adds after another one
