@@ -264,19 +264,22 @@ class tstTextMaxi : public QObject {
         QTest::addColumn<QString>("family");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<bool>("italic");
-        QStringList families = {QApplication::font().family(), "DejaVu Sans", "DejaVu Serif",
-                                "DejaVu Sans Mono"};
+        QTest::addColumn<bool>("hinted"); // advances hinted to whole pixels
+        const QString built = QApplication::font().family();
+        QStringList families = {built, "DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono"};
         if (QFontDatabase::hasFamily("Droid Sans Fallback")) families << "Droid Sans Fallback";
         for (const QString& family : families)
             for (const int face : {0, 1, 2, 3})
                 QTest::addRow("%s%s%s", qPrintable(family), face & 1 ? " bold" : "",
                               face & 2 ? " italic" : "")
-                    << family << bool(face & 1) << bool(face & 2);
+                    << family << bool(face & 1) << bool(face & 2) << false;
+        QTest::addRow("%s hinted", qPrintable(built)) << built << false << false << true;
     }
     void boundHoldsMixed() {
         QFETCH(QString, family);
         QFETCH(bool, bold);
         QFETCH(bool, italic);
+        QFETCH(bool, hinted);
         // Each text draws on two or three of these, one of them more often.
         static const QStringList pools = {
             "abcdefghijklmnopqrstuvwxyzAVToWaLTYffi.,;:!?'\"-()0123456789",
@@ -314,6 +317,7 @@ class tstTextMaxi : public QObject {
             font.setPixelSize(pixels);
             font.setBold(bold);
             font.setItalic(italic);
+            if (hinted) font.setHintingPreference(QFont::PreferFullHinting);
             textMeas meas(font);
             const QFontMetrics metrics(font);
             for (const QString& text : texts) {
@@ -522,6 +526,33 @@ class tstTextMaxi : public QObject {
         win.fFileTextMaxi(10, 2000, 50, 3, 12, 3);
         win.fFileTextMaxi(10, 2100, 50, 3, 12, 4);
         QCOMPARE(win.sFileErro, QString("|12 - Line is too wide|12 - Line is too wide"));
+    }
+
+    // A line of characters met for the first time, which waits to be measured with many
+    // others, tells its problem before those of the titles after it.
+    void problemsInFileOrder_data() {
+        QTest::addColumn<QString>("line"); // too wide for the desktop
+        QString han;
+        for (char16_t c = 0x5000; c < 0x5000 + 200; ++c)
+            han += QChar(c);
+        QTest::newRow("Chinese") << han;
+        QString hangul;
+        for (char16_t c = 0xB000; c < 0xB000 + 200; ++c)
+            hangul += QChar(c) + QString(c % 5 ? "" : " ");
+        QTest::newRow("Korean in words") << hangul;
+    }
+    void problemsInFileOrder() {
+        QFETCH(QString, line);
+        winMain win;
+        win.sFilePath =
+            pelunTest::writeSrt("order.srt", "1\n00:00:01,000 --> 00:00:02,000\n" + line.toUtf8() +
+                                                 "\n\n3\n00:00:03,000 --> 00:00:04,000\n"
+                                                 "Next\n");
+        win.bFileSrtx = true;
+        pelunTest::answerBoxes([&win]() { win.fFileReadSrtx(); });
+        const qsizetype wide = win.sFileErro.indexOf("|1 - Line is too wide");
+        const qsizetype numb = win.sFileErro.indexOf("Title number");
+        QVERIFY2(wide >= 0 && numb > wide, qPrintable(win.sFileErro));
     }
 
     // Read from a SubRip file whose numbers do not follow the grid rows: each entry

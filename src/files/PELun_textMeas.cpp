@@ -138,15 +138,30 @@ int fFormZwjs(uint8_t form) {
 
 inline const textMeas::charInfo& textMeas::fInfo(char16_t c) {
     const charInfo* block = vInfo[c >> 8].get();
-    return block && block[c & 0xFF].kind != 0 ? block[c & 0xFF] : fInfoMake(c);
+    const uint8_t kind = block ? block[c & 0xFF].kind : 0;
+    return kind == 1 || kind == 2 ? block[c & 0xFF] : fInfoMake(c);
 }
 
 const textMeas::charInfo& textMeas::fInfoMake(char16_t c) {
     std::unique_ptr<charInfo[]>& block = vInfo[c >> 8];
     if (!block) block = std::make_unique<charInfo[]>(256);
     charInfo& info = block[c & 0xFF];
+    if (info.kind != kWait && fFallWait(c)) {
+        info.kind = kWait;
+        vWait.push_back(c);
+    }
+    if (info.kind == kWait) {
+        fLear();
+        return info;
+    }
+    fInfoMeas(c, info);
+    return info;
+}
+
+// What a character adds, from measures of it alone and in its joining forms.
+void textMeas::fInfoMeas(char16_t c, charInfo& info) {
     info.kind = 2;
-    if (!fMeasBoun(c)) return info;
+    if (!fMeasBoun(c)) return;
 
     switch (QChar::joiningType(c)) {
     case QChar::Joining_Dual:
@@ -171,10 +186,10 @@ const textMeas::charInfo& textMeas::fInfoMake(char16_t c) {
     // the run of the character before it, which may not join the one after it.
     const QChar::Script script = QChar::script(c);
     const bool common = script == QChar::Script_Common || script == QChar::Script_Inherited;
-    if (forms && common) return info;
+    if (forms && common) return;
     const bool wide = fMeasWide(c);
     // Steps need form indices; past the table's end a character is measured exactly.
-    if (!wide && iFormNext + (forms ? 4 : 1) > kForm) return info;
+    if (!wide && iFormNext + (forms ? 4 : 1) > kForm) return;
 
     const QChar one(c);
     const int32_t zwj = fMeas(QString(QChar(0x200D)));
@@ -209,7 +224,7 @@ const textMeas::charInfo& textMeas::fInfoMake(char16_t c) {
     // Which fallback font draws it depends on the characters before it (fUppeScri). A wide
     // one adds what it adds alone, which holds in no other run unless measured there.
     info.fall = common && !fPrim().supportsCharacter(one);
-    if (info.fall && wide && !info.alon) return info;
+    if (info.fall && wide && !info.alon) return;
     if (!wide) {
         info.form = uint16_t(iFormNext);
         for (int form = 0; form < (forms ? 4 : 1); ++form) {
@@ -221,7 +236,6 @@ const textMeas::charInfo& textMeas::fInfoMake(char16_t c) {
         }
     }
     info.kind = 1;
-    return info;
 }
 
 inline int32_t textMeas::fFormAlon(uint16_t form) {
@@ -448,31 +462,6 @@ int textMeas::fUppeScri(const char16_t* p, qsizetype n, qsizetype i, int64_t wid
     return int(std::ceil(double(widt) / 64.0 + fStepMarg(n)));
 }
 
-namespace {
-// Features of a glyph substitution or positioning table that shaping leaves off in
-// horizontal text unless asked for: vertical forms and the East Asian width and variant
-// forms.
-bool fFontTablPlai(const QByteArray& tabl) {
-    if (tabl.isEmpty()) return true;
-    const auto* p = reinterpret_cast<const uchar*>(tabl.constData());
-    const qsizetype n = tabl.size();
-    const auto word = [p, n](qsizetype at) { return at + 2 <= n ? p[at] << 8 | p[at + 1] : -1; };
-    const int list = word(6);
-    const int count = list < 0 ? -1 : word(list);
-    if (count < 0) return false;
-    static const QList<QByteArray> kept = {
-        "vert", "vrt2", "vrtr", "vkna", "vkrn", "vpal", "vhal", "valt", "vchw", "halt", "palt",
-        "pwid", "fwid", "hwid", "twid", "qwid", "pkna", "hkna", "ruby", "smpl", "trad", "tnam",
-        "jp78", "jp83", "jp90", "jp04", "nlck", "hojo", "expt", "aalt", "salt", "chws"};
-    for (int k = 0; k < count; ++k) {
-        const qsizetype at = list + 2 + 6 * qsizetype(k);
-        if (at + 6 > n) return false;
-        if (!kept.contains(QByteArray(reinterpret_cast<const char*>(p + at), 4))) return false;
-    }
-    return true;
-}
-} // namespace
-
 // Whether every font that draws the text changes no glyph and moves none: no kerning
 // table, and substitutions and positionings only behind features that horizontal text
 // leaves off.
@@ -485,21 +474,133 @@ bool textMeas::fFontPlai(const QString& text) {
     if (runs.isEmpty()) return false;
     for (const QGlyphRun& run : runs) {
         const QRawFont font = run.rawFont();
-        const QString key = font.familyName() + QLatin1Char('\n') + font.styleName();
+        const QString key = textFall::fKey(font);
         auto known = std::find_if(vFontPlai.cbegin(), vFontPlai.cend(),
                                   [&key](const auto& k) { return k.first == key; });
         if (known == vFontPlai.cend()) {
-            bool plai = font.isValid();
-            for (const char* tabl : {"kern", "kerx", "morx", "mort", "trak"})
-                plai = plai && font.fontTable(tabl).isEmpty();
-            plai = plai && fFontTablPlai(font.fontTable("GSUB")) &&
-                   fFontTablPlai(font.fontTable("GPOS"));
-            vFontPlai.emplace_back(key, plai);
+            vFontPlai.emplace_back(key, textFall::fPlai(font));
             known = vFontPlai.cend() - 1;
         }
         if (!known->second) return false;
     }
     return true;
+}
+
+bool textMeas::fNote(const QString& text) {
+    bool wait = false;
+    for (const QChar q : text) {
+        const char16_t c = q.unicode();
+        if (c < 0x2E80) continue; // below the East Asian scripts
+        std::unique_ptr<charInfo[]>& block = vInfo[c >> 8];
+        const uint8_t kind = block ? block[c & 0xFF].kind : 0;
+        if (kind == 1 || kind == 2) continue;
+        if (kind == 0) {
+            if (!fFallWait(c)) continue;
+            if (!block) block = std::make_unique<charInfo[]>(256);
+            block[c & 0xFF].kind = kWait;
+            vWait.push_back(c);
+        }
+        wait = true;
+    }
+    return wait;
+}
+
+void textMeas::fLear() {
+    if (vWait.empty()) return;
+    std::vector<char16_t> wait;
+    wait.swap(vWait);
+    if (!pFall) pFall = &textFall::fOf(oFont);
+    pFall->fLear(wait);
+    for (const char16_t c : wait) {
+        charInfo& info = vInfo[c >> 8][c & 0xFF];
+        if (!fInfoFall(c, info)) fInfoMeas(c, info);
+    }
+}
+
+// East Asian characters of a script of their own, drawn one glyph each whatever their
+// neighbours, and so of one advance: no marks, no mirrored brackets, no jamo that build
+// syllables. Letter spacing of the font would add to each.
+bool textMeas::fFallWait(char16_t c) const {
+    const QChar::Script script = QChar::script(c);
+    if (!fMeasEast(script) || QChar::isMark(c) || QChar::hasMirrored(c)) return false;
+    if (script == QChar::Script_Hangul && !(c >= 0xAC00 && c <= 0xD7A3) &&
+        !(c >= 0x3131 && c <= 0x318E))
+        return false;
+    const qreal spacing = oFont.letterSpacing();
+    return spacing == 0 ||
+           (oFont.letterSpacingType() == QFont::PercentageSpacing && spacing == 100);
+}
+
+// What the font that draws `c` adds, where that font's advances are its advance widths
+// scaled: the same for each glyph of one width, so measured once for each width.
+bool textMeas::fInfoFall(char16_t c, charInfo& info) {
+    const textFall::cell& cell = pFall->fCell(c);
+    if (cell.font >= textFall::kOpen) return false;
+    const int32_t adva = fFallAdva(cell, c);
+    if (adva == kNone) return false;
+    info = charInfo();
+    info.most = adva;
+    info.spac = fFallSpac(c, cell.font);
+    info.runs = true;
+    // Of a plain font, it is drawn at its advance amid any wide characters.
+    info.alon = pFall->fFont(cell.font).plai;
+    info.east = true;
+    info.strong = true;
+    info.kind = 1;
+    return true;
+}
+
+int32_t textMeas::fFallAdva(const textFall::cell& cell, char16_t c) {
+    if (vFallFont.size() <= cell.font) vFallFont.resize(cell.font + 1);
+    fallFont& font = vFallFont[cell.font];
+    if (font.stat == 0) {
+        font.stat = -1;
+        // The font as this font draws it: the run of `c` drawn alone.
+        QTextLayout layout(QString(QChar(c)), oFont);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const textFall::font& fall = pFall->fFont(cell.font);
+        for (const QGlyphRun& run : layout.glyphRuns())
+            if (run.glyphIndexes() == QList<quint32>{cell.glyph} &&
+                textFall::fKey(run.rawFont()) == fall.key)
+                font.real = run.rawFont();
+        // Advances hinted to whole pixels may differ between glyphs of one advance width;
+        // one that falls between whole pixels shows them unhinted: the width scaled. Such a
+        // glyph is one whose width scaled falls far from a whole pixel, at the size or at
+        // the size rounded.
+        if (font.real.isValid()) {
+            const double size = font.real.pixelSize(), em = font.real.unitsPerEm();
+            for (size_t g = 0; g < fall.vUnit.size() && em > 0; ++g) {
+                const auto apart = [](double x) { return std::abs(x - std::round(x)) > 0.2; };
+                if (!apart(fall.vUnit[g] * size / em) ||
+                    !apart(fall.vUnit[g] * std::round(size) / em))
+                    continue;
+                const double adva =
+                    font.real.advancesForGlyphIndexes(QList<quint32>{quint32(g)}).value(0).x();
+                if (adva != std::floor(adva)) font.stat = 1;
+                break;
+            }
+        }
+    }
+    if (font.stat < 0) return kNone;
+    for (const auto& [unit, adva] : font.adva)
+        if (unit == cell.unit) return adva;
+    const double adva = font.real.advancesForGlyphIndexes(QList<quint32>{cell.glyph}).value(0).x();
+    font.adva.emplace_back(cell.unit, int32_t(std::lround(adva * 64)));
+    return font.adva.back().second;
+}
+
+// A space in a run of an East Asian script is drawn in the font the script picks, beside
+// each character of one font alike.
+int32_t textMeas::fFallSpac(char16_t c, uint8_t font) {
+    const QChar::Script script = QChar::script(c);
+    for (const fallSpac& each : vFallSpac)
+        if (each.script == script && each.font == font) return each.spac;
+    const QString one = QChar(c), space = QChar(0x20);
+    const int32_t spac = std::max(fMeas(space + one + space) - fMeas(one) - 2 * fAdva(0x20), 0);
+    vFallSpac.push_back({script, font, spac});
+    return spac;
 }
 
 const QRawFont& textMeas::fPrim() {
@@ -543,6 +644,7 @@ double textMeas::fExacWide(const QString& text) {
 }
 
 double textMeas::fExacReal(const QString& text) {
+    if (text.size() <= kLong && fNote(text)) fLear();
     const double wide = fExacWide(text);
     if (wide >= 0) return wide;
     if (text.size() <= kPiec) return oMetr.horizontalAdvance(text);

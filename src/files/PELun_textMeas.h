@@ -4,6 +4,8 @@
 #ifndef PELUN_TEXTMEAS_H
 #define PELUN_TEXTMEAS_H
 
+#include "files/PELun_textFall.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QRawFont>
@@ -53,6 +55,13 @@ class textMeas {
     textBoun fBoun(const QString& text);
     int fUppe(const QString& text) { return fBoun(text).uppe; }
 
+    // East Asian characters of a script of their own are learnt many at once: which font
+    // draws each one (textFall) and what it adds there. fNote notes those of `text` not
+    // learnt yet and tells whether it holds any; fLear learns every one noted. The bounds
+    // and widths of a text learn its own at once where they were not learnt before.
+    bool fNote(const QString& text);
+    void fLear();
+
     static constexpr int kLong = 65536; // longest text measured exactly
 
   private:
@@ -61,6 +70,7 @@ class textMeas {
     static constexpr int kPiec = 4096;              // longest text shaped in one piece
     static constexpr int32_t kNone = INT32_MIN;     // not measured yet
     static constexpr int32_t kSkip = INT32_MIN + 1; // a step to a character the bounds skip
+    static constexpr uint8_t kWait = 3;             // charInfo::kind of one noted to learn
 
     // How a character joins its neighbours in logical order, as Arabic letters do.
     enum : uint8_t {
@@ -76,7 +86,7 @@ class textMeas {
         int32_t spac = 0;    // how much wider a space next to it can be than a space alone
         uint16_t form = 0;   // its first form index, 0 when it has none; a joining character
                              // has four, one for each form
-        uint8_t kind = 0;    // 0 not met yet, 1 bounded, 2 shaped exactly only
+        uint8_t kind = 0;    // 0 not met yet, 1 bounded, 2 shaped exactly only, kWait
         uint8_t join = 0;    // kJoin bits
         bool runs = false;   // it can begin a run of another script or direction
         bool mark = false;   // a combining mark: the next character steps from its base
@@ -96,6 +106,13 @@ class textMeas {
     int32_t fStepMake(char16_t a, char16_t b);
     const charInfo& fInfo(char16_t c);
     const charInfo& fInfoMake(char16_t c);
+    void fInfoMeas(char16_t c, charInfo& info);
+    // Those learnt many at once: which ones, what one adds as its font draws it here, and
+    // how much wider a space beside one of its script is.
+    bool fFallWait(char16_t c) const;
+    bool fInfoFall(char16_t c, charInfo& info);
+    int32_t fFallAdva(const textFall::cell& cell, char16_t c);
+    int32_t fFallSpac(char16_t c, uint8_t font);
     int32_t fFormAlon(uint16_t form);
     int32_t fFormStep(uint16_t a, uint16_t b);
     int32_t fFormStepMake(uint16_t a, uint16_t b);
@@ -140,6 +157,23 @@ class textMeas {
     // Whether a font, by family and style, leaves glyphs and advances as they are in
     // horizontal text.
     std::vector<std::pair<QString, bool>> vFontPlai;
+    // The characters learnt many at once: those noted, and for each of the fonts that
+    // textFall found, that font as this font draws it, whether its advances are shown to be
+    // its advance widths scaled (1) or not (-1), and the advance of each width met.
+    textFall* pFall = nullptr;
+    std::vector<char16_t> vWait;
+    struct fallFont {
+        QRawFont real;
+        int8_t stat = 0;
+        std::vector<std::pair<uint16_t, int32_t>> adva;
+    };
+    std::vector<fallFont> vFallFont;
+    struct fallSpac {
+        QChar::Script script;
+        uint8_t font;
+        int32_t spac;
+    };
+    std::vector<fallSpac> vFallSpac;
 };
 
 // The measurer kept in `made`, made anew when it measures another font. Measurers outlive
