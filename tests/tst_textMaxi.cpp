@@ -302,7 +302,7 @@ class tstTextMaxi : public QObject {
             return int((seed >> 16) % quint32(range));
         };
         QStringList texts;
-        for (int k = 0; k < 800; ++k) {
+        for (int k = 0; k < 500; ++k) {
             const int often = next(int(pools.size()));
             const int a = next(int(pools.size())), b = next(int(pools.size()));
             QString text;

@@ -629,18 +629,77 @@ bool textMeas::fWideAlon(char16_t c, int32_t adva) {
     return true;
 }
 
-// The width of a text of wide characters each drawn at its advance alone, -1 for another
-// text. Advances are whole 1/64 pixels and add up exactly.
+// The width of a text of wide characters each drawn at its advance alone, and of other
+// characters between them, -1 for another text. The wide ones add their advances, which are
+// whole 1/64 pixels and add up exactly; the others, in a font of their own or a plain one,
+// never shape with them: each piece of them is shaped after the characters before it from
+// the nearest one of a script of its own, which picks the run it falls in, or else before
+// those after it up to one, less what those characters add.
 double textMeas::fExacWide(const QString& text) {
+    const char16_t* p = reinterpret_cast<const char16_t*>(text.utf16());
+    const qsizetype n = text.size();
+    if (n > kPiec) return -1;
+    const auto alon = [this, p](qsizetype k) { return p[k] >= 0x2E80 && fInfo(p[k]).alon; };
+    const auto strong = [this, p](qsizetype k) {
+        return p[k] < kChar ? QChar::script(p[k]) == QChar::Script_Latin : fInfo(p[k]).strong;
+    };
+    // What a character of the context adds there: a wide one its advance, a Latin letter
+    // before a wide one its advance alone.
+    const auto adds = [this, p](qsizetype k) {
+        return p[k] < kChar ? fAdva(p[k]) : fInfo(p[k]).most;
+    };
+    qsizetype first = 0;
+    while (first < n && !alon(first))
+        ++first;
+    if (first == n) return -1;
     int64_t widt = 0;
-    for (const QChar q : text) {
-        const char16_t c = q.unicode();
-        if (c < kChar) return -1;
-        const charInfo& info = fInfo(c);
-        if (!info.alon) return -1;
-        widt += info.most;
+    double rest = 0.0;
+    for (qsizetype i = 0; i < n;) {
+        if (alon(i)) {
+            widt += fInfo(p[i]).most;
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        bool inside = false; // a character of a script of its own in the piece
+        for (; end < n && !alon(end); ++end) {
+            const char16_t c = p[end];
+            // Characters that shape with their neighbours across the piece's ends, or that
+            // turn the direction, are left to shaping the whole text.
+            if (c < kChar ? !fMeasKept(c)
+                          : fInfo(c).kind != 1 || fInfo(c).mark || fInfo(c).join != 0 ||
+                                QChar::script(c) == QChar::Script_Inherited)
+                return -1;
+            if (QChar::direction(c) == QChar::DirR || QChar::direction(c) == QChar::DirAL)
+                return -1;
+            inside = inside || strong(end);
+        }
+        // The context: back over wide characters of no script of their own to one of a
+        // script of its own; where there is none, forward to one, where the piece has none.
+        qsizetype from = i, to = end;
+        while (from > 0 && alon(from - 1) && !strong(from - 1))
+            --from;
+        if (from > 0) {
+            if (!strong(from - 1))
+                return -1; // one of another piece: the run is picked further back
+            --from;
+        } else if (!inside) {
+            while (to < n && alon(to) && !strong(to))
+                ++to;
+            if (to < n) {
+                if (!strong(to)) return -1;
+                ++to;
+            }
+        }
+        int64_t context = 0;
+        for (qsizetype k = from; k < i; ++k)
+            context += adds(k);
+        for (qsizetype k = end; k < to; ++k)
+            context += adds(k);
+        rest += oMetr.horizontalAdvance(text.mid(from, to - from)) - double(context) / 64.0;
+        i = end;
     }
-    return double(widt) / 64.0;
+    return double(widt) / 64.0 + rest;
 }
 
 double textMeas::fExacReal(const QString& text) {
