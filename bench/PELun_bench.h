@@ -56,6 +56,21 @@ QString fBenchScriName(benchScri scri);
 // whatever the count.
 QString fBenchFile(int count, bool srtx, benchScri scri = benchScri::Latin, int lines = 0);
 
+// East Asian titles of many distinct characters, as a film's have them: Chinese of 3,000
+// ideographs, Japanese of kana and 2,000 kanji, Korean of 2,000 syllables in words.
+enum class benchEast { Chinese, Japanese, Korean };
+QString fBenchEastName(benchEast east);
+
+// A new SubRip file of `count` such titles. With `fresh` its ideographs or syllables are
+// ones that no file made before in this process had, as long as there are enough of them
+// (see fBenchEastFresh), so that a reading in this process meets every one for the first
+// time, as the first reading of a process does; without, they are those of the file made
+// last with `fresh` (the first ones when there is none).
+QString fBenchFileEast(int count, benchEast east, bool fresh);
+
+// How many more files of `east` can be made fresh.
+int fBenchEastFresh(benchEast east);
+
 // A new plain-text file of `count` one-line titles of `chars` characters each, words in
 // Latin script.
 QString fBenchFileWide(int count, int chars);

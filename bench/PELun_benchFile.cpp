@@ -4,8 +4,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QVector>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 struct benchWord {
@@ -136,6 +138,135 @@ QString fBenchFileWide(int count, int chars) {
             line += words.at(int((seed >> 16) % quint32(words.size()))).toUtf8() + ' ';
         }
         text += line.left(chars) + '\n';
+    }
+    file.write(text);
+    return path;
+}
+
+namespace {
+// The ideographs (the unified ones and extension A) and the Hangul syllables, each in an
+// order of their own, fixed; files take them slice by slice.
+struct benchPool {
+    QVector<char16_t> chars;
+    qsizetype next = 0; // the first not taken yet
+    qsizetype last = 0; // where the last file's slice began
+};
+
+benchPool& fBenchPool(bool hangul) {
+    static benchPool pools[2];
+    benchPool& pool = pools[hangul];
+    if (pool.chars.isEmpty()) {
+        const auto range = [&pool](char16_t from, char16_t to) {
+            for (char16_t c = from; c <= to; ++c)
+                pool.chars << c;
+        };
+        if (hangul) {
+            range(0xAC00, 0xD7A3);
+        } else {
+            range(0x4E00, 0x9FA5);
+            range(0x3400, 0x4DB5);
+        }
+        quint32 seed = hangul ? 2024 : 1949;
+        for (qsizetype k = pool.chars.size() - 1; k > 0; --k) {
+            seed = seed * 1103515245u + 12345u;
+            std::swap(pool.chars[k], pool.chars[qsizetype((seed >> 8) % quint32(k + 1))]);
+        }
+    }
+    return pool;
+}
+
+int fBenchEastMany(benchEast east) {
+    return east == benchEast::Chinese ? 3000 : 2000;
+}
+} // namespace
+
+QString fBenchEastName(benchEast east) {
+    switch (east) {
+    case benchEast::Chinese:
+        return "Chinese";
+    case benchEast::Japanese:
+        return "Japanese";
+    case benchEast::Korean:
+        return "Korean";
+    }
+    return QString();
+}
+
+int fBenchEastFresh(benchEast east) {
+    const benchPool& pool = fBenchPool(east == benchEast::Korean);
+    return int((pool.chars.size() - pool.next) / fBenchEastMany(east));
+}
+
+QString fBenchFileEast(int count, benchEast east, bool fresh) {
+    static int serial = 0;
+    const QString name = fBenchEastName(east);
+    const QString path =
+        QDir::homePath() + QString("/bench_east_%1_%2_%3.srt").arg(name).arg(count).arg(++serial);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return path;
+
+    benchPool& pool = fBenchPool(east == benchEast::Korean);
+    const qsizetype many = fBenchEastMany(east);
+    if (fresh) {
+        if (pool.next + many > pool.chars.size()) pool.next = 0; // every one met already
+        pool.last = pool.next;
+        pool.next += many;
+    }
+    QVector<char16_t> slice = pool.chars.mid(pool.last, many);
+    quint32 seed = 777 + quint32(serial);
+    auto next = [&seed](int range) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 16) % quint32(range));
+    };
+    // Each of the slice in turn, in a new order at each turn: a file of a thousand titles
+    // holds every one of them.
+    qsizetype at = slice.size();
+    auto draw = [&]() {
+        if (at == slice.size()) {
+            for (qsizetype k = slice.size() - 1; k > 0; --k)
+                std::swap(slice[k], slice[next(int(k + 1))]);
+            at = 0;
+        }
+        return QChar(slice.at(at++));
+    };
+    const QString kana = QString::fromUtf8(
+        "あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほ"
+        "まみむめもやゆよらりるれろわをんがぎぐげござじずぜぞだでどばびぶべぼ"
+        "っゃゅょアイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホ"
+        "マミムメモヤユヨラリルレロワンガギグゲゴジズダデドバビブベボパピプペポッャュョー");
+    const QString ends =
+        east == benchEast::Korean ? QString("..?!,  ") : QString::fromUtf8("，。？！、……「」");
+
+    QByteArray text;
+    text.reserve(qsizetype(count) * 100);
+    for (int k = 1; k <= count; ++k) {
+        const int lines = 1 + next(east == benchEast::Korean ? 2 : 3);
+        QString title;
+        for (int l = 0; l < lines; ++l) {
+            QString line;
+            const int words = 2 + next(6);
+            for (int w = 0; w < words; ++w) {
+                if (east == benchEast::Korean) {
+                    if (w) line += ' ';
+                    for (int n = 1 + next(4); n > 0; --n)
+                        line += draw();
+                } else if (east == benchEast::Japanese) {
+                    for (int n = 1 + next(2); n > 0; --n)
+                        line += draw();
+                    for (int n = next(4); n > 0; --n)
+                        line += kana.at(next(int(kana.size())));
+                } else {
+                    for (int n = 1 + next(3); n > 0; --n)
+                        line += draw();
+                }
+            }
+            if (next(3) == 0) line += ends.at(next(int(ends.size())));
+            if (next(10) == 0) line = "<i>" + line + "</i>";
+            title += line.trimmed() + '\n';
+        }
+        const qint64 in = 1000 + k * 2000;
+        text += QByteArray::number(k) + "\n" + fBenchStamp(in) + " --> " + fBenchStamp(in + 1500) +
+                "\n" + title.toUtf8() + "\n";
     }
     file.write(text);
     return path;

@@ -59,30 +59,51 @@ void fBenchSettle() {
     QApplication::processEvents();
 }
 
+namespace {
+// The reference's table in a font of a size not used before, so that it draws its characters
+// for the first time too, as the program draws those of its own file.
+void fBenchRefeFont(benchRefe& refe) {
+    static int serial = 0;
+    QFont font = QApplication::font();
+    font.setPointSizeF(font.pointSizeF() + 0.001 * ++serial);
+    refe.pTabl->setFont(font);
+}
+} // namespace
+
 void fBenchOpen(winMain& win) {
     benchAnsw* answ = fBenchAnswStart();
     benchRefe refe;
     // A fresh file for each side of each pair, written before the clock starts.
-    auto figure = [&](const QString& name, const std::function<QString()>& make, int maxi) {
+    // `make(true)` makes the program's file, `make(false)` the reference's; with `cpux` the
+    // processor time of both sides is a figure too.
+    auto figure = [&](const QString& name, const std::function<QString(bool)>& make, int maxi,
+                      bool cpux = false, int mini = 5) {
         QElapsedTimer clock;
+        QVector<benchPair> cpuxPairs;
         const QVector<benchPair> pairs = fBenchPairs(
             [&]() {
-                benchPair pair;
-                const QString progFile = make();
-                const QString refeFile = make();
+                benchPair pair, proc;
+                const QString progFile = make(true);
+                const QString refeFile = make(false);
+                proc.prog = fBenchCpux();
                 clock.start();
                 fBenchOpenProg(win, progFile);
                 fBenchSettle(); // the grid painted
                 pair.prog = clock.nsecsElapsed() / 1e6;
+                proc.prog = fBenchCpux() - proc.prog;
+                proc.refe = fBenchCpux();
                 clock.start();
                 refe.fOpen(refeFile);
                 pair.refe = clock.nsecsElapsed() / 1e6;
+                proc.refe = fBenchCpux() - proc.refe;
+                cpuxPairs << proc;
                 QFile::remove(progFile);
                 QFile::remove(refeFile);
                 return pair;
             },
-            5, maxi, 10);
+            mini, maxi, 10);
         fBenchFigu(name, pairs, "ms", 1.5);
+        if (cpux) fBenchFigu("the same, processor time", cpuxPairs, "ms", 1.5);
         QVector<double> prog, ref;
         for (const benchPair& pair : pairs) {
             prog << pair.prog;
@@ -96,7 +117,7 @@ void fBenchOpen(winMain& win) {
         for (const int count : {1000, 10000, 20000, 50000}) {
             const benchPair time = figure(
                 QString("open %1, %2 titles").arg(kind).arg(count),
-                [&]() { return fBenchFile(count, srtx); }, count >= 50000 ? 15 : 40);
+                [&](bool) { return fBenchFile(count, srtx); }, count >= 50000 ? 15 : 40);
             if (count == 10000) median[0] = time;
             if (count == 50000) median[1] = time;
         }
@@ -111,11 +132,25 @@ void fBenchOpen(winMain& win) {
                                  benchScri::Arabic, benchScri::Chinese})
         figure(
             QString("open SubRip 20000 titles, %1").arg(fBenchScriName(scri)),
-            [&]() { return fBenchFile(20000, true, scri); }, 30);
+            [&](bool) { return fBenchFile(20000, true, scri); }, 30);
+    // Thousands of distinct characters: the program's file of each pair of ones it never
+    // met, as in the first reading of a process, the reference's file of the same ones, drawn
+    // in a table font of its own. There are characters enough for five pairs of each.
+    for (const benchEast east : {benchEast::Chinese, benchEast::Japanese, benchEast::Korean}) {
+        if (fBenchEastFresh(east) < 5) fBenchNote("open: characters met before in the last pairs");
+        figure(
+            QString("open SubRip 1000 titles, many %1 characters").arg(fBenchEastName(east)),
+            [&](bool prog) {
+                if (!prog) fBenchRefeFont(refe);
+                return fBenchFileEast(1000, east, prog);
+            },
+            5, true, 5);
+    }
+    refe.pTabl->setFont(QApplication::font());
     // Lines wider than the display: each one's width is measured where it is read.
     figure(
         "open plain text, 10000 lines of 330 characters",
-        []() { return fBenchFileWide(10000, 330); }, 30);
+        [](bool) { return fBenchFileWide(10000, 330); }, 30);
     refe.pWind->hide();
     fBenchAnswStop(answ);
 }

@@ -187,6 +187,29 @@ void fBenchProcess(const QString& self) {
         fBenchFigu(QString("peak memory, SubRip %1 titles").arg(count), memory, "MiB", 1.3);
     }
 
+    // Thousands of distinct characters, which each process meets for the first time: the
+    // files need no characters fresh to this process.
+    for (const benchEast east : {benchEast::Chinese, benchEast::Japanese, benchEast::Korean}) {
+        QVector<benchPair> shown, cpux;
+        fBenchPairs(
+            [&]() {
+                const QString progFile = fBenchFileEast(1000, east, false);
+                const QString refeFile = fBenchFileEast(1000, east, false);
+                const benchRun prog = fBenchChild(self, {"--child", "open", progFile}, "shown");
+                const benchRun ref = fBenchChild(refe, {"open", refeFile}, "shown");
+                QFile::remove(progFile);
+                QFile::remove(refeFile);
+                shown << benchPair{prog.line, ref.line};
+                cpux << benchPair{prog.value.section(' ', 1, 1).toDouble(),
+                                  ref.value.section(' ', 1, 1).toDouble()};
+                return shown.last();
+            },
+            7, 30, 30);
+        fBenchFigu(QString("start, open 1000 titles, many %1 characters").arg(fBenchEastName(east)),
+                   shown, "ms", 1.5);
+        fBenchFigu("the same, processor time", cpux, "ms", 1.5);
+    }
+
     for (const bool srtx : {true, false}) {
         for (const int count : {1000, 10000, 20000, 50000}) {
             if (srtx && (count == 20000 || count == 1000)) continue; // measured above

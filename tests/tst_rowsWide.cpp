@@ -96,6 +96,59 @@ class tstRowsWide : public QObject {
         drawnWhole(*win, 2);
     }
 
+    // A line of characters that the title font lacks, drawn from fallback fonts that the
+    // script before them picks, read after nine lines a few pixels narrower than it: it is
+    // among the widest lines, and the frame holds it whole.
+    void fallbackLineDrawnWhole_data() {
+        QTest::addColumn<QFont>("font");   // the title font
+        QTest::addColumn<QString>("unit"); // repeated into the line
+        QFont serif("DejaVu Serif", 36);
+        serif.setBold(true);
+        QTest::newRow("reference mark amid Cyrillic, DejaVu Serif Bold 36") << serif << "※ Ё ";
+    }
+    void fallbackLineDrawnWhole() {
+        QFETCH(QFont, font);
+        QFETCH(QString, unit);
+        std::unique_ptr<winMain> win(pelunTest::newMainWindow());
+        win->show();
+        win->iRowsSele = 0;
+        win->fRowsFontGet(font);
+        QString line;
+        while (pelunTest::drawnWidth(font, (line + unit).trimmed()) <= 780)
+            line += unit;
+        line = line.trimmed();
+        const int widt = pelunTest::drawnWidth(font, line);
+        // Nine Latin lines of different widths, each less than 5 % narrower.
+        const QString words = "Where were you last night when the lights went out in the whole "
+                              "town? Nobody knows. I told him not to come back here again.";
+        QStringList lines;
+        QList<int> widths;
+        for (int from = 0; lines.size() < 9 && from < words.size(); ++from) {
+            QString latin = words.mid(from);
+            while (!latin.isEmpty() && pelunTest::drawnWidth(font, latin) >= widt)
+                latin.chop(1);
+            latin = latin.trimmed();
+            const int each = pelunTest::drawnWidth(font, latin);
+            if (each <= widt * 0.95 || widths.contains(each)) continue;
+            lines << latin;
+            widths << each;
+        }
+        QCOMPARE(lines.size(), 9);
+        pelunTest::writeFile("title.txt", (lines.join('\n') + '\n' + line + '\n').toUtf8());
+        pelunTest::readFile(*win, pelunTest::work("title.txt"));
+        QVERIFY(win->sFileErro.isEmpty());
+        QCOMPARE(win->iMaxiRows[0], 10);
+        QVERIFY2(
+            win->fraRows->iWidt >= widt,
+            qPrintable(QString("frame %1 for a line %2 wide").arg(win->fraRows->iWidt).arg(widt)));
+        const QModelIndex cell = win->griTitl->model()->index(10, 3);
+        win->griTitl->scrollTo(cell);
+        QTest::mouseClick(win->griTitl->viewport(), Qt::LeftButton, {},
+                          win->griTitl->visualRect(cell).center());
+        QCOMPARE(win->objRow1.text, line);
+        drawnWhole(*win, 1);
+    }
+
     void editedLineDrawnWhole_data() {
         QTest::addColumn<bool>("srtx");    // a SubRip file, else plain text
         QTest::addColumn<QString>("read"); // line 1 of its first title, of two

@@ -8,6 +8,7 @@
 #include "files/PELun_textMeas.h"
 #include "grid/PELun_diaGrid.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 
 // The widest-lines table, the column maxima and the too-wide problem, on a 1920-pixel
@@ -215,6 +216,11 @@ class tstTextMaxi : public QObject {
         row("right to left amid Latin and digits",
             "‏שלום Hello 123 (עולם) مرحبا AVA.", true);
         row("combining marks", "e\u0301te\u0301 A\u0301V c\u0327a\u0308", true);
+        // A mark that makes a kerned letter a precomposed one, which is kerned otherwise.
+        row("marks after kerned pairs", "LT\u0327A To\u030C To\u0328 AY\u0301", true);
+        // Wide brackets the font lacks, drawn from the fallback font that the script before
+        // them picks, and wider mirrored: left to the exact measure.
+        row("wide brackets the font lacks", "か〖ア〗ㄅ〖你〗", false);
         row("tab", "a\tb", false);
         row("Devanagari clusters", "नमस्ते दुनिया", false);
         row("embedding", "\u202Bשלום\u202C", false);
@@ -248,6 +254,90 @@ class tstTextMaxi : public QObject {
             }
             QVERIFY2(boun.uppe >= exact, qPrintable(seen));
             QVERIFY2(boun.uppe <= exact * 1.1 + 4, qPrintable(seen));
+        }
+    }
+
+    // The bounds hold for any text, also where characters come from fallback fonts, which
+    // the script around them picks: random texts mixing scripts, symbols, marks and spaces,
+    // in each face of the fonts at hand, at a grid and a title size.
+    void boundHoldsMixed_data() {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        QTest::addColumn<bool>("hinted"); // advances hinted to whole pixels
+        const QString built = QApplication::font().family();
+        QStringList families = {built, "DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono"};
+        if (QFontDatabase::hasFamily("Droid Sans Fallback")) families << "Droid Sans Fallback";
+        for (const QString& family : families)
+            for (const int face : {0, 1, 2, 3})
+                QTest::addRow("%s%s%s", qPrintable(family), face & 1 ? " bold" : "",
+                              face & 2 ? " italic" : "")
+                    << family << bool(face & 1) << bool(face & 2) << false;
+        QTest::addRow("%s hinted", qPrintable(built)) << built << false << false << true;
+    }
+    void boundHoldsMixed() {
+        QFETCH(QString, family);
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        QFETCH(bool, hinted);
+        // Each text draws on two or three of these, one of them more often.
+        static const QStringList pools = {
+            "abcdefghijklmnopqrstuvwxyzAVToWaLTYffi.,;:!?'\"-()0123456789",
+            "àéîõüÇÑßÿŒœŁőĀčž",
+            "абвгдеёжзийклмнопрстуфхцчшщъыьэюяЁГДЖЛ",
+            "αβγδεζηθλμξπσςφψωάέΓΔΛΣΩ",
+            "※★♪→…•™€°±×÷←↑↓♥☆♫✓©®¹½‰‹›«»„“”‘’—–",
+            "日本語字幕東京大阪漢字中文电影你好吗昨晚全城停电",
+            "かなひらがなカタカナですはいいえッャーｶﾅㄅㄆ",
+            "안녕하세요한국어가나다라마바사",
+            "。、「」！？（）〜・ＡＢ１２",
+            "ابتثجحخدذرزسشصضطظعغفقكلمنهوي،؟",
+            "אבגדהוזחטיכלמנסעפצקרשת\u05B8\u05BC",
+            "\u0301\u0300\u0308\u0327\u0303\u064E\u200C\u200D\u200Bṏǖấờ",
+            "     \u00A0\u2009",
+        };
+        quint32 seed = 2024;
+        const auto next = [&seed](int range) {
+            seed = seed * 1103515245u + 12345u;
+            return int((seed >> 16) % quint32(range));
+        };
+        QStringList texts;
+        for (int k = 0; k < 500; ++k) {
+            const int often = next(int(pools.size()));
+            const int a = next(int(pools.size())), b = next(int(pools.size()));
+            QString text;
+            for (int n = 1 + next(24); n > 0; --n) {
+                const QString& pool = pools.at(next(3) == 0 ? often : next(2) ? a : b);
+                text += pool.at(next(int(pool.size())));
+            }
+            texts << text;
+        }
+        for (const int pixels : {12, 29}) {
+            QFont font(family);
+            font.setPixelSize(pixels);
+            font.setBold(bold);
+            font.setItalic(italic);
+            if (hinted) font.setHintingPreference(QFont::PreferFullHinting);
+            textMeas meas(font);
+            const QFontMetrics metrics(font);
+            for (const QString& text : texts) {
+                const int exact = metrics.horizontalAdvance(text);
+                const textBoun boun = meas.fBoun(text);
+                const int measured = meas.fExac(text);
+                if ((boun.uppe < 0 || boun.uppe >= exact) && boun.lowe <= exact &&
+                    measured == exact)
+                    continue;
+                QString codes;
+                for (const QChar c : text)
+                    codes += QString(" %1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+                QFAIL(qPrintable(QString("%1 px: exact %2, measured %3, bounds %4 to %5 of%6")
+                                     .arg(pixels)
+                                     .arg(exact)
+                                     .arg(measured)
+                                     .arg(boun.lowe)
+                                     .arg(boun.uppe)
+                                     .arg(codes)));
+            }
         }
     }
 
@@ -436,6 +526,33 @@ class tstTextMaxi : public QObject {
         win.fFileTextMaxi(10, 2000, 50, 3, 12, 3);
         win.fFileTextMaxi(10, 2100, 50, 3, 12, 4);
         QCOMPARE(win.sFileErro, QString("|12 - Line is too wide|12 - Line is too wide"));
+    }
+
+    // A line of characters met for the first time, which waits to be measured with many
+    // others, tells its problem before those of the titles after it.
+    void problemsInFileOrder_data() {
+        QTest::addColumn<QString>("line"); // too wide for the desktop
+        QString han;
+        for (char16_t c = 0x5000; c < 0x5000 + 200; ++c)
+            han += QChar(c);
+        QTest::newRow("Chinese") << han;
+        QString hangul;
+        for (char16_t c = 0xB000; c < 0xB000 + 200; ++c)
+            hangul += QChar(c) + QString(c % 5 ? "" : " ");
+        QTest::newRow("Korean in words") << hangul;
+    }
+    void problemsInFileOrder() {
+        QFETCH(QString, line);
+        winMain win;
+        win.sFilePath =
+            pelunTest::writeSrt("order.srt", "1\n00:00:01,000 --> 00:00:02,000\n" + line.toUtf8() +
+                                                 "\n\n3\n00:00:03,000 --> 00:00:04,000\n"
+                                                 "Next\n");
+        win.bFileSrtx = true;
+        pelunTest::answerBoxes([&win]() { win.fFileReadSrtx(); });
+        const qsizetype wide = win.sFileErro.indexOf("|1 - Line is too wide");
+        const qsizetype numb = win.sFileErro.indexOf("Title number");
+        QVERIFY2(wide >= 0 && numb > wide, qPrintable(win.sFileErro));
     }
 
     // Read from a SubRip file whose numbers do not follow the grid rows: each entry

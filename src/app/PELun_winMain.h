@@ -571,6 +571,11 @@ class winMain : public QWidget {
     void fFileTextMeas(const QString& stored, const QString& raw, int row, int place, int column);
     // Settles the widths of the lines fFileTextMeas left open: after the last line.
     void fFileTextMeasEnd();
+    // fFileTextMeas of a line whose characters are learnt, and the settling of the lines
+    // it left open.
+    void fFileTextMeasLine(const QString& stored, const QString& raw, int row, int place,
+                           int column);
+    void fFileTextMeasOpen();
     QString fFileLineForm(const QString& line);
     QString fGridTextClean(const QString& line) const;
     bool fFileTextMaxi(int gridWidt, int dispWidt, int chars, int row, int place, int column);

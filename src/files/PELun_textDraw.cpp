@@ -34,3 +34,16 @@ textBoun textDraw::fBoun(const QString& line) {
     // A sum past what fExac gives is no bound.
     return {uppe > INT_MAX / 2 ? -1 : int(uppe), int(std::min<int64_t>(lowe, INT_MAX / 2))};
 }
+
+bool textDraw::fNote(const QString& line) {
+    if (!line.contains(QLatin1Char('<'))) return fFace(false, false).fNote(line);
+    bool note = false;
+    for (const textPart& part : fTextPart(line))
+        note = fFace(part.bold, part.ital).fNote(part.text) || note;
+    return note;
+}
+
+void textDraw::fLear() {
+    for (const std::unique_ptr<textMeas>& face : vFace)
+        if (face) face->fLear();
+}

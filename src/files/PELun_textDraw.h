@@ -24,6 +24,10 @@ class textDraw {
     // Bounds of fExac(line), from the bounds of its pieces; -1 where a piece has none.
     textBoun fBoun(const QString& line);
 
+    // textMeas::fNote and fLear for the faces of a line's pieces.
+    bool fNote(const QString& line);
+    void fLear();
+
   private:
     textMeas& fFace(bool bold, bool ital);
 

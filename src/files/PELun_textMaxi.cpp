@@ -27,11 +27,43 @@ struct measOpen {
 };
 std::vector<measOpen> vMeasOpen;
 constexpr size_t kMeasOpen = 256;
+
+// A line that holds characters the measurers learn many at once (textMeas::fNote) waits,
+// with every line after it, until many have gathered: one shaping learns them all.
+struct measWait {
+    QString stored, raw;
+    int row, place, column;
+    qsizetype told; // the length of the problem list when it was read
+};
+std::vector<measWait> vMeasWait;
+constexpr size_t kMeasWait = 1024;
+
+void fMeasWait(winMain& win, textMeas& grid, textDraw& rows) {
+    if (vMeasWait.empty()) return;
+    grid.fLear();
+    rows.fLear();
+    std::vector<measWait> wait;
+    wait.swap(vMeasWait);
+    // A line's problem goes where it would have gone had the line not waited: before the
+    // problems of the lines read after it.
+    qsizetype moved = 0;
+    for (const measWait& line : wait) {
+        const qsizetype told = win.sFileErro.size();
+        win.fFileTextMeasLine(line.stored, line.raw, line.row, line.place, line.column);
+        const qsizetype at = line.told + moved;
+        if (win.sFileErro.size() == told || at >= told) continue;
+        const QString problem = win.sFileErro.mid(told);
+        win.sFileErro.truncate(told);
+        win.sFileErro.insert(at, problem);
+        moved += problem.size();
+    }
+}
 } // namespace
 
 bool winMain::fFileTextMaxi(int gridWidt, int dispWidt, int chars, int row, int place, int column) {
     if (gridWidt < 0) {
         vMeasOpen.clear();
+        vMeasWait.clear();
         for (int& w : iMaxiColsWidt)
             w = 0;
         for (int k = 0; k < 9; ++k) {
@@ -125,6 +157,12 @@ int winMain::fFileTextEdit(int row, int column) {
 }
 
 void winMain::fFileTextMeasEnd() {
+    if (!vMeasWait.empty())
+        fMeasWait(*this, fMeasKept(gridMeas, oGridFont), fMeasKept(rowsMeas, oRowsFont));
+    fFileTextMeasOpen();
+}
+
+void winMain::fFileTextMeasOpen() {
     if (vMeasOpen.empty()) return;
     // On the stack, and sorted without a buffer: no block large enough to have the
     // allocator merge what was freed (see above). Of equal bounds the earlier line first.
@@ -186,6 +224,20 @@ void winMain::fFileTextMeas(const QString& stored, const QString& raw, int row, 
     if (stored.isEmpty() && raw.isEmpty()) return; // width 0 changes nothing
     textMeas& grid = fMeasKept(gridMeas, oGridFont);
     textDraw& rows = fMeasKept(rowsMeas, oRowsFont);
+    const bool note = grid.fNote(stored) | rows.fNote(stored); // both take note
+    if (note || !vMeasWait.empty()) {
+        if (vMeasWait.capacity() < kMeasWait) vMeasWait.reserve(kMeasWait); // kept from then on
+        vMeasWait.push_back({stored, raw, row, place, column, sFileErro.size()});
+        if (vMeasWait.size() >= kMeasWait) fMeasWait(*this, grid, rows);
+        return;
+    }
+    fFileTextMeasLine(stored, raw, row, place, column);
+}
+
+void winMain::fFileTextMeasLine(const QString& stored, const QString& raw, int row, int place,
+                                int column) {
+    textMeas& grid = fMeasKept(gridMeas, oGridFont);
+    textDraw& rows = fMeasKept(rowsMeas, oRowsFont);
     const int chars = int(fGridTextClean(raw).size());
     // A line whose widths cannot pass the column's widest, the display's width or the
     // narrowest of nine different widths in the table would change nothing: its bounds
@@ -202,7 +254,7 @@ void winMain::fFileTextMeas(const QString& stored, const QString& raw, int row, 
     // Without a bound, or perhaps too wide, a line is measured at once, after the lines
     // before it: of equal widths the first line is recorded.
     const bool now = gridUppe < 0 || rowsUppe < 0 || (disp > iWindWidtMaxi && !wide);
-    if (now) fFileTextMeasEnd();
+    if (now) fFileTextMeasOpen();
     const bool gridOpen = gridUppe < 0 || gridUppe > iMaxiColsWidt[col];
     const bool rowsOpen = rowsUppe < 0 || disp > iWindWidtMaxi || disp > iMaxiDisp[8];
     if (now) {
@@ -217,5 +269,5 @@ void winMain::fFileTextMeas(const QString& stored, const QString& raw, int row, 
     if (vMeasOpen.capacity() < kMeasOpen) vMeasOpen.reserve(kMeasOpen); // kept from then on
     vMeasOpen.push_back({stored, gridCols ? gridUppe : -1, disp > iMaxiDisp[8] ? disp : -1, chars,
                          row, place, column});
-    if (vMeasOpen.size() >= kMeasOpen) fFileTextMeasEnd();
+    if (vMeasOpen.size() >= kMeasOpen) fFileTextMeasOpen();
 }

@@ -138,15 +138,30 @@ int fFormZwjs(uint8_t form) {
 
 inline const textMeas::charInfo& textMeas::fInfo(char16_t c) {
     const charInfo* block = vInfo[c >> 8].get();
-    return block && block[c & 0xFF].kind != 0 ? block[c & 0xFF] : fInfoMake(c);
+    const uint8_t kind = block ? block[c & 0xFF].kind : 0;
+    return kind == 1 || kind == 2 ? block[c & 0xFF] : fInfoMake(c);
 }
 
 const textMeas::charInfo& textMeas::fInfoMake(char16_t c) {
     std::unique_ptr<charInfo[]>& block = vInfo[c >> 8];
     if (!block) block = std::make_unique<charInfo[]>(256);
     charInfo& info = block[c & 0xFF];
+    if (info.kind != kWait && fFallWait(c)) {
+        info.kind = kWait;
+        vWait.push_back(c);
+    }
+    if (info.kind == kWait) {
+        fLear();
+        return info;
+    }
+    fInfoMeas(c, info);
+    return info;
+}
+
+// What a character adds, from measures of it alone and in its joining forms.
+void textMeas::fInfoMeas(char16_t c, charInfo& info) {
     info.kind = 2;
-    if (!fMeasBoun(c)) return info;
+    if (!fMeasBoun(c)) return;
 
     switch (QChar::joiningType(c)) {
     case QChar::Joining_Dual:
@@ -170,10 +185,11 @@ const textMeas::charInfo& textMeas::fInfoMake(char16_t c) {
     // A joiner of no script of its own (the tatweel, the zero-width joiner) falls into
     // the run of the character before it, which may not join the one after it.
     const QChar::Script script = QChar::script(c);
-    if (forms && (script == QChar::Script_Common || script == QChar::Script_Inherited)) return info;
+    const bool common = script == QChar::Script_Common || script == QChar::Script_Inherited;
+    if (forms && common) return;
     const bool wide = fMeasWide(c);
     // Steps need form indices; past the table's end a character is measured exactly.
-    if (!wide && iFormNext + (forms ? 4 : 1) > kForm) return info;
+    if (!wide && iFormNext + (forms ? 4 : 1) > kForm) return;
 
     const QChar one(c);
     const int32_t zwj = fMeas(QString(QChar(0x200D)));
@@ -190,6 +206,7 @@ const textMeas::charInfo& textMeas::fInfoMake(char16_t c) {
     // In right-to-left text a bracket shows its mirror image.
     if (QChar::hasMirrored(c))
         most = std::max(most, fMeas(QString(QChar(char16_t(QChar::mirroredChar(c))))));
+    const bool mirror = most != alon[0]; // its mirror image is wider
     if (!forms) alon[0] = most;
     info.most = most;
     // A space beside a character that a fallback font draws is drawn in that font too.
@@ -200,7 +217,14 @@ const textMeas::charInfo& textMeas::fInfoMake(char16_t c) {
     info.runs = (script != QChar::Script_Common && script != QChar::Script_Inherited &&
                  script != QChar::Script_Latin) ||
                 QChar::direction(c) == QChar::DirR || QChar::direction(c) == QChar::DirAL;
-    info.alon = wide && !forms && fWideAlon(c, most);
+    // Amid wide characters alone no text runs right to left: a bracket keeps its glyph.
+    info.alon = wide && !forms && !mirror && fWideAlon(c, most);
+    info.east = fMeasEast(script);
+    info.strong = !common;
+    // Which fallback font draws it depends on the characters before it (fUppeScri). A wide
+    // one adds what it adds alone, which holds in no other run unless measured there.
+    info.fall = common && !fPrim().supportsCharacter(one);
+    if (info.fall && wide && !info.alon) return;
     if (!wide) {
         info.form = uint16_t(iFormNext);
         for (int form = 0; form < (forms ? 4 : 1); ++form) {
@@ -212,7 +236,6 @@ const textMeas::charInfo& textMeas::fInfoMake(char16_t c) {
         }
     }
     info.kind = 1;
-    return info;
 }
 
 inline int32_t textMeas::fFormAlon(uint16_t form) {
@@ -319,10 +342,19 @@ int textMeas::fUppeScri(const char16_t* p, qsizetype n, qsizetype i, int64_t wid
     // their own and lose the kerning of their pair: `kern` holds the kerning counted on,
     // given back if the text turns.
     bool runs = false;
+    // A script other than the East Asian ones that the wide characters drawn from fallback
+    // fonts were measured after (fWideAlon), and whether there is such a character.
+    bool foreign = false, wideFall = false;
+    bool east = false, marks = false; // an East Asian script, a combining mark
     int64_t kern = 0;
     int32_t spac = 0; // the most that a space of this text may be wider than alone
     char16_t last = i > 0 ? p[i - 1] : 0;
-    int lastForm = last;  // form index of `last`; a Latin character's is its code
+    int lastForm = last; // form index of `last`; a Latin character's is its code
+    // The kerning counted on in the step to `last`: a mark after it may make it another
+    // glyph (a precomposed one) that is not kerned so.
+    int64_t lastKern = 0;
+    if (i >= 2 && p[i - 2] < kChar && last < kChar && fMeasKept(p[i - 2]) && fMeasKept(last))
+        lastKern = std::max(fAdva(last) - fStepWidt(fStep(p[i - 2], last)), 0);
     uint8_t lastJoin = 0; // joining of the last character that joining does not skip
     bool marked = false;  // marks stand between `last` and the character
     // The character that joining looks ahead to, found for the one before: met again.
@@ -343,6 +375,22 @@ int textMeas::fUppeScri(const char16_t* p, qsizetype n, qsizetype i, int64_t wid
             const charInfo& info = i == aheadAt ? *ahead : fInfo(c);
             if (info.kind != 1) return -1;
             runs = runs || info.runs;
+            foreign = foreign || (info.runs && !info.east);
+            if (info.fall) {
+                if (info.alon) {
+                    wideFall = true;
+                } else {
+                    // Its steps were measured after the character before it, in the run of
+                    // that character's script: they hold where that one has a script of its
+                    // own, and so picks the run.
+                    const bool strong =
+                        last != 0 && (last < kChar ? QChar::script(last) == QChar::Script_Latin
+                                                   : fInfo(last).strong);
+                    if (!strong) return -1;
+                }
+            }
+            east = east || info.east;
+            marks = marks || info.mark;
             most = info.most;
             index = info.form;
             mark = info.mark;
@@ -370,6 +418,13 @@ int textMeas::fUppeScri(const char16_t* p, qsizetype n, qsizetype i, int64_t wid
                 most = vFormAlon[index];
             }
         }
+        // Kerning and joining reach over marks: the next character steps from the base.
+        if (mark && last != 0) {
+            if (!marked) widt += lastKern;
+            lastKern = 0;
+            marked = true;
+        }
+        int32_t kerned = 0;
         if (last == 0 || lastForm == 0 || index == 0) {
             widt += most;
             join = true;
@@ -380,7 +435,8 @@ int textMeas::fUppeScri(const char16_t* p, qsizetype n, qsizetype i, int64_t wid
                 widt += std::max(s, most);
             } else {
                 widt += s;
-                kern += std::max(most - s, 0);
+                kerned = std::max(most - s, 0);
+                kern += kerned;
             }
             join = code & 1;
         } else {
@@ -391,44 +447,20 @@ int textMeas::fUppeScri(const char16_t* p, qsizetype n, qsizetype i, int64_t wid
             lastJoin = joins;
         else
             lastJoin |= joins & kJoinStop;
-        // Kerning and joining reach over marks: the next character steps from the base.
-        if (mark && last != 0) {
-            marked = true;
-            continue;
-        }
+        if (mark && last != 0) continue;
+        lastKern = kerned;
         last = c;
         lastForm = index;
         marked = false;
     }
+    if (wideFall && foreign) return -1;
+    // The East Asian scripts shape a mark of their run, even one before a space or at the
+    // start, in ways of their own.
+    if (east && marks) return -1;
     widt += int64_t(spaces) * spac;
     if (runs) widt += kern;
     return int(std::ceil(double(widt) / 64.0 + fStepMarg(n)));
 }
-
-namespace {
-// Features of a glyph substitution or positioning table that shaping leaves off in
-// horizontal text unless asked for: vertical forms and the East Asian width and variant
-// forms.
-bool fFontTablPlai(const QByteArray& tabl) {
-    if (tabl.isEmpty()) return true;
-    const auto* p = reinterpret_cast<const uchar*>(tabl.constData());
-    const qsizetype n = tabl.size();
-    const auto word = [p, n](qsizetype at) { return at + 2 <= n ? p[at] << 8 | p[at + 1] : -1; };
-    const int list = word(6);
-    const int count = list < 0 ? -1 : word(list);
-    if (count < 0) return false;
-    static const QList<QByteArray> kept = {
-        "vert", "vrt2", "vrtr", "vkna", "vkrn", "vpal", "vhal", "valt", "vchw", "halt", "palt",
-        "pwid", "fwid", "hwid", "twid", "qwid", "pkna", "hkna", "ruby", "smpl", "trad", "tnam",
-        "jp78", "jp83", "jp90", "jp04", "nlck", "hojo", "expt", "aalt", "salt", "chws"};
-    for (int k = 0; k < count; ++k) {
-        const qsizetype at = list + 2 + 6 * qsizetype(k);
-        if (at + 6 > n) return false;
-        if (!kept.contains(QByteArray(reinterpret_cast<const char*>(p + at), 4))) return false;
-    }
-    return true;
-}
-} // namespace
 
 // Whether every font that draws the text changes no glyph and moves none: no kerning
 // table, and substitutions and positionings only behind features that horizontal text
@@ -442,16 +474,11 @@ bool textMeas::fFontPlai(const QString& text) {
     if (runs.isEmpty()) return false;
     for (const QGlyphRun& run : runs) {
         const QRawFont font = run.rawFont();
-        const QString key = font.familyName() + QLatin1Char('\n') + font.styleName();
+        const QString key = textFall::fKey(font);
         auto known = std::find_if(vFontPlai.cbegin(), vFontPlai.cend(),
                                   [&key](const auto& k) { return k.first == key; });
         if (known == vFontPlai.cend()) {
-            bool plai = font.isValid();
-            for (const char* tabl : {"kern", "kerx", "morx", "mort", "trak"})
-                plai = plai && font.fontTable(tabl).isEmpty();
-            plai = plai && fFontTablPlai(font.fontTable("GSUB")) &&
-                   fFontTablPlai(font.fontTable("GPOS"));
-            vFontPlai.emplace_back(key, plai);
+            vFontPlai.emplace_back(key, textFall::fPlai(font));
             known = vFontPlai.cend() - 1;
         }
         if (!known->second) return false;
@@ -459,12 +486,134 @@ bool textMeas::fFontPlai(const QString& text) {
     return true;
 }
 
+bool textMeas::fNote(const QString& text) {
+    bool wait = false;
+    for (const QChar q : text) {
+        const char16_t c = q.unicode();
+        if (c < 0x2E80) continue; // below the East Asian scripts
+        std::unique_ptr<charInfo[]>& block = vInfo[c >> 8];
+        const uint8_t kind = block ? block[c & 0xFF].kind : 0;
+        if (kind == 1 || kind == 2) continue;
+        if (kind == 0) {
+            if (!fFallWait(c)) continue;
+            if (!block) block = std::make_unique<charInfo[]>(256);
+            block[c & 0xFF].kind = kWait;
+            vWait.push_back(c);
+        }
+        wait = true;
+    }
+    return wait;
+}
+
+void textMeas::fLear() {
+    if (vWait.empty()) return;
+    std::vector<char16_t> wait;
+    wait.swap(vWait);
+    if (!pFall) pFall = &textFall::fOf(oFont);
+    pFall->fLear(wait);
+    for (const char16_t c : wait) {
+        charInfo& info = vInfo[c >> 8][c & 0xFF];
+        if (!fInfoFall(c, info)) fInfoMeas(c, info);
+    }
+}
+
+// East Asian characters of a script of their own, drawn one glyph each whatever their
+// neighbours, and so of one advance: no marks, no mirrored brackets, no jamo that build
+// syllables. Letter spacing of the font would add to each.
+bool textMeas::fFallWait(char16_t c) const {
+    const QChar::Script script = QChar::script(c);
+    if (!fMeasEast(script) || QChar::isMark(c) || QChar::hasMirrored(c)) return false;
+    if (script == QChar::Script_Hangul && !(c >= 0xAC00 && c <= 0xD7A3) &&
+        !(c >= 0x3131 && c <= 0x318E))
+        return false;
+    const qreal spacing = oFont.letterSpacing();
+    return spacing == 0 ||
+           (oFont.letterSpacingType() == QFont::PercentageSpacing && spacing == 100);
+}
+
+// What the font that draws `c` adds, where that font's advances are its advance widths
+// scaled: the same for each glyph of one width, so measured once for each width.
+bool textMeas::fInfoFall(char16_t c, charInfo& info) {
+    const textFall::cell& cell = pFall->fCell(c);
+    if (cell.font >= textFall::kOpen) return false;
+    const int32_t adva = fFallAdva(cell, c);
+    if (adva == kNone) return false;
+    info = charInfo();
+    info.most = adva;
+    info.spac = fFallSpac(c, cell.font);
+    info.runs = true;
+    // Of a plain font, it is drawn at its advance amid any wide characters.
+    info.alon = pFall->fFont(cell.font).plai;
+    info.east = true;
+    info.strong = true;
+    info.kind = 1;
+    return true;
+}
+
+int32_t textMeas::fFallAdva(const textFall::cell& cell, char16_t c) {
+    if (vFallFont.size() <= cell.font) vFallFont.resize(cell.font + 1);
+    fallFont& font = vFallFont[cell.font];
+    if (font.stat == 0) {
+        font.stat = -1;
+        // The font as this font draws it: the run of `c` drawn alone.
+        QTextLayout layout(QString(QChar(c)), oFont);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const textFall::font& fall = pFall->fFont(cell.font);
+        for (const QGlyphRun& run : layout.glyphRuns())
+            if (run.glyphIndexes() == QList<quint32>{cell.glyph} &&
+                textFall::fKey(run.rawFont()) == fall.key)
+                font.real = run.rawFont();
+        // Advances hinted to whole pixels may differ between glyphs of one advance width;
+        // one that falls between whole pixels shows them unhinted: the width scaled. Such a
+        // glyph is one whose width scaled falls far from a whole pixel, at the size or at
+        // the size rounded.
+        if (font.real.isValid()) {
+            const double size = font.real.pixelSize(), em = font.real.unitsPerEm();
+            for (size_t g = 0; g < fall.vUnit.size() && em > 0; ++g) {
+                const auto apart = [](double x) { return std::abs(x - std::round(x)) > 0.2; };
+                if (!apart(fall.vUnit[g] * size / em) ||
+                    !apart(fall.vUnit[g] * std::round(size) / em))
+                    continue;
+                const double adva =
+                    font.real.advancesForGlyphIndexes(QList<quint32>{quint32(g)}).value(0).x();
+                if (adva != std::floor(adva)) font.stat = 1;
+                break;
+            }
+        }
+    }
+    if (font.stat < 0) return kNone;
+    for (const auto& [unit, adva] : font.adva)
+        if (unit == cell.unit) return adva;
+    const double adva = font.real.advancesForGlyphIndexes(QList<quint32>{cell.glyph}).value(0).x();
+    font.adva.emplace_back(cell.unit, int32_t(std::lround(adva * 64)));
+    return font.adva.back().second;
+}
+
+// A space in a run of an East Asian script is drawn in the font the script picks, beside
+// each character of one font alike.
+int32_t textMeas::fFallSpac(char16_t c, uint8_t font) {
+    const QChar::Script script = QChar::script(c);
+    for (const fallSpac& each : vFallSpac)
+        if (each.script == script && each.font == font) return each.spac;
+    const QString one = QChar(c), space = QChar(0x20);
+    const int32_t spac = std::max(fMeas(space + one + space) - fMeas(one) - 2 * fAdva(0x20), 0);
+    vFallSpac.push_back({script, font, spac});
+    return spac;
+}
+
+const QRawFont& textMeas::fPrim() {
+    if (!oPrim.isValid()) oPrim = QRawFont::fromFont(oFont);
+    return oPrim;
+}
+
 // Whether a wide character is drawn at its advance alone, `adva`, amid any wide
-// characters: a character of its own, in a plain font, that no mirror image replaces.
-// Punctuation and symbols belong to the script of their neighbours, whose fonts may be
-// others: after one character of each such script it must still add `adva`.
+// characters: a character of its own, in a plain font. Punctuation and symbols belong to
+// the script of their neighbours, whose fonts may be others: after one character of each
+// such script it must still add `adva`.
 bool textMeas::fWideAlon(char16_t c, int32_t adva) {
-    if (QChar::hasMirrored(c) || QChar::isMark(c)) return false;
+    if (QChar::isMark(c)) return false;
     const QChar::Script script = QChar::script(c);
     // Jamo build syllables with their neighbours; syllables take a trailing jamo in.
     if (script == QChar::Script_Hangul && !(c >= 0xAC00 && c <= 0xD7A3) &&
@@ -480,21 +629,81 @@ bool textMeas::fWideAlon(char16_t c, int32_t adva) {
     return true;
 }
 
-// The width of a text of wide characters each drawn at its advance alone, -1 for another
-// text. Advances are whole 1/64 pixels and add up exactly.
+// The width of a text of wide characters each drawn at its advance alone, and of other
+// characters between them, -1 for another text. The wide ones add their advances, which are
+// whole 1/64 pixels and add up exactly; the others, in a font of their own or a plain one,
+// never shape with them: each piece of them is shaped after the characters before it from
+// the nearest one of a script of its own, which picks the run it falls in, or else before
+// those after it up to one, less what those characters add.
 double textMeas::fExacWide(const QString& text) {
+    const char16_t* p = reinterpret_cast<const char16_t*>(text.utf16());
+    const qsizetype n = text.size();
+    if (n > kPiec) return -1;
+    const auto alon = [this, p](qsizetype k) { return p[k] >= 0x2E80 && fInfo(p[k]).alon; };
+    const auto strong = [this, p](qsizetype k) {
+        return p[k] < kChar ? QChar::script(p[k]) == QChar::Script_Latin : fInfo(p[k]).strong;
+    };
+    // What a character of the context adds there: a wide one its advance, a Latin letter
+    // before a wide one its advance alone.
+    const auto adds = [this, p](qsizetype k) {
+        return p[k] < kChar ? fAdva(p[k]) : fInfo(p[k]).most;
+    };
+    qsizetype first = 0;
+    while (first < n && !alon(first))
+        ++first;
+    if (first == n) return -1;
     int64_t widt = 0;
-    for (const QChar q : text) {
-        const char16_t c = q.unicode();
-        if (c < kChar) return -1;
-        const charInfo& info = fInfo(c);
-        if (!info.alon) return -1;
-        widt += info.most;
+    double rest = 0.0;
+    for (qsizetype i = 0; i < n;) {
+        if (alon(i)) {
+            widt += fInfo(p[i]).most;
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        bool inside = false; // a character of a script of its own in the piece
+        for (; end < n && !alon(end); ++end) {
+            const char16_t c = p[end];
+            // Characters that shape with their neighbours across the piece's ends, or that
+            // turn the direction, are left to shaping the whole text.
+            if (c < kChar ? !fMeasKept(c)
+                          : fInfo(c).kind != 1 || fInfo(c).mark || fInfo(c).join != 0 ||
+                                QChar::script(c) == QChar::Script_Inherited)
+                return -1;
+            if (QChar::direction(c) == QChar::DirR || QChar::direction(c) == QChar::DirAL)
+                return -1;
+            inside = inside || strong(end);
+        }
+        // The context: back over wide characters of no script of their own to one of a
+        // script of its own; where there is none, forward to one, where the piece has none.
+        qsizetype from = i, to = end;
+        while (from > 0 && alon(from - 1) && !strong(from - 1))
+            --from;
+        if (from > 0) {
+            if (!strong(from - 1))
+                return -1; // one of another piece: the run is picked further back
+            --from;
+        } else if (!inside) {
+            while (to < n && alon(to) && !strong(to))
+                ++to;
+            if (to < n) {
+                if (!strong(to)) return -1;
+                ++to;
+            }
+        }
+        int64_t context = 0;
+        for (qsizetype k = from; k < i; ++k)
+            context += adds(k);
+        for (qsizetype k = end; k < to; ++k)
+            context += adds(k);
+        rest += oMetr.horizontalAdvance(text.mid(from, to - from)) - double(context) / 64.0;
+        i = end;
     }
-    return double(widt) / 64.0;
+    return double(widt) / 64.0 + rest;
 }
 
 double textMeas::fExacReal(const QString& text) {
+    if (text.size() <= kLong && fNote(text)) fLear();
     const double wide = fExacWide(text);
     if (wide >= 0) return wide;
     if (text.size() <= kPiec) return oMetr.horizontalAdvance(text);

@@ -4,8 +4,11 @@
 #ifndef PELUN_TEXTMEAS_H
 #define PELUN_TEXTMEAS_H
 
+#include "files/PELun_textFall.h"
+
 #include <QFont>
 #include <QFontMetricsF>
+#include <QRawFont>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -44,10 +47,20 @@ class textMeas {
     // pairs met so far. The upper bound is -1 for a text whose shaping can reach further
     // than a character's neighbours: control characters, tabs, characters beyond the Basic
     // Multilingual Plane and the scripts that reorder their letters or build clusters of
-    // them (Indic and South-East Asian ones among others); the lower bound is -1 for any
-    // text beyond Latin Extended-A as well. Both are -1 for a text that fExac estimates.
+    // them (Indic and South-East Asian ones among others), marks amid East Asian scripts,
+    // and characters of no script of their own that the font lacks where the characters
+    // before them may pick a fallback font other than the one they were measured in; the
+    // lower bound is -1 for any text beyond Latin Extended-A as well. Both are -1 for a text
+    // that fExac estimates.
     textBoun fBoun(const QString& text);
     int fUppe(const QString& text) { return fBoun(text).uppe; }
+
+    // East Asian characters of a script of their own are learnt many at once: which font
+    // draws each one (textFall) and what it adds there. fNote notes those of `text` not
+    // learnt yet and tells whether it holds any; fLear learns every one noted. The bounds
+    // and widths of a text learn its own at once where they were not learnt before.
+    bool fNote(const QString& text);
+    void fLear();
 
     static constexpr int kLong = 65536; // longest text measured exactly
 
@@ -57,6 +70,7 @@ class textMeas {
     static constexpr int kPiec = 4096;              // longest text shaped in one piece
     static constexpr int32_t kNone = INT32_MIN;     // not measured yet
     static constexpr int32_t kSkip = INT32_MIN + 1; // a step to a character the bounds skip
+    static constexpr uint8_t kWait = 3;             // charInfo::kind of one noted to learn
 
     // How a character joins its neighbours in logical order, as Arabic letters do.
     enum : uint8_t {
@@ -68,15 +82,20 @@ class textMeas {
 
     // What the bound knows of a character from U+0180 on. Widths in 1/64 pixel.
     struct charInfo {
-        int32_t most = 0;  // the most it adds alone: in any joining form, or mirrored
-        int32_t spac = 0;  // how much wider a space next to it can be than a space alone
-        uint16_t form = 0; // its first form index, 0 when it has none; a joining character
-                           // has four, one for each form
-        uint8_t kind = 0;  // 0 not met yet, 1 bounded, 2 shaped exactly only
-        uint8_t join = 0;  // kJoin bits
-        bool runs = false; // it can begin a run of another script or direction
-        bool mark = false; // a combining mark: the next character steps from its base
-        bool alon = false; // drawn at its advance `most` amid any wide characters
+        int32_t most = 0;    // the most it adds alone: in any joining form, or mirrored
+        int32_t spac = 0;    // how much wider a space next to it can be than a space alone
+        uint16_t form = 0;   // its first form index, 0 when it has none; a joining character
+                             // has four, one for each form
+        uint8_t kind = 0;    // 0 not met yet, 1 bounded, 2 shaped exactly only, kWait
+        uint8_t join = 0;    // kJoin bits
+        bool runs = false;   // it can begin a run of another script or direction
+        bool mark = false;   // a combining mark: the next character steps from its base
+        bool alon = false;   // drawn at its advance `most` amid any wide characters
+        bool east = false;   // of an East Asian script
+        bool strong = false; // of a script of its own
+        bool fall = false;   // of no script of its own and not in the font: drawn from the
+                             // fallback font of the script of the run it falls in, that of
+                             // the nearest character before it that has one
     };
 
     // The look-ups inline; the ...Make ones measure what was not met yet.
@@ -87,6 +106,13 @@ class textMeas {
     int32_t fStepMake(char16_t a, char16_t b);
     const charInfo& fInfo(char16_t c);
     const charInfo& fInfoMake(char16_t c);
+    void fInfoMeas(char16_t c, charInfo& info);
+    // Those learnt many at once: which ones, what one adds as its font draws it here, and
+    // how much wider a space beside one of its script is.
+    bool fFallWait(char16_t c) const;
+    bool fInfoFall(char16_t c, charInfo& info);
+    int32_t fFallAdva(const textFall::cell& cell, char16_t c);
+    int32_t fFallSpac(char16_t c, uint8_t font);
     int32_t fFormAlon(uint16_t form);
     int32_t fFormStep(uint16_t a, uint16_t b);
     int32_t fFormStepMake(uint16_t a, uint16_t b);
@@ -102,9 +128,11 @@ class textMeas {
     double fExacPiec(QStringView whole);
     bool fWideAlon(char16_t c, int32_t adva);
     bool fFontPlai(const QString& text);
+    const QRawFont& fPrim();
 
     QFont oFont;
     QFontMetricsF oMetr;
+    QRawFont oPrim; // the font itself, without its fallback fonts; made when first needed
     // In 1/64 pixel, the unit of the font's advances, so that sums are exact.
     std::vector<int32_t> vAdva; // advance of a Latin character
     std::vector<int32_t> vStep; // advance that a Latin character adds after another one
@@ -129,6 +157,23 @@ class textMeas {
     // Whether a font, by family and style, leaves glyphs and advances as they are in
     // horizontal text.
     std::vector<std::pair<QString, bool>> vFontPlai;
+    // The characters learnt many at once: those noted, and for each of the fonts that
+    // textFall found, that font as this font draws it, whether its advances are shown to be
+    // its advance widths scaled (1) or not (-1), and the advance of each width met.
+    textFall* pFall = nullptr;
+    std::vector<char16_t> vWait;
+    struct fallFont {
+        QRawFont real;
+        int8_t stat = 0;
+        std::vector<std::pair<uint16_t, int32_t>> adva;
+    };
+    std::vector<fallFont> vFallFont;
+    struct fallSpac {
+        QChar::Script script;
+        uint8_t font;
+        int32_t spac;
+    };
+    std::vector<fallSpac> vFallSpac;
 };
 
 // The measurer kept in `made`, made anew when it measures another font. Measurers outlive

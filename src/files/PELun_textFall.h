@@ -1,0 +1,62 @@
+// textFall: which font draws each East Asian character of a script of its own, and the
+// advance width of its glyph in that font's units, learnt for many characters at once by one
+// shaping of them without hinting; shared by the measurers of every size of one family and
+// style, as the fallback fonts depend on those alone.
+#ifndef PELUN_TEXTFALL_H
+#define PELUN_TEXTFALL_H
+
+#include <QFont>
+#include <QRawFont>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class textFall {
+  public:
+    // The learner of `font`'s family and style, made when first asked for.
+    static textFall& fOf(const QFont& font);
+
+    explicit textFall(const QFont& twin);
+
+    static constexpr uint8_t kNone = 0xFF; // not learnt yet
+    static constexpr uint8_t kOpen = 0xFE; // learnt, and which font draws it left open
+
+    // What is known of a character.
+    struct cell {
+        uint8_t font = kNone; // index of the font that draws it
+        uint16_t glyph = 0;   // its glyph in that font
+        uint16_t unit = 0;    // the advance width of that glyph, in the font's units
+    };
+
+    // A font that draws some of them.
+    struct font {
+        QRawFont raw;      // at the learner's size, without hinting
+        QString key;       // family and style
+        bool plai = false; // changes no glyph and moves none in horizontal text
+        bool unit = false; // its advances are its glyphs' advance widths scaled: not variable
+        std::vector<uint16_t> vUnit; // advance width by glyph, the last one for those after
+    };
+
+    // Learns which font draws each character of `chars` not learnt yet. The characters must
+    // be of an East Asian script of their own and no marks: their script picks their font.
+    void fLear(const std::vector<char16_t>& chars);
+
+    const cell& fCell(char16_t c) const;
+    const font& fFont(uint8_t index) const { return vFont[index]; }
+
+    // Family and style of a font, as the fonts of glyph runs are told apart.
+    static QString fKey(const QRawFont& raw);
+    // Whether a font changes no glyph and moves none in horizontal text: no kerning table,
+    // substitutions and positionings only behind features that horizontal text leaves off.
+    static bool fPlai(const QRawFont& raw);
+
+  private:
+    uint8_t fFontIndex(const QRawFont& raw);
+
+    QFont oTwin; // the family and style at a fixed size, without hinting
+    std::vector<font> vFont;
+    std::unique_ptr<cell[]> vCell[256]; // by block of 256, made when a block is first learnt
+};
+
+#endif
