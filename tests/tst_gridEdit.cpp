@@ -25,7 +25,9 @@
 
 namespace {
 using pelunTest::editCell;
+using pelunTest::editTry;
 using pelunTest::fileBytes;
+using pelunTest::tryEdit;
 using pelunTest::work;
 using pelunTest::writeFile;
 
@@ -73,34 +75,6 @@ void answerEdit(const QString& keys, bool replace = true, bool cancel = false) {
         QTest::keyClicks(edit, keys);
         QTest::keyClick(edit, cancel ? Qt::Key_Escape : Qt::Key_Return);
     });
-}
-
-// One edit as the operator makes it: Ctrl+E on the cell, `text` put in the field as a whole
-// (keyClicks cannot type every character), then Return. A refused edit keeps its dialog
-// open behind the message: the message is answered, like any box where none belongs, and
-// the dialog then closed, so that a refusal fails a test at once instead of waiting on it.
-struct editTry {
-    QString mess;                  // the texts of the boxes shown, one a line
-    bool open = false;             // the dialog stayed open after Return
-    QString field = "<no dialog>"; // the field's text after Return
-};
-editTry tryEdit(winMain& win, int row, int column, const QString& text) {
-    editTry got;
-    win.griTitl->setCurrentCell(row, column);
-    pelunTest::whenModal(&win, [&got, text](QWidget* w) {
-        auto* edit = w->findChild<QLineEdit*>();
-        QVERIFY(edit);
-        edit->selectAll();
-        edit->insert(text);
-        QTest::keyClick(edit, Qt::Key_Return);
-        got.open = w->isVisible();
-        got.field = edit->text();
-        if (got.open) QTest::keyClick(edit, Qt::Key_Escape);
-    });
-    got.mess = pelunTest::boxesShown([&win]() {
-                   QTest::keyClick(win.griTitl.get(), Qt::Key_E, Qt::ControlModifier);
-               }).join('\n');
-    return got;
 }
 
 // Answers the next message box (yes or no) and keeps its text.
