@@ -296,8 +296,8 @@ class tstLang : public QObject {
         winMain win;
         // The 185 interface texts, the messages for failed, refused and questioned saves, for
         // a failed load and log, for refused edits and for files that are not read.
-        QCOMPARE(win.lLangKeys.size(), 196);
-        QCOMPARE(QSet<QString>(win.lLangKeys.begin(), win.lLangKeys.end()).size(), 196);
+        QCOMPARE(win.lLangKeys.size(), 198);
+        QCOMPARE(QSet<QString>(win.lLangKeys.begin(), win.lLangKeys.end()).size(), 198);
         QCOMPARE(win.fL("butProjDece"), QString("Decrease timer speed by 1%  [-] or [M]"));
         QCOMPARE(win.fL("FileProbOpenMess"),
                  QString("Are you sure you want|to close the current file?"));
