@@ -1,6 +1,7 @@
 // Helpers shared by several test programs: whole files, message boxes answered while a
-// call runs, title files read into the main window, a fake playback clock, button icons,
-// a line's drawn width, the shown-and-active window, and the images a document looks for.
+// call runs, edits made through the edit dialog, title files read into the main window, a
+// fake playback clock, button icons, a line's drawn width, the shown-and-active window,
+// and the images a document looks for.
 #ifndef PELUN_TESTUTIL_H
 #define PELUN_TESTUTIL_H
 
@@ -231,6 +232,46 @@ inline int runEventLoop(const std::function<void()>& start) {
     QTimer::singleShot(0, start);
     const int rc = QApplication::exec();
     return fired ? 99 : rc;
+}
+
+// One edit as the operator makes it: Ctrl+E on the cell, `text` put in the field as a whole
+// (keyClicks cannot type every character), then Return. A refused edit keeps its dialog
+// open behind the message: the message is answered, like any box where none belongs, and
+// the dialog then closed, so that a refusal fails a test at once instead of waiting on it.
+// A cell that opens no dialog gets its message answered, and nothing waits for a dialog
+// after the call.
+struct editTry {
+    QString mess;                  // the texts of the boxes shown, one a line
+    bool open = false;             // the dialog stayed open after Return
+    QString field = "<no dialog>"; // the field's text after Return
+};
+inline editTry tryEdit(winMain& win, int row, int column, const QString& text) {
+    editTry got;
+    win.griTitl->setCurrentCell(row, column);
+    auto done = std::make_shared<bool>(false);
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [&got, text, done, poll]() {
+        if (*done) return;
+        QWidget* w = QApplication::activeModalWidget();
+        auto* edit = w && !qobject_cast<messSkin*>(w) ? w->findChild<QLineEdit*>() : nullptr;
+        if (!edit) {
+            QTimer::singleShot(5, *poll);
+            return;
+        }
+        *done = true;
+        edit->selectAll();
+        edit->insert(text);
+        QTest::keyClick(edit, Qt::Key_Return);
+        got.open = w->isVisible();
+        got.field = edit->text();
+        if (got.open) QTest::keyClick(edit, Qt::Key_Escape);
+    };
+    QTimer::singleShot(0, *poll);
+    got.mess = boxesShown([&win]() {
+                   QTest::keyClick(win.griTitl.get(), Qt::Key_E, Qt::ControlModifier);
+               }).join('\n');
+    *done = true;
+    return got;
 }
 
 // The fake elapsed-time source of the playback stopwatch: a test moves fakeNow by hand

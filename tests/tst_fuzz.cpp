@@ -11,8 +11,9 @@
 // renderer's bounds, each drawn; and every settings key with values that move frames,
 // after which every frame must lie on the desktop.
 //
-// Then two properties over the title files: the normaliser changes nothing it has
-// normalised, and a file read, saved and read again gives back the grid read.
+// Then three properties over the title files: the normaliser changes nothing it has
+// normalised, a file read, saved and read again gives back the grid read, and edits made
+// through the edit dialog, saved and read again, give back the grid edited.
 //
 // PELUN_FUZZ_CASES sets the number of mutated cases per reader (default 2000);
 // PELUN_FUZZ_KEEP names a folder where every failing case is written, ready to be kept
@@ -31,6 +32,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 
 #include <cctype>
@@ -647,6 +649,69 @@ QByteArray tripFile(mutator& rand, bool srtx) {
     return data;
 }
 
+// Texts an edit may put in a title line: lines the SubRip reader takes for a title number or
+// a timecode line, line breaks (pasted), characters the field, the normaliser or the readers
+// treat in their own way, tags left open or closed only, a backslash and a long line; alone, or
+// with pieces of title lines around them.
+const QStringList& editPieces() {
+    static const QStringList list = QStringList{QStringLiteral("42"),
+                                                QStringLiteral("007"),
+                                                QStringLiteral("\u0664\u0662"),
+                                                QStringLiteral("00:00:01,000 --> 00:00:02,000"),
+                                                QStringLiteral("00:00:01,000\t--> 00:00:02,000"),
+                                                QStringLiteral("00:00:01,000  -->  00:00:02,000"),
+                                                QStringLiteral("00:00:01,000 -->> 00:00:02,000"),
+                                                QString(),
+                                                QStringLiteral("  "),
+                                                QStringLiteral("\\"),
+                                                QStringLiteral("a\\b"),
+                                                QStringLiteral("<<i>x"),
+                                                QStringLiteral("x</i>>"),
+                                                QStringLiteral("<i>>x<"),
+                                                QStringLiteral("<i>x"),
+                                                QStringLiteral("x</b>"),
+                                                QStringLiteral("<b><i>x</b>"),
+                                                QStringLiteral("\n"),
+                                                QStringLiteral("x\r\ny"),
+                                                QStringLiteral("\u0085"),
+                                                QStringLiteral("\ufeffx"),
+                                                QStringLiteral("\u2028"),
+                                                QStringLiteral("\t"),
+                                                QString(QChar(0)),
+                                                QString(150, 'w')};
+    return list;
+}
+
+QString editLine(mutator& rand) {
+    const QString piece = editPieces().at(rand.next(int(editPieces().size())));
+    switch (rand.next(4)) {
+    case 0:
+        return tripLine(rand);
+    case 1:
+        return tripLine(rand) + piece + tripLine(rand);
+    default:
+        return piece;
+    }
+}
+
+// The text of an edit of cell (row, column): a title line, or for a time a good time near
+// the title's, a time of the file's bounds or a text the time cannot hold.
+QString editText(mutator& rand, int row, int column) {
+    if (column >= 3) return editLine(rand);
+    static const QStringList odd = {"99:99:99,999",
+                                    "23:59:59,999",
+                                    "00:00:00,000",
+                                    "00:00:01,000 --> 00:00:02,000",
+                                    " 00:00:01,000",
+                                    "00:00:01,000\t",
+                                    "0:00:01,000",
+                                    "42",
+                                    ""};
+    if (rand.next(3) == 0) return odd.at(rand.next(int(odd.size())));
+    // The files give title r the times 4r s to 4r + 2 s.
+    return timeText(row * 4000 + (column == 1 ? 0 : 1) + rand.next(column == 1 ? 2000 : 4000));
+}
+
 // Text as a failure shows it: every character outside printable ASCII as its code.
 QByteArray shown(const QString& text) {
     QString out;
@@ -888,6 +953,25 @@ class tstFuzz : public QObject {
         }
     }
 
+    // Edit, save, read gives back the grid edited: files of awkward title lines, each given
+    // a seeded series of edits through the edit dialog, of its lines and SubRip times, with
+    // texts the reader takes in its own way; then "Save as" and a reading of the saved file.
+    void editSaveRead_data() { titleKinds(); }
+    void editSaveRead() {
+        QFETCH(int, kind);
+        const bool srtx = kind == ReadSrtx;
+        pWin->pGridSavePath = [](QWidget*, const QString&, const QString& path, const QString&) {
+            return pelunTest::work("edited" + path.right(4));
+        };
+        for (int i = 0; i < 30; ++i) {
+            mutator rand(0xed17u + 7919u * quint32(i) + quint32(kind));
+            runEdit(srtx, tripFile(rand, srtx), rand,
+                    (srtx ? "srt" : "txt") + QByteArray(" edited #") + QByteArray::number(i));
+            if (QTest::currentTestFailed()) break;
+        }
+        pWin->pGridSavePath = nullptr;
+    }
+
     // Titles of hostile markup, each shown on one line and then on two, drawn through the
     // real drawing.
     void display_data() {
@@ -1064,6 +1148,82 @@ class tstFuzz : public QObject {
                                         shown(rows.value(at, "none")) +
                                         "\n  saved and read again\n  " +
                                         shown(again.value(at, "none")));
+        }
+        if (!QTest::currentTestFailed()) unkeep(name, path);
+    }
+
+    // Reads `data`, makes edits of its title rows drawn from `rand` through the edit dialog,
+    // saves the grid with "Save as" and reads the saved file, whose grid must be the one the
+    // edits left. An edit refused, or of a cell that opens no dialog, leaves the grid as
+    // it was; an edit taken changes its own cell alone.
+    void runEdit(bool srtx, const QByteArray& data, mutator& rand, const QByteArray& name) {
+        const QString path = pelunTest::work(srtx ? "edit.srt" : "edit.txt");
+        const QString saved = pelunTest::work(srtx ? "edited.srt" : "edited.txt");
+        pelunTest::writeFile(path, data);
+        QFile::remove(saved);
+        keep(data, name, path); // undone below when the case passes
+        winMain& w = *pWin;
+        oDog.start(name);
+        const auto stop = qScopeGuard([this]() { oDog.stop(); }); // also when a check fails
+        pelunTest::readFile(w, path);
+        QStringList log; // the edits, for the failure message
+        int row = 0, column = 0;
+        for (int k = 0, n = 4 + rand.next(12); k < n && w.iGridLast > 1; ++k) {
+            // Now and then the line below the one edited last: lines next to each other are
+            // what the SubRip reader takes together.
+            if (column >= 3 && column < 6 && rand.next(3) == 0) {
+                ++column;
+            } else {
+                row = 1 + rand.next(w.iGridLast - 1);
+                column = srtx && rand.next(4) == 0 ? 1 + rand.next(2) : 3 + rand.next(4);
+            }
+            const QString text = editText(rand, row, column);
+            const QStringList before = gridRows();
+            const pelunTest::editTry got = pelunTest::tryEdit(w, row, column, text);
+            const QStringList after = gridRows();
+            // A text taken may bring a warning (a line too wide for the display).
+            const bool none = got.field == "<no dialog>";
+            log << QString("%1,%2 %3: %4 %5")
+                       .arg(row)
+                       .arg(column)
+                       .arg(QString::fromUtf8(shown(text)),
+                            got.open ? "refused"
+                            : none   ? "no dialog"
+                                     : "taken",
+                            got.mess);
+            if (got.open || none) {
+                QVERIFY2(!got.mess.isEmpty() && after == before,
+                         name + ": " + log.join("\n  ").toUtf8());
+                continue;
+            }
+            for (int r = 0; r < before.size(); ++r) {
+                QStringList one = before.at(r).split('|'), two = after.at(r).split('|');
+                if (r + 1 == row) one[column - 1] = two[column - 1];
+                QVERIFY2(one == two,
+                         name + ": another cell changed\n  " + log.join("\n  ").toUtf8());
+            }
+        }
+        const QStringList rows = gridRows();
+        const bool edited = w.bGridModi;
+        const QStringList boxes = pelunTest::boxesShown([&w]() { w.fGridSave(); });
+        if (edited && boxes.isEmpty()) {
+            QVERIFY2(!w.bGridModi, name + ": not saved");
+            pelunTest::readFile(w, saved);
+            const QStringList again = gridRows();
+            qsizetype at = 0;
+            while (at < rows.size() && at < again.size() && rows.at(at) == again.at(at))
+                ++at;
+            QVERIFY2(again == rows, name + ": title " + QByteArray::number(at + 1) + " edited\n  " +
+                                        shown(rows.value(at, "none")) +
+                                        "\n  saved and read again\n  " +
+                                        shown(again.value(at, "none")) + "\n  edits\n  " +
+                                        log.join("\n  ").toUtf8());
+        } else if (edited) {
+            // Only a title whose timecode line would stop the reading is not saved.
+            QVERIFY2(srtx && boxes.size() == 1 && boxes.first().contains("incomplete timecode") &&
+                         fFileWritHourFaul(fFileTitlGrid(*w.griTitl, 1, w.iGridLast - 1, 1, 2)) >=
+                             0,
+                     name + ": " + boxes.join('\n').toUtf8());
         }
         if (!QTest::currentTestFailed()) unkeep(name, path);
     }

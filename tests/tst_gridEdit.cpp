@@ -25,7 +25,9 @@
 
 namespace {
 using pelunTest::editCell;
+using pelunTest::editTry;
 using pelunTest::fileBytes;
+using pelunTest::tryEdit;
 using pelunTest::work;
 using pelunTest::writeFile;
 
@@ -73,34 +75,6 @@ void answerEdit(const QString& keys, bool replace = true, bool cancel = false) {
         QTest::keyClicks(edit, keys);
         QTest::keyClick(edit, cancel ? Qt::Key_Escape : Qt::Key_Return);
     });
-}
-
-// One edit as the operator makes it: Ctrl+E on the cell, `text` put in the field as a whole
-// (keyClicks cannot type every character), then Return. A refused edit keeps its dialog
-// open behind the message: the message is answered, like any box where none belongs, and
-// the dialog then closed, so that a refusal fails a test at once instead of waiting on it.
-struct editTry {
-    QString mess;                  // the texts of the boxes shown, one a line
-    bool open = false;             // the dialog stayed open after Return
-    QString field = "<no dialog>"; // the field's text after Return
-};
-editTry tryEdit(winMain& win, int row, int column, const QString& text) {
-    editTry got;
-    win.griTitl->setCurrentCell(row, column);
-    pelunTest::whenModal(&win, [&got, text](QWidget* w) {
-        auto* edit = w->findChild<QLineEdit*>();
-        QVERIFY(edit);
-        edit->selectAll();
-        edit->insert(text);
-        QTest::keyClick(edit, Qt::Key_Return);
-        got.open = w->isVisible();
-        got.field = edit->text();
-        if (got.open) QTest::keyClick(edit, Qt::Key_Escape);
-    });
-    got.mess = pelunTest::boxesShown([&win]() {
-                   QTest::keyClick(win.griTitl.get(), Qt::Key_E, Qt::ControlModifier);
-               }).join('\n');
-    return got;
 }
 
 // Answers the next message box (yes or no) and keeps its text.
@@ -177,6 +151,8 @@ class tstGridEdit : public QObject {
     void checkedText();
     void editReadsBack_data();
     void editReadsBack();
+    void subRipLinesReadBack_data();
+    void subRipLinesReadBack();
     void flagAndEditTogether();
     void timesMendedOneAfterTheOther();
     void undoRedrawsShownTitle_data();
@@ -473,6 +449,90 @@ void tstGridEdit::editReadsBack() {
     QCOMPARE(win.iGridLast, 4);
     QCOMPARE(cell(win, 1, column), first);
     QCOMPARE(cell(win, 2, 3), QString("Two"));
+    QCOMPARE(cell(win, 3, 3), QString("Three"));
+}
+
+// A SubRip title's lines are saved one after the other without the empty ones, and a line
+// of digits just above a line of the timecode form reads as the start of a new title: an
+// edit that would leave either in a title is refused, naming the lines; one that does not
+// reads back from the saved file as the grid shows it. Title 2 has four lines, so that
+// every line of title 1 can be edited.
+void tstGridEdit::subRipLinesReadBack_data() {
+    QTest::addColumn<QStringList>("lines"); // title 1's lines as read
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("refusal"); // a line of the message, empty when taken
+    const QString hour = "00:00:01,000 --> 00:00:02,000";
+    const QString empty1 = "line 1 cannot be empty while line 2 holds text";
+    const QString empty2 = "line 2 cannot be empty while line 3 holds text";
+    const QString numb1 = "Digits alone on line 1 above a timecode on line 2";
+    const auto row = [](const char* name, const QStringList& lines, int column, const QString& text,
+                        const QString& refusal) {
+        QTest::newRow(name) << lines << column << text << refusal;
+    };
+    row("line 1 emptied above line 2", {"One", "Two"}, 3, "", empty1);
+    row("line 2 of blanks between lines 1 and 3", {"One", "Two", "Three"}, 4, "  ", empty2);
+    row("text below an empty line 2", {"One"}, 5, "Three", empty2);
+    row("last line emptied", {"One", "Two"}, 4, "", "");
+    row("line 4 after three lines", {"One", "Two", "Three"}, 6, "Four", "");
+    row("digits above a timecode", {"One", hour}, 3, "42", numb1);
+    row("other digits above a timecode", {"One", hour}, 3, QString::fromUtf8("٤٢"), numb1);
+    row("timecode below digits", {"42", "x"}, 4, hour, numb1);
+    row("timecode with a tab and doubled blanks below digits", {"7", "x"}, 4,
+        "00:00:01,000\t-->  00:00:02,000", numb1);
+    row("timecode with a doubled angle below digits", {"7", "x"}, 4,
+        "00:00:01,000 -->> 00:00:02,000", numb1);
+    row("digits on line 3 above a timecode on line 4", {"a", "b", "c", hour}, 5, "7",
+        "Digits alone on line 3 above a timecode on line 4");
+    row("digits above a line of text", {"One", "Two"}, 3, "42", "");
+    row("timecode alone", {"One"}, 3, hour, "");
+    row("digits below a timecode", {hour, "x"}, 4, "42", "");
+    row("digits above a line one short of a timecode", {"One", "00:00:01,000 --> 00:00:02,00"}, 3,
+        "42", "");
+}
+
+void tstGridEdit::subRipLinesReadBack() {
+    QFETCH(QStringList, lines);
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    QFETCH(QString, refusal);
+    winMain win;
+    win.show();
+    writeFile(work("lines.srt"), ("1\n00:00:01,000 --> 00:00:02,000\n" + lines.join('\n') +
+                                  "\n\n2\n00:00:03,000 --> 00:00:04,000\na\nb\nc\nd\n\n"
+                                  "3\n00:00:05,000 --> 00:00:06,000\nThree\n")
+                                     .toUtf8());
+    pelunTest::readFile(win, work("lines.srt"));
+    QVERIFY2(win.sFileErro.isEmpty(), qPrintable(win.sFileErro));
+    QCOMPARE(win.iGridLast, 4);
+    const auto title = [&win](int row) {
+        QStringList got;
+        for (int c = 1; c <= 6; ++c)
+            got << cell(win, row, c);
+        return got;
+    };
+    const QStringList old = title(1);
+    const editTry got = tryEdit(win, 1, column, text);
+    if (!refusal.isEmpty()) {
+        QVERIFY2(got.mess.contains(refusal), qPrintable(got.mess));
+        QVERIFY(got.open);
+        QCOMPARE(title(1), old);
+        QCOMPARE(win.iMemoNumb, 0);
+        return;
+    }
+    QVERIFY2(got.mess.isEmpty(), qPrintable(got.mess));
+    QVERIFY(!got.open);
+    const QStringList edited = title(1);
+    QCOMPARE(edited.at(column - 1), text);
+    win.pGridSavePath = &fakeSave;
+    savePath = work("lines saved.srt");
+    win.fGridSave();
+    QVERIFY(!win.bGridModi);
+    pelunTest::readFile(win, savePath);
+    QVERIFY2(win.sFileErro.isEmpty(), qPrintable(win.sFileErro));
+    QCOMPARE(win.iGridLast, 4);
+    QCOMPARE(title(1), edited);
+    QCOMPARE(cell(win, 2, 6), QString("d"));
     QCOMPARE(cell(win, 3, 3), QString("Three"));
 }
 

@@ -48,10 +48,7 @@ bool srtxMach::fLine(const QString& line) {
     if (iHeldLine > 0) {
         const int held = iHeldLine;
         iHeldLine = 0;
-        // Judged as the line would be stored as text: a line that only its blanks, tabs or
-        // angles keep from the timecode form would be saved in that form, and the copy
-        // would read it as the next title's timecode line.
-        if (fSrtxHourForm(line) || fSrtxHourForm(fTextLineTidy(line))) {
+        if (fSrtxTitlNext(sHeld, line)) {
             rChck.fVeriMiss(held, iNumb);
             iStat = eNumb;
             return fFeed(sHeld, held) && fFeed(line, iFileLine);
@@ -139,6 +136,13 @@ void srtxMach::fHeldEnd() {
 void srtxMach::fEnd() {
     fHeldEnd();
     fStor();
+}
+
+bool fSrtxTitlNext(const QString& line, const QString& next) {
+    // The next line is judged as it would be stored as text: a line that only its blanks,
+    // tabs or angles keep from the timecode form would be saved in that form, and the copy
+    // would read it as the next title's timecode line.
+    return fSrtxNumbForm(line) && (fSrtxHourForm(next) || fSrtxHourForm(fTextLineTidy(next)));
 }
 
 void fSrtxHourSpli(const QString& line, QString& timeIn, QString& timeOut) {

@@ -97,6 +97,11 @@ class srtxMach {
     std::function<void(const srtxTitl&, int)> fStore;
 };
 
+// Whether a text line `line` followed by the line `next` is read as the number and the
+// timecode line of a new title whose empty line before it is missing: a line of digits
+// only, then a line of the timecode form, also once tidied as a text line.
+bool fSrtxTitlNext(const QString& line, const QString& next);
+
 // Splits a timecode line at the first " --> ": the time in before it, the time out after
 // it up to the next separator, if any. Without a separator the whole line is the time in.
 void fSrtxHourSpli(const QString& line, QString& timeIn, QString& timeOut);

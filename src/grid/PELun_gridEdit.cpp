@@ -1,6 +1,7 @@
 // Editing a title's text or timecode in a small dialog, the edit memo that records each
 // confirmed edit, and undo, most recent edit first.
 #include "app/PELun_winMain.h"
+#include "files/PELun_fileSrtx.h"
 #include "files/PELun_srtxChck.h"
 #include "files/PELun_textNorm.h"
 #include "grid/PELun_diaGrid.h"
@@ -209,7 +210,9 @@ bool winMain::fGridEditVali(int row, int column, const QString& text) {
     // the title's other time and the neighbouring title's: playback never shows a title
     // out of order. A plain-text line has no way to hold a backslash; a closing tag without
     // its opening tag would be balanced by the reader into another look than the display
-    // shows.
+    // shows. A SubRip title's lines are saved one after the other, the empty ones left out:
+    // an empty line above one with text would end the title there, and a line of digits
+    // above a line of the timecode form would start a new title.
     QString mess;
     if (column == 1 || column == 2) {
         if (!fSrtxTimeGood(text)) mess = fL("msgGridEditTime");
@@ -232,6 +235,28 @@ bool winMain::fGridEditVali(int row, int column, const QString& text) {
         for (const editTag& tag : kEditTags)
             if (mess.isEmpty() && text.contains(tag.clos) && !text.contains(tag.open))
                 mess = fL("msgGridEditTags").arg(tag.clos, tag.open);
+        if (mess.isEmpty() && bFileSrtx) {
+            QString line[4];
+            for (int k = 0; k < 4; ++k)
+                line[k] = 3 + k == column ? text : gridCell::fText(griTitl->item(row, 3 + k));
+            const auto none = [&line](int k) { return QStringView(line[k]).trimmed().isEmpty(); };
+            // Only what the edited line takes part in: the titles as read have neither.
+            const int at = column - 3;
+            int gap = at, full = at; // an empty line, and a line with text below it
+            if (none(at)) {
+                while (full < 3 && none(full))
+                    ++full;
+            } else {
+                gap = 0;
+                while (gap < at && !none(gap))
+                    ++gap;
+            }
+            if (gap < full && none(gap) && !none(full))
+                mess = fL("msgGridEditEmpt").arg(gap + 1).arg(full + 1);
+            for (int k = qMax(at - 1, 0); mess.isEmpty() && k <= qMin(at, 2); ++k)
+                if (fSrtxTitlNext(line[k], line[k + 1]))
+                    mess = fL("msgGridEditNumb").arg(k + 1).arg(k + 2);
+        }
     }
     if (mess.isEmpty()) return true;
     messSkin box;
