@@ -78,6 +78,8 @@ class tstFileInfo : public QObject {
     void placeAndSize();
     void widthsFitEveryProblem();
     void plainValues();
+    void encodingShown_data();
+    void encodingShown();
     void figureIsWidthOnScreen();
     void srtxValuesAndProblems();
     void problemColours();
@@ -269,6 +271,34 @@ void tstFileInfo::plainValues() {
     QCOMPARE(infoCell(win, 7, 0).flags(), Qt::NoItemFlags);
     // No problems: no rows inserted.
     QCOMPARE(rows(win), 15);
+}
+
+// The encoding the titles were read in: a UTF-16 file is named so, not "ANSI".
+void tstFileInfo::encodingShown_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("Windows-1252") << QByteArray("caf\xE9\n") << "ANSI";
+    QTest::newRow("UTF-8") << QByteArray("caf\xC3\xA9\n") << "UTF8";
+    QTest::newRow("UTF-16 with its mark") << QByteArray("\xFF\xFE"
+                                                        "c\0a\0f\0\xE9\0\n\0",
+                                                        12)
+                                          << "UTF-16";
+    QTest::newRow("UTF-16 big-endian without a mark")
+        << QByteArray("\0c\0a\0f\0\xE9\0\n", 10) << "UTF-16";
+}
+
+void tstFileInfo::encodingShown() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+    const QString path = work("encoding.txt");
+    writeFile(path, bytes);
+    winMain win;
+    win.show();
+    readFile(win, path);
+    QCOMPARE(win.griTitl->item(1, 3)->text(), QString::fromUtf8("caf\xC3\xA9"));
+    ctrlI(win);
+    QCOMPARE(text(win, 3, 0), win.fL("widInfoEnco"));
+    QCOMPARE(text(win, 3, 1), shown);
 }
 
 // A 127-character line at the built-in 22 points draws about 1450 pixels wide: it fits the

@@ -166,6 +166,7 @@ class winMain : public QWidget {
     };
     QVector<flogKeep> lFlogKeep;
     bool bFileAnsi = true;
+    bool bFileWide = false; // the title file was read as UTF-16
     int iFileCols = 4;
     QString sFileErro;
     // The system's reason why the last title-file, settings or log write failed.

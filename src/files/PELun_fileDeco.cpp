@@ -558,10 +558,12 @@ int fFileWideOrde(const QByteArray& bytes) {
     return litt >= bigx ? eWideLitt : eWideBigx;
 }
 
-QString fFileDecodeDete(const QByteArray& bytes, bool& ansi, QList<fileByte>* faul) {
-    if (const int wide = fFileWideOrde(bytes); wide != eWideNone) {
+QString fFileDecodeDete(const QByteArray& bytes, bool& ansi, QList<fileByte>* faul, int* wide) {
+    const int orde = fFileWideOrde(bytes);
+    if (wide) *wide = orde;
+    if (orde != eWideNone) {
         ansi = true;
-        return fFileDecodeWide(bytes, wide == eWideLitt, faul);
+        return fFileDecodeWide(bytes, orde == eWideLitt, faul);
     }
     decoWeig weig(bytes);
     // A NUL is no text: such a file goes the long way, which leaves it out.

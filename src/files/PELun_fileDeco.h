@@ -72,7 +72,8 @@ int fFileWideOrde(const QByteArray& bytes);
 // mark), and for UTF-16. A file that is UTF-8 throughout, the usual case, is decoded once
 // and then only looked through. The faults are added to `faul` when given, in text order:
 // eReadAnsi only in a file read in part as UTF-8, eReadMixe only in a file read in part
-// as Windows-1252.
-QString fFileDecodeDete(const QByteArray& bytes, bool& ansi, QList<fileByte>* faul = nullptr);
+// as Windows-1252. `wide`, when given, gets the byte order of a UTF-16 file (fFileWideOrde).
+QString fFileDecodeDete(const QByteArray& bytes, bool& ansi, QList<fileByte>* faul = nullptr,
+                        int* wide = nullptr);
 
 #endif

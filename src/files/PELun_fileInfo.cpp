@@ -177,7 +177,7 @@ void winMain::fFileInfoDial() {
     head(fL("widInfoName"), file.fileName());
     head(fL("widInfoPath"), file.absolutePath());
     head(fL("widInfoModi"), file.lastModified().toString("yyyy-MM-dd, hh:mm"));
-    head(fL("widInfoEnco"), bFileAnsi ? "ANSI" : "UTF8");
+    head(fL("widInfoEnco"), bFileWide ? "UTF-16" : bFileAnsi ? "ANSI" : "UTF8");
     head(fL("widInfoCols"), QString::number(iFileCols));
     head(fL("widInfoRows"), QString::number(iGridLast - 1));
     if (bFileSrtx) head(fL("GridLastItem"), sTimeLast.left(8));

@@ -96,7 +96,7 @@ QString winMain::fFileReadText(fileText& read) {
     QString reason = fFileByteTake(bytes);
     if (!reason.isEmpty()) return reason;
     try {
-        read.text = fFileDecodeDete(bytes, read.ansi, &read.faul);
+        read.text = fFileDecodeDete(bytes, read.ansi, &read.faul, &read.wide);
         bytes = QByteArray();
         const QStringView text = read.text;
         const qsizetype most = qsizetype(iFileLineMost) + 1;
@@ -226,6 +226,7 @@ bool winMain::fFileReadFram(bool srtx, const fileEach& line, const fileLast& las
         return false;
     }
     bFileAnsi = read.ansi;
+    bFileWide = read.wide != eWideNone;
     fFileReadInit(srtx);
     // The bar stays on show behind the end message, at the line reached.
     fileBar bar(widBack, fraMenu, fCalcPosY(21, fraMenu), read.count);

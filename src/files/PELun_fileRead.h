@@ -72,6 +72,7 @@ enum {
 struct fileText {
     QString text;
     bool ansi = true;
+    int wide = eWideNone;     // the byte order of a UTF-16 file
     QList<fileByte> faul;     // in text order
     QList<QStringView> lines; // at most the bound
     QList<qsizetype> star;    // where each of them starts
