@@ -416,6 +416,11 @@ class tstTextMaxi : public QObject {
         // Each format is laid out apart: no kerning across an underlined letter.
         QTest::newRow("underlined letters amid kerned ones")
             << QFont("DejaVu Serif", 40) << "To A<u>V</u>A<u>V</u>A x";
+        // Markup the display leaves out takes no room; words in angle brackets do.
+        QTest::newRow("cue text's tags and timestamp")
+            << QFont(family, 22) << "<c.yellow>Hello</c> <v Bob>there<00:01:02.500> now";
+        QTest::newRow("a tag closed by its own end tag, beside words in brackets")
+            << QFont(family, 22) << "<blink>Go</blink> <Bonjour> a < b <i>I <3 you</i>";
     }
     void measuredAsDrawn() {
         QFETCH(QFont, font);

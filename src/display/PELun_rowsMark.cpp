@@ -416,6 +416,28 @@ QString fRowsTextMark(const QString& text) {
     return mark;
 }
 
+QString fRowsTextSeen(const QString& text) {
+    qsizetype at = text.indexOf('<');
+    if (at < 0) return text;
+    const tagsLine tags(text);
+    QString seen;
+    seen.reserve(text.size());
+    qsizetype from = 0; // the text from here on is not taken yet
+    for (; at >= 0; at = text.indexOf('<', from)) {
+        bool draw = false;
+        const qsizetype end = tags.fRead(at, draw);
+        if (end >= 0 && !draw) { // plain markup: nothing of it is drawn
+            seen += QStringView(text).mid(from, at - from);
+            from = end;
+        } else {
+            seen += QStringView(text).mid(from, at + 1 - from);
+            from = at + 1;
+        }
+    }
+    seen += QStringView(text).mid(from);
+    return seen;
+}
+
 QString fRowsTextHead(const winMain::objRows& row) {
     QString html = QStringLiteral("<body><style>body{border:none;background-color:transparent;}"
                                   "p{border:none;");

@@ -57,6 +57,10 @@ bool fRowsMarkTame(const QString& mark);
 // True when a document Qt read from a line, not yet laid out, keeps within the bounds.
 bool fRowsDocuTame(const QTextDocument& docu);
 
+// The text as the audience sees its characters: without the plain markup that
+// fRowsTextMark leaves out, every other tag and "<" as it stands. Widths are measured on it.
+QString fRowsTextSeen(const QString& text);
+
 // The text without its tags and plain markup (as fRowsTextMark finds them), cut to
 // iRowsTextMost characters and escaped for HTML.
 QString fRowsTextPlai(const QString& text);

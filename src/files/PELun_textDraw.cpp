@@ -1,5 +1,6 @@
 #include "files/PELun_textDraw.h"
 #include "display/PELun_rowsFont.h"
+#include "display/PELun_rowsMark.h"
 #include "files/PELun_textNorm.h"
 
 #include <algorithm>
@@ -18,7 +19,7 @@ int textDraw::fExac(const QString& line) {
     // Most lines hold no tag: the whole line in the line's own face.
     if (!line.contains(QLatin1Char('<'))) return fFace(false, false).fExac(fTextTrim(line));
     double widt = 0.0;
-    for (const textPart& part : fTextPart(line))
+    for (const textPart& part : fTextPart(fRowsTextSeen(line)))
         widt += fFace(part.bold, part.ital).fExacReal(part.text);
     return textMeas::fExacRoun(widt);
 }
@@ -26,7 +27,7 @@ int textDraw::fExac(const QString& line) {
 textBoun textDraw::fBoun(const QString& line) {
     if (!line.contains(QLatin1Char('<'))) return fFace(false, false).fBoun(fTextTrim(line));
     int64_t uppe = 0, lowe = 0;
-    for (const textPart& part : fTextPart(line)) {
+    for (const textPart& part : fTextPart(fRowsTextSeen(line))) {
         const textBoun each = fFace(part.bold, part.ital).fBoun(part.text);
         uppe = each.uppe < 0 || uppe < 0 ? -1 : uppe + each.uppe;
         lowe = each.lowe < 0 || lowe < 0 ? -1 : lowe + each.lowe;
@@ -38,7 +39,7 @@ textBoun textDraw::fBoun(const QString& line) {
 bool textDraw::fNote(const QString& line) {
     if (!line.contains(QLatin1Char('<'))) return fFace(false, false).fNote(line);
     bool note = false;
-    for (const textPart& part : fTextPart(line))
+    for (const textPart& part : fTextPart(fRowsTextSeen(line)))
         note = fFace(part.bold, part.ital).fNote(part.text) || note;
     return note;
 }
