@@ -31,6 +31,25 @@ QList<QStringList> titles(const winMain& win) {
     return rows;
 }
 
+// Reads `bytes` as the file `name` of the work folder with the reader of its kind; gives
+// back the boxes shown, and checks the first line of each title and the problems recorded.
+QStringList readAndCheck(winMain& win, const QString& name, const QByteArray& bytes,
+                         const QStringList& firsts, const QString& problems) {
+    pelunTest::writeFile(pelunTest::work(name), bytes);
+    win.sFilePath = pelunTest::work(name);
+    win.bFileSrtx = name.endsWith(".srt");
+    const QStringList boxes =
+        pelunTest::answerBoxes([&win]() { win.bFileSrtx ? win.fFileReadSrtx() : win.fFileRead(); });
+    QStringList read;
+    for (const QStringList& title : titles(win))
+        read << title.first();
+    [&]() {
+        QCOMPARE(read, firsts);
+        QCOMPARE(win.sFileErro, problems);
+    }();
+    return boxes;
+}
+
 // Answers the next message box with its yes button and hands back its text.
 void answerMess(QString* text) {
     pelunTest::whenModal([text](QWidget* w) {
@@ -722,16 +741,8 @@ void tstFileRead::boundsStopTheReading() {
     win.show();
     win.iFileTitlMost = titlMost;
     win.iFileLineMost = lineMost;
-    pelunTest::writeFile(pelunTest::work(name), bytes);
-    win.sFilePath = pelunTest::work(name);
-    win.bFileSrtx = name.endsWith(".srt");
-    const QStringList boxes =
-        pelunTest::answerBoxes([&win]() { win.bFileSrtx ? win.fFileReadSrtx() : win.fFileRead(); });
-    QStringList read;
-    for (const QStringList& title : titles(win))
-        read << title.first();
-    QCOMPARE(read, firsts);
-    QCOMPARE(win.sFileErro, problems);
+    const QStringList boxes = readAndCheck(win, name, bytes, firsts, problems);
+    if (QTest::currentTestFailed()) return;
     QCOMPARE(win.iFileLeft, left);
     QCOMPARE(boxes.size(), left > 0 ? 1 : 0);
 }
@@ -887,19 +898,11 @@ void tstFileRead::memoryRunsOutInTheReaders() {
     QFETCH(int, left);
     winMain win;
     win.show();
-    pelunTest::writeFile(pelunTest::work(name), bytes);
     win.pFileLineTest = [at](int line) {
         if (line == at) throw std::bad_alloc();
     };
-    win.sFilePath = pelunTest::work(name);
-    win.bFileSrtx = name.endsWith(".srt");
-    const QStringList boxes =
-        pelunTest::answerBoxes([&win]() { win.bFileSrtx ? win.fFileReadSrtx() : win.fFileRead(); });
-    QStringList read;
-    for (const QStringList& title : titles(win))
-        read << title.first();
-    QCOMPARE(read, firsts);
-    QCOMPARE(win.sFileErro, problems);
+    const QStringList boxes = readAndCheck(win, name, bytes, firsts, problems);
+    if (QTest::currentTestFailed()) return;
     QCOMPARE(win.iFileLeft, left);
     QCOMPARE(boxes.size(), 1);
     QVERIFY2(boxes.first().contains("Cannot allocate memory"), qPrintable(boxes.first()));
