@@ -57,6 +57,11 @@ bool fRowsMarkTame(const QString& mark);
 // True when a document Qt read from a line, not yet laid out, keeps within the bounds.
 bool fRowsDocuTame(const QTextDocument& docu);
 
+// The text with its numeric character references ("&#100;", "&#x64;") read as characters
+// where they stand for ASCII, as U+FFFD elsewhere: Qt's reader reads them inside tag names
+// and values too, so a check of markup reads this text.
+QString fRowsTextRefs(const QString& text);
+
 // The text without its tags and plain markup (as fRowsTextMark finds them), cut to
 // iRowsTextMost characters and escaped for HTML.
 QString fRowsTextPlai(const QString& text);
