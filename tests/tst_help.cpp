@@ -245,6 +245,11 @@ class tstHelp : public QObject {
             << huge.arg(repeat("abcd ", 4826)) << false << +helpTame;
         QTest::newRow("4827 words of 200 pixels")
             << huge.arg(repeat("abcd ", 4827)) << false << +helpLays;
+        const QString tall = "<p style=\"line-height:2000px\">%1</p>";
+        QTest::newRow("1720 lines of 2000 pixels")
+            << tall.arg(repeat("x<br>", 1720)) << false << +helpTame;
+        QTest::newRow("1721 lines of 2000 pixels")
+            << tall.arg(repeat("x<br>", 1721)) << false << +helpLays;
         const QString indent = "<p style=\"margin-left:%1px\">x</p>";
         QTest::newRow("a length of 2000") << indent.arg(2000) << false << +helpTame;
         QTest::newRow("a length of 2001") << indent.arg(2001) << false << +helpLong;

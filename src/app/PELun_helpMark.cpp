@@ -124,7 +124,7 @@ struct docuSize {
     }
 };
 
-// The layout's work for the words of a block's text beyond its characters': every
+// The layout's work for the words of a block's text beyond that of its characters: every
 // character of a word longer than iHelpWordLong counts 14 more, a word longer than
 // iHelpWordMost past any bound.
 double fHelpWordLays(const QString& text) {
@@ -208,6 +208,8 @@ void fHelpFramWalk(QTextFrame* fram, int tabl, double wide, docuSize& size) {
             const double em = fHelpFormEm(look, size.base);
             most = std::max(most, em);
             size.high += 2 * part.fragment().length() * em / wide * line(em);
+            // A line break ("<br>", a line of "<pre>") starts a line however little it holds.
+            size.high += part.fragment().text().count(QChar::LineSeparator) * line(em);
         }
         size.high += line(std::max(most, size.base));
     }

@@ -12,8 +12,8 @@
 // Why a page is refused; helpTame when it is not.
 enum helpFail { helpTame, helpNest, helpTags, helpImag, helpLays, helpLong };
 
-// Tens of times what the built-in page holds, and within them the page opens in a tenth
-// of a second or two.
+// Tens of times what the built-in page holds; within them a page opens in a few tenths of
+// a second at most.
 constexpr int iHelpNestMost = 64;       // elements inside one another
 constexpr int iHelpTagsMost = 16384;    // tags, "</b>" and "<!-- -->" too
 constexpr int iHelpImagMost = 512;      // images
