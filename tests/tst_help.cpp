@@ -1,5 +1,6 @@
 #include "PELun_testMain.h"
 #include "PELun_testUtil.h"
+#include "app/PELun_helpMark.h"
 #include "app/PELun_winMain.h"
 #include "kit/PELun_diaButt.h"
 #include "kit/PELun_diaPane.h"
@@ -22,6 +23,19 @@ void sendMouse(QWidget* w, QEvent::Type type, QPoint local) {
                    type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Qt::LeftButton,
                    Qt::NoModifier);
     QCoreApplication::sendEvent(w, &ev);
+}
+
+QString repeat(const QString& text, int times) {
+    QString all;
+    all.reserve(text.size() * times);
+    for (int i = 0; i < times; ++i)
+        all += text;
+    return all;
+}
+
+// `deep` tables, each in the one cell of the one around it.
+QString nestTables(int deep) {
+    return repeat("<table><tr><td>x", deep) + repeat("</td></tr></table>", deep);
 }
 } // namespace
 
@@ -183,6 +197,104 @@ class tstHelp : public QObject {
                 boxes.first().split('\n'),
                 (QStringList{win.fL("FileProbWarnMess"), "./PELun_Help.htm", "File too large"}));
         }
+    }
+
+    // A page Qt would take seconds or minutes to read or lay out, or whose nesting would
+    // overflow the stack, is refused before Qt reads or lays it out; each bound is tens of
+    // times what the built-in page holds.
+    void pageBounds_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("markOnly"); // the markup alone: the document is never read
+        QTest::addColumn<int>("fail");
+        QFile own(":/Help/PELun_Help_En.htm");
+        QVERIFY(own.open(QIODevice::ReadOnly));
+        const QString p = "<p>%1</p>";
+        QTest::newRow("built-in page") << QString::fromUtf8(own.readAll()) << false << +helpTame;
+        QTest::newRow("paragraphs left open do not nest")
+            << repeat("<p>x", 1000) << false << +helpTame;
+        QTest::newRow("elements 64 deep") << repeat("<div>x", 64) << false << +helpTame;
+        QTest::newRow("elements 65 deep") << repeat("<div>x", 65) << false << +helpNest;
+        QTest::newRow("lists 32 deep") << repeat("<ul><li>x", 32) << false << +helpTame;
+        QTest::newRow("lists 33 deep") << repeat("<ul><li>x", 33) << false << +helpNest;
+        QTest::newRow("5000 tables deep") << nestTables(5000) << false << +helpNest;
+        QTest::newRow("16384 tags") << repeat("<br>", 16384) << false << +helpTame;
+        QTest::newRow("16385 tags") << repeat("<br>", 16385) << false << +helpTags;
+        QTest::newRow("512 images") << p.arg(repeat("<img src=x>", 512)) << false << +helpTame;
+        QTest::newRow("513 images") << p.arg(repeat("<img src=x>", 513)) << false << +helpImag;
+        QTest::newRow("tables 11 deep") << nestTables(11) << false << +helpTame;
+        QTest::newRow("tables 12 deep") << nestTables(12) << false << +helpLays;
+        const QString span = "<table><tr><td colspan=%1>x</td></tr></table>";
+        QTest::newRow("3905 columns") << span.arg(3905) << false << +helpTame;
+        QTest::newRow("3906 columns") << span.arg(3906) << false << +helpLays;
+        QTest::newRow("32768 columns, markup") << span.arg(32768) << true << +helpTame;
+        QTest::newRow("32769 columns, markup") << span.arg(32769) << true << +helpLays;
+        QTest::newRow("a million columns") << span.arg(1000000) << false << +helpLays;
+        QTest::newRow("99996 words") << p.arg(repeat("abcd ", 99996)) << false << +helpTame;
+        QTest::newRow("99997 words") << p.arg(repeat("abcd ", 99997)) << false << +helpLays;
+        QTest::newRow("a word of 10000 letters")
+            << p.arg(QString(10000, 'a')) << false << +helpTame;
+        QTest::newRow("a word of 10001 letters")
+            << p.arg(QString(10001, 'a')) << false << +helpLays;
+        QTest::newRow("a word of 10001 letters and no-break spaces")
+            << p.arg(repeat("a&nbsp;", 5000) + "a") << false << +helpLays;
+        const QString word = QString(100, 'a') + ' ';
+        QTest::newRow("618 words of 100 letters") << p.arg(repeat(word, 618)) << false << +helpTame;
+        QTest::newRow("619 words of 100 letters") << p.arg(repeat(word, 619)) << false << +helpLays;
+        const QString huge = "<p style=\"font-size:200px\">%1</p>";
+        QTest::newRow("4826 words of 200 pixels")
+            << huge.arg(repeat("abcd ", 4826)) << false << +helpTame;
+        QTest::newRow("4827 words of 200 pixels")
+            << huge.arg(repeat("abcd ", 4827)) << false << +helpLays;
+        const QString tall = "<p style=\"line-height:2000px\">%1</p>";
+        QTest::newRow("1720 lines of 2000 pixels")
+            << tall.arg(repeat("x<br>", 1720)) << false << +helpTame;
+        QTest::newRow("1721 lines of 2000 pixels")
+            << tall.arg(repeat("x<br>", 1721)) << false << +helpLays;
+        const QString indent = "<p style=\"margin-left:%1px\">x</p>";
+        QTest::newRow("a length of 2000") << indent.arg(2000) << false << +helpTame;
+        QTest::newRow("a length of 2001") << indent.arg(2001) << false << +helpLong;
+        QTest::newRow("494 lengths of 2000") << repeat(indent.arg(2000), 494) << false << +helpTame;
+        QTest::newRow("495 lengths of 2000") << repeat(indent.arg(2000), 495) << false << +helpLong;
+    }
+    void pageBounds() {
+        QFETCH(QString, page);
+        QFETCH(bool, markOnly);
+        QFETCH(int, fail);
+        const QFont font(QString(), 22);
+        QCOMPARE(int(markOnly ? fHelpMarkTame(page) : fHelpPageTame(page, font)), fail);
+    }
+
+    // F1 with such a page as the other language's: the built-in page opens, and the
+    // operator is told which file and why.
+    void pageRefused_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<int>("most"); // the bound the reason names, or 0
+        const QString tables = nestTables(5000);
+        QTest::newRow("5000 tables deep") << tables + QString(1024 * 1024 - tables.size(), ' ')
+                                          << "FileProbNestMess" << iHelpNestMost;
+        QTest::newRow("a word of a million letters")
+            << "<p>" + QString(1024 * 1024 - 7, 'a') + "</p>"
+            << "FileProbLaysMess" << 0;
+    }
+    void pageRefused() {
+        QFETCH(QString, page);
+        QFETCH(QString, reason);
+        QFETCH(int, most);
+        pelunTest::writeFile("PELun_Help.htm", page.toUtf8());
+        winMain win;
+        win.pMenuTimr->stop();
+        win.show();
+        win.iLang = 1;
+        const QStringList boxes = pelunTest::answerBoxes([&win]() { win.fHelpDial(); });
+        QFile::remove("PELun_Help.htm");
+        QVERIFY(win.bHelpDial);
+        QVERIFY(win.diaHelp->isVisible());
+        QVERIFY(win.texHelp->toPlainText().contains("Supported file formats:"));
+        QCOMPARE(boxes.size(), 1);
+        const QString said = most ? win.fL(reason).arg(most) : win.fL(reason);
+        QCOMPARE(boxes.first().split('\n'),
+                 (QStringList{win.fL("FileProbWarnMess"), "./PELun_Help.htm", said}));
     }
 
     void panelHeightLimits_data() {

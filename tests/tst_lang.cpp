@@ -307,9 +307,9 @@ class tstLang : public QObject {
         winMain win;
         // The 185 interface texts, the messages for failed, refused and questioned saves, for
         // a failed load and log, the question and answers after a log not written at quit,
-        // for refused edits and for files that are not read.
-        QCOMPARE(win.lLangKeys.size(), 201);
-        QCOMPARE(QSet<QString>(win.lLangKeys.begin(), win.lLangKeys.end()).size(), 201);
+        // for refused edits, for files that are not read and for help pages not shown.
+        QCOMPARE(win.lLangKeys.size(), 206);
+        QCOMPARE(QSet<QString>(win.lLangKeys.begin(), win.lLangKeys.end()).size(), 206);
         QCOMPARE(win.fL("butProjDece"), QString("Decrease timer speed by 1%  [-] or [M]"));
         QCOMPARE(win.fL("FileProbOpenMess"),
                  QString("Are you sure you want|to close the current file?"));

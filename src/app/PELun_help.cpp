@@ -1,5 +1,6 @@
 // The help window: a tall panel at the top left that shows the help page, built in or,
 // for the other interface language, "./PELun_Help.htm" from the working folder.
+#include "app/PELun_helpMark.h"
 #include "app/PELun_winMain.h"
 #include "files/PELun_fileByte.h"
 #include "kit/PELun_diaPane.h"
@@ -70,6 +71,23 @@ void winMain::fHelpDial() {
     diaHelp->setFocus();
 }
 
+QString winMain::fHelpPageFail(const QString& html) const {
+    switch (fHelpPageTame(html, oRowsFont)) {
+    case helpNest:
+        return fL("FileProbNestMess").arg(iHelpNestMost);
+    case helpTags:
+        return fL("FileProbTagsMess").arg(iHelpTagsMost);
+    case helpImag:
+        return fL("FileProbImagMess").arg(iHelpImagMost);
+    case helpLays:
+        return fL("FileProbLaysMess");
+    case helpLong:
+        return fL("FileProbLongMess").arg(iHelpLongMost).arg(qint64(dHelpLongSumm));
+    default:
+        return QString();
+    }
+}
+
 QString winMain::fHelpFileRead(QString* refused) {
     QByteArray page;
     if (iLang == 1) {
@@ -77,12 +95,18 @@ QString winMain::fHelpFileRead(QString* refused) {
         // A device or a pipe would never end or never answer: the built-in page instead. So
         // for a page far larger than any help page, which would hold the program for
         // seconds or fill its memory; it is read no further than its bound, whatever size
-        // it says, and the operator is told.
+        // it says, and the operator is told. So too for a page that Qt would take seconds
+        // to read or lay out (app/PELun_helpMark.h).
         if (fFileRegu(hHelp.fileName()) && hHelp.open(QIODevice::ReadOnly)) {
             const QString reason = fFileByteMost(hHelp, kHelpSizeMost, page);
             hHelp.close();
-            if (reason.isEmpty()) return QString::fromUtf8(page);
-            if (refused) *refused = reason;
+            QString fail = reason;
+            if (reason.isEmpty()) {
+                const QString html = QString::fromUtf8(page);
+                fail = fHelpPageFail(html);
+                if (fail.isEmpty()) return html;
+            }
+            if (refused) *refused = fail;
         }
     }
     hHelp.setFileName(":/Help/PELun_Help_En.htm");

@@ -413,6 +413,8 @@ class winMain : public QWidget {
     // The help page; `refused`, when given, gets why the other language's page was not
     // shown, when it was there but could not be read whole.
     QString fHelpFileRead(QString* refused = nullptr);
+    // Why the help page `html` is not shown, in the operator's words; empty when it is.
+    QString fHelpPageFail(const QString& html) const;
     void fWindLogo();
     void fWindLogoHide();
     // The log could not be written at quit: tells why and asks. True when the operator

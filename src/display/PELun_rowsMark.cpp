@@ -15,10 +15,6 @@
 #include <string>
 #include <unordered_map>
 
-namespace {
-
-// The text with its numeric character references ("&#100;", "&#x64;") read as
-// characters: Qt's reader reads them inside tag names and values too.
 QString fRowsTextRefs(const QString& text) {
     if (!text.contains(QLatin1String("&#"))) return text;
     QString read;
@@ -54,6 +50,8 @@ QString fRowsTextRefs(const QString& text) {
     }
     return read;
 }
+
+namespace {
 
 // Skips blanks from `from`; returns the first other place.
 qsizetype fRowsTextSkip(const QString& text, qsizetype from) {

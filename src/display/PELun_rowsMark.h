@@ -61,6 +61,11 @@ bool fRowsDocuTame(const QTextDocument& docu);
 // fRowsTextMark leaves out, every other tag and "<" as it stands. Widths are measured on it.
 QString fRowsTextSeen(const QString& text);
 
+// The text with its numeric character references ("&#100;", "&#x64;") read as characters
+// where they stand for ASCII, as U+FFFD elsewhere: Qt's reader reads them inside tag names
+// and values too, so a check of markup reads this text.
+QString fRowsTextRefs(const QString& text);
+
 // The text without its tags and plain markup (as fRowsTextMark finds them), cut to
 // iRowsTextMost characters and escaped for HTML.
 QString fRowsTextPlai(const QString& text);

@@ -1,0 +1,307 @@
+#include "app/PELun_helpMark.h"
+
+#include "display/PELun_rowsMark.h"
+#include "kit/PELun_kitDocu.h"
+
+#include <QPen>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
+#include <QTextFrame>
+#include <QTextList>
+#include <QTextTable>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+qsizetype fHelpSkip(const QString& text, qsizetype from) {
+    while (from < text.size() && text.at(from).isSpace())
+        ++from;
+    return from;
+}
+
+// The largest number written `key=` in a tag's text, or 1.
+qint64 fHelpSpan(const QString& tag, QLatin1String key) {
+    qint64 most = 1;
+    for (qsizetype i = 0; (i = tag.indexOf(key, i, Qt::CaseInsensitive)) >= 0;) {
+        i = fHelpSkip(tag, i + key.size());
+        if (i >= tag.size() || tag.at(i) != '=') continue;
+        i = fHelpSkip(tag, i + 1);
+        if (i < tag.size() && (tag.at(i) == '"' || tag.at(i) == '\'')) i = fHelpSkip(tag, i + 1);
+        if (i < tag.size() && tag.at(i) == '+') ++i;
+        qint64 numb = 0;
+        for (; i < tag.size() && tag.at(i) >= '0' && tag.at(i) <= '9'; ++i)
+            numb = std::min<qint64>(numb * 10 + (tag.at(i).unicode() - '0'), 1 << 20);
+        most = std::max(most, numb);
+    }
+    return most;
+}
+
+// A table the reader builds: its rows, the widest row and what cells spanning rows
+// below them can push a row wider.
+struct markTabl {
+    size_t elem = 0; // its place among the open elements
+    qint64 rows = 0, wide = 0, most = 0, push = 0;
+    qint64 fGrid() const { return std::max<qint64>(rows, 1) * (most + push); }
+};
+
+// The open elements as Qt's reader nests them: a close tag closes the innermost element
+// of its name and all inside it; a cell goes into the innermost row and a row into the
+// innermost table (made when there is none), a paragraph or a list item next to the one
+// it would fall in; "img", "hr", "br", "meta" and a tag ending in "/>" hold nothing. Where
+// it is unsure, it nests deeper than the reader, never less deep.
+class markNest {
+  public:
+    std::vector<QString> aOpen;
+    std::vector<markTabl> aTabl;
+    qint64 iGrid = 0;
+
+    // The innermost open element of one of `names`, or -1.
+    qsizetype fFind(std::initializer_list<const char*> names) const {
+        for (qsizetype k = qsizetype(aOpen.size()) - 1; k >= 0; --k)
+            for (const char* name : names)
+                if (aOpen[size_t(k)] == QLatin1String(name)) return k;
+        return -1;
+    }
+    // Closes the elements from the `keep`th on.
+    void fShut(size_t keep) {
+        if (keep >= aOpen.size()) return;
+        aOpen.resize(keep);
+        while (!aTabl.empty() && aTabl.back().elem >= keep) {
+            iGrid += aTabl.back().fGrid();
+            aTabl.pop_back();
+        }
+    }
+    // Closes the elements inside the innermost of `names`, or all when there is none.
+    void fInto(std::initializer_list<const char*> names) { fShut(size_t(fFind(names) + 1)); }
+    void fPush(const QString& name) {
+        if (name == QLatin1String("table")) aTabl.push_back({aOpen.size()});
+        if (name == QLatin1String("tr") && !aTabl.empty()) {
+            ++aTabl.back().rows;
+            aTabl.back().wide = 0;
+        }
+        aOpen.push_back(name);
+    }
+};
+
+// What a document's layout would take: its work, its height, and the lengths its formats
+// hold, every number of pixels, points or per cent and every indent at the 40 pixels of a
+// level; font sizes count only as one length.
+struct docuSize {
+    double lays = 0, high = 0;
+    double base = 0; // the em of the document's font
+    double summ = 0, most = 0;
+    void fAdd(double valu, bool font = false) {
+        valu = std::abs(valu);
+        if (!(valu <= most)) most = valu; // NaN stays
+        if (!font) summ += valu;
+    }
+    void fForm(const QTextFormat& form) {
+        const QMap<int, QVariant> props = form.properties();
+        for (auto it = props.cbegin(); it != props.cend(); ++it) {
+            const QVariant& valu = it.value();
+            const int type = valu.userType();
+            if (type == QMetaType::Double || type == QMetaType::Float) {
+                fAdd(valu.toDouble(), it.key() == QTextFormat::FontPointSize);
+            } else if (type == QMetaType::Int) {
+                if (it.key() == QTextFormat::FontPixelSize)
+                    fAdd(valu.toInt(), true);
+                else if (it.key() == QTextFormat::BlockIndent ||
+                         it.key() == QTextFormat::ListIndent)
+                    fAdd(40.0 * valu.toInt());
+            } else if (type == qMetaTypeId<QTextLength>()) {
+                fAdd(valu.value<QTextLength>().rawValue());
+            } else if (type == QMetaType::QVariantList) {
+                for (const QVariant& one : valu.toList())
+                    if (one.userType() == qMetaTypeId<QTextLength>())
+                        fAdd(one.value<QTextLength>().rawValue());
+            } else if (type == QMetaType::QPen) {
+                fAdd(valu.value<QPen>().widthF());
+            }
+        }
+    }
+};
+
+// The layout's work for the words of a block's text beyond that of its characters: every
+// character of a word longer than iHelpWordLong counts 14 more, a word longer than
+// iHelpWordMost past any bound.
+double fHelpWordLays(const QString& text) {
+    double lays = 0;
+    QTextBoundaryFinder find(QTextBoundaryFinder::Line, text);
+    for (qsizetype from = 0, to; (to = find.toNextBoundary()) > from; from = to) {
+        if (to - from > iHelpWordMost) return 2 * dHelpLaysMost;
+        if (to - from > iHelpWordLong) lays += 14.0 * double(to - from);
+    }
+    return lays;
+}
+
+// The em of a fragment's format in pixels, the document's font where it sets none.
+double fHelpFormEm(const QTextCharFormat& form, double base) {
+    double em = base;
+    if (form.hasProperty(QTextFormat::FontPixelSize))
+        em = form.intProperty(QTextFormat::FontPixelSize);
+    else if (form.hasProperty(QTextFormat::FontPointSize))
+        em = form.doubleProperty(QTextFormat::FontPointSize) * 96 / 72;
+    // "large", "x-large"...: a step of the reader is at most 1.5 times the last.
+    const int step = std::clamp(form.intProperty(QTextFormat::FontSizeAdjustment), 0, 8);
+    em = std::abs(em) * std::pow(1.5, step);
+    // Letters spaced apart take as much more room.
+    if (form.hasProperty(QTextFormat::FontLetterSpacing)) {
+        const double spac = std::abs(form.doubleProperty(QTextFormat::FontLetterSpacing));
+        em = form.intProperty(QTextFormat::FontLetterSpacingType) == QFont::AbsoluteSpacing
+                 ? em + spac
+                 : em * std::max(1.0, spac / 100);
+    }
+    return em + std::abs(form.doubleProperty(QTextFormat::FontWordSpacing));
+}
+
+// The layout's work for what a frame holds, `tabl` tables deep and `wide` pixels wide, the
+// height it could take and the lengths of its formats; stops once the work is past its
+// bound. A character is taken as an em wide, a line as half as much again high, and a line
+// as half filled; a table's columns as sharing its width.
+void fHelpFramWalk(QTextFrame* fram, int tabl, double wide, docuSize& size) {
+    const auto* table = qobject_cast<QTextTable*>(fram);
+    if (table) {
+        ++tabl;
+        wide = std::max(1.0, wide / std::max(1, table->columns()));
+    }
+    const double twic = std::ldexp(1.0, tabl);
+    size.fForm(fram->frameFormat());
+    if (table) {
+        size.lays += 128 * twic * table->rows() * table->columns();
+        if (size.lays > dHelpLaysMost) return;
+        for (int r = 0; r < table->rows(); ++r)
+            for (int c = 0; c < table->columns(); ++c)
+                size.fForm(table->cellAt(r, c).format());
+    }
+    for (auto it = fram->begin(); !it.atEnd() && size.lays <= dHelpLaysMost; ++it) {
+        if (QTextFrame* chil = it.currentFrame()) {
+            fHelpFramWalk(chil, tabl, wide, size);
+            continue;
+        }
+        const QTextBlock block = it.currentBlock();
+        size.lays += (2.0 * block.length() + 32 + fHelpWordLays(block.text())) * twic;
+        const QTextBlockFormat form = block.blockFormat();
+        size.fForm(form);
+        if (const QTextList* list = block.textList()) size.fForm(list->format());
+        // A line is as high as its largest font, or as the block says.
+        const double hold = form.lineHeight();
+        const auto line = [&form, hold](double em) {
+            switch (form.lineHeightType()) {
+            case QTextBlockFormat::ProportionalHeight:
+                return 1.5 * em * std::max(1.0, std::abs(hold) / 100);
+            case QTextBlockFormat::FixedHeight:
+            case QTextBlockFormat::MinimumHeight:
+                return std::max(1.5 * em, std::abs(hold));
+            case QTextBlockFormat::LineDistanceHeight:
+                return 1.5 * em + std::abs(hold);
+            default:
+                return 1.5 * em;
+            }
+        };
+        double most = 0;
+        for (auto part = block.begin(); !part.atEnd(); ++part) {
+            const QTextCharFormat look = part.fragment().charFormat();
+            size.fForm(look);
+            const double em = fHelpFormEm(look, size.base);
+            most = std::max(most, em);
+            size.high += 2 * part.fragment().length() * em / wide * line(em);
+            // A line break ("<br>", a line of "<pre>") starts a line however little it holds.
+            size.high += part.fragment().text().count(QChar::LineSeparator) * line(em);
+        }
+        size.high += line(std::max(most, size.base));
+    }
+}
+} // namespace
+
+helpFail fHelpMarkTame(const QString& page) {
+    markNest nest;
+    qint64 tags = 0, imag = 0;
+    for (qsizetype at = 0; (at = page.indexOf('<', at)) >= 0;) {
+        if (++tags > iHelpTagsMost) return helpTags;
+        qsizetype i = fHelpSkip(page, at + 1);
+        const bool clos = i < page.size() && page.at(i) == '/';
+        if (clos) ++i;
+        // The name, as the reader reads a word: up to a blank, "<", ">", "=" or "/>".
+        qsizetype k = i;
+        for (; k < page.size(); ++k) {
+            const QChar c = page.at(k);
+            if (c.isSpace() || c == '<' || c == '>' || c == '=' ||
+                (c == '/' && k + 1 < page.size() && page.at(k + 1) == '>'))
+                break;
+        }
+        // The tag ends at the next ">": a ">" in a quoted value ends it sooner than the
+        // reader does, which then reads fewer tags. So do the tags inside a comment, which
+        // count all the same.
+        qsizetype end = page.indexOf('>', k);
+        if (end < 0) end = page.size();
+        at = end;
+        const QString name = fRowsTextRefs(page.mid(i, k - i)).toLower();
+        if (name.isEmpty() || name.startsWith('!')) continue;
+        if (clos) {
+            for (qsizetype o = qsizetype(nest.aOpen.size()) - 1; o >= 0; --o)
+                if (nest.aOpen[size_t(o)] == name) {
+                    nest.fShut(size_t(o));
+                    break;
+                }
+            continue;
+        }
+
+        if (name == QLatin1String("td")) {
+            if (nest.fFind({"tr"}) < 0) {
+                if (nest.fFind({"table"}) < 0) nest.fPush(QStringLiteral("table"));
+                nest.fPush(QStringLiteral("tr"));
+            }
+            nest.fInto({"tr"});
+        } else if (name == QLatin1String("th")) {
+            nest.fInto({"tr"});
+        } else if (name == QLatin1String("tr")) {
+            if (nest.fFind({"table"}) < 0) nest.fPush(QStringLiteral("table"));
+            nest.fInto({"table", "thead", "tbody", "tfoot"});
+        } else if (name == QLatin1String("thead") || name == QLatin1String("tbody") ||
+                   name == QLatin1String("tfoot") || name == QLatin1String("caption")) {
+            nest.fInto({"table"});
+        } else if ((name == QLatin1String("p") || name == QLatin1String("li")) &&
+                   !nest.aOpen.empty() && nest.aOpen.back() == name) {
+            nest.fShut(nest.aOpen.size() - 1);
+        }
+        if ((name == QLatin1String("td") || name == QLatin1String("th")) && !nest.aTabl.empty()) {
+            const QString tag = fRowsTextRefs(page.mid(k, end - k));
+            const qint64 span = fHelpSpan(tag, QLatin1String("colspan"));
+            markTabl& tabl = nest.aTabl.back();
+            tabl.wide += span;
+            tabl.most = std::max(tabl.most, tabl.wide);
+            if (fHelpSpan(tag, QLatin1String("rowspan")) > 1) tabl.push += span;
+        }
+        if (name == QLatin1String("img") && ++imag > iHelpImagMost) return helpImag;
+        const bool none = name == QLatin1String("img") || name == QLatin1String("hr") ||
+                          name == QLatin1String("br") || name == QLatin1String("meta") ||
+                          (end < page.size() && page.at(end - 1) == '/');
+        if (!none) nest.fPush(name);
+        if (nest.aOpen.size() > size_t(iHelpNestMost)) return helpNest;
+        if (nest.iGrid > iHelpGridMost) return helpLays;
+    }
+    nest.fShut(0);
+    return nest.iGrid > iHelpGridMost ? helpLays : helpTame;
+}
+
+helpFail fHelpDocuTame(const QTextDocument& docu, double wide) {
+    docuSize size;
+    const QFont font = docu.defaultFont();
+    size.base = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 96 / 72;
+    fHelpFramWalk(docu.rootFrame(), 0, wide, size);
+    if (!(size.lays <= dHelpLaysMost) || !(size.high <= dHelpHighMost)) return helpLays;
+    if (!(size.most <= iHelpLongMost) || !(size.summ <= dHelpLongSumm)) return helpLong;
+    return helpTame;
+}
+
+helpFail fHelpPageTame(const QString& page, const QFont& font) {
+    const helpFail fail = fHelpMarkTame(page);
+    if (fail != helpTame) return fail;
+    ownTextDocu docu;
+    docu.setDefaultFont(font);
+    docu.setHtml(page);
+    return fHelpDocuTame(docu, iHelpTextWide);
+}
