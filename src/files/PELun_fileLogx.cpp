@@ -79,7 +79,9 @@ bool winMain::fFileLogx(bool gone) {
         if (!seen.removeOne(line)) mine.erro << line;
     }
     mine.acts += fFileLogxText(QString(), rows, memo, bFileSrtx);
-    if (gone) {
+    // Only a file with lines to keep is kept: a run that opens many files compares each
+    // new one against every file kept.
+    if (gone && (!mine.erro.isEmpty() || !mine.acts.isEmpty())) {
         if (kept != lFlogKeep.end())
             *kept = mine;
         else
