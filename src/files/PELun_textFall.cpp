@@ -72,7 +72,10 @@ textFall::textFall(const QFont& twin) : oTwin(twin) {
     // With one family asked for, the fallback fonts follow it, each tried where fontconfig
     // says it has the character.
     if (twin.families().size() <= 1) pCove = textCove::fOf();
-    if (pCove) oPrim = QRawFont::fromFont(twin);
+    if (pCove) {
+        oPrim = QRawFont::fromFont(twin);
+        sPrim = fKey(oPrim);
+    }
 }
 
 QString textFall::fKey(const QRawFont& raw) {
@@ -176,7 +179,7 @@ std::pair<uint8_t, quint32> textFall::fGues(QChar::Script script, char16_t c) {
     const quint32 glyph = fFallGlyp(vFont[font].raw, c);
     if (name == textCove::kNone ? glyph != 0 : glyph == 0) return open;
     // Any other font open, the font itself among them, that has it may come first.
-    const bool prim = vFont[font].key == fKey(oPrim);
+    const bool prim = vFont[font].key == sPrim;
     if (!prim && fFallGlyp(oPrim, c) != 0) return open;
     for (size_t k = 0; k < vFont.size(); ++k)
         if (k != font && fFallGlyp(vFont[k].raw, c) != 0) return open;

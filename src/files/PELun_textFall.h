@@ -69,6 +69,7 @@ class textFall {
     std::unique_ptr<cell[]> vCell[256]; // by block of 256, made when a block is first learnt
     textCove* pCove = nullptr;          // nullptr where every character is learnt by shaping
     QRawFont oPrim;                     // the font itself, which comes before every fallback font
+    QString sPrim;                      // its family and style
     // The families seen drawing each script, with their fonts.
     struct seen {
         QChar::Script script;
