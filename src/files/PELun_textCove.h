@@ -27,6 +27,10 @@ class textCove {
     static constexpr int kNone = -1;
     static constexpr int kMany = -2;
 
+    // Whether every family is among the fallback fonts that Qt tries for a character, as
+    // Qt's fallback lists every family fontconfig has but tries at most 255 fonts.
+    bool fFew() const { return vName.size() < 250; }
+
     // Whether the face that Qt's fallback asks of the family `name` before it opens it has
     // `c`.
     bool fFirs(int name, char16_t c);
