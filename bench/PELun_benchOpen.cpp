@@ -85,12 +85,19 @@ void fBenchOpen(winMain& win) {
                 benchPair pair, proc;
                 const QString progFile = make(true);
                 const QString refeFile = make(false);
+                // The reference's window is away while the program opens: the program's
+                // settings question would otherwise repaint the reference's table, twice, in
+                // the program's time. It is back, painted, before the reference's turn.
+                refe.pWind->hide();
+                fBenchSettle();
                 proc.prog = fBenchCpux();
                 clock.start();
                 fBenchOpenProg(win, progFile);
                 fBenchSettle(); // the grid painted
                 pair.prog = clock.nsecsElapsed() / 1e6;
                 proc.prog = fBenchCpux() - proc.prog;
+                refe.pWind->show();
+                fBenchSettle();
                 proc.refe = fBenchCpux();
                 clock.start();
                 refe.fOpen(refeFile);

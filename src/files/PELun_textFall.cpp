@@ -1,4 +1,5 @@
 #include "files/PELun_textFall.h"
+#include "files/PELun_textCove.h"
 
 #include <QGlyphRun>
 #include <QTextLayout>
@@ -67,7 +68,15 @@ textFall& textFall::fOf(const QFont& font) {
     return *made.back();
 }
 
-textFall::textFall(const QFont& twin) : oTwin(twin) {}
+textFall::textFall(const QFont& twin) : oTwin(twin) {
+    // With one family asked for, the fallback fonts follow it, each tried where fontconfig
+    // says it has the character.
+    if (twin.families().size() <= 1) pCove = textCove::fOf();
+    if (pCove) {
+        oPrim = QRawFont::fromFont(twin);
+        sPrim = fKey(oPrim);
+    }
+}
 
 QString textFall::fKey(const QRawFont& raw) {
     return raw.familyName() + QLatin1Char('\n') + raw.styleName();
@@ -101,8 +110,17 @@ const textFall::cell& textFall::fCell(char16_t c) const {
     return block ? block[c & 0xFF] : none;
 }
 
+namespace {
+quint32 fFallGlyp(const QRawFont& raw, char16_t c) {
+    const QChar q(c);
+    quint32 glyph = 0;
+    int one = 1;
+    return raw.isValid() && raw.glyphIndexesForChars(&q, 1, &glyph, &one) ? glyph : 0;
+}
+} // namespace
+
 void textFall::fLear(const std::vector<char16_t>& chars) {
-    // One shaping for the characters of each script, each character once.
+    // The characters of each script, each character once.
     std::vector<std::pair<QChar::Script, QString>> scripts;
     for (const char16_t c : chars) {
         if (fCell(c).font != kNone) continue;
@@ -113,70 +131,157 @@ void textFall::fLear(const std::vector<char16_t>& chars) {
         at->second += QChar(c);
     }
     for (const auto& [script, text] : scripts) {
-        QTextLayout layout(text, oTwin);
-        layout.beginLayout();
-        layout.createLine();
-        layout.endLayout();
-        // The glyphs each font drew, sorted, and the fonts that drew a missing glyph.
-        struct runs {
-            uint8_t font;
-            QList<quint32> glyphs;
-        };
-        std::vector<runs> seen;
-        qsizetype glyphs = 0;
-        for (const QGlyphRun& run : layout.glyphRuns()) {
-            const uint8_t font = fFontIndex(run.rawFont());
-            auto at = std::find_if(seen.begin(), seen.end(),
-                                   [font](const runs& each) { return each.font == font; });
-            if (at == seen.end()) at = seen.insert(seen.end(), {font, {}});
-            at->glyphs += run.glyphIndexes();
-            glyphs += run.glyphIndexes().size();
+        // First one character of each family that alone has some of them and was not seen
+        // drawing the script yet, and one that no family has: then the others need no
+        // shaping.
+        QString firs;
+        std::vector<int> names;
+        for (const QChar q : text) {
+            const int name = pCove ? pCove->fOnly(q.unicode()) : textCove::kMany;
+            if (name == textCove::kMany ||
+                std::find(names.begin(), names.end(), name) != names.end())
+                continue;
+            names.push_back(name);
+            if (std::none_of(vSeen.begin(), vSeen.end(), [script = script, name](const seen& each) {
+                    return each.script == script && each.name == name;
+                }))
+                firs += q;
         }
-        int missing = 0;
-        uint8_t missingFont = kOpen;
-        for (runs& each : seen) {
-            std::sort(each.glyphs.begin(), each.glyphs.end());
-            if (!each.glyphs.isEmpty() && each.glyphs.first() == 0) {
-                ++missing;
-                missingFont = each.font;
-            }
-        }
+        if (!firs.isEmpty()) fShap(script, firs);
+        QString rest;
         for (const QChar q : text) {
             const char16_t c = q.unicode();
-            std::unique_ptr<cell[]>& block = vCell[c >> 8];
-            if (!block) block = std::make_unique<cell[]>(256);
-            cell& know = block[c & 0xFF];
-            know.font = kOpen;
-            // The font that has it and drew its glyph. The script's fonts are tried in a
-            // fixed order, and the first that has it draws it: where two drawn ones have
-            // it, which came first is not known.
-            int found = 0;
-            quint32 glyph = 0;
-            for (const runs& run : seen) {
-                if (run.font >= kOpen) continue;
-                quint32 each = 0;
-                int one = 1;
-                if (!vFont[run.font].raw.glyphIndexesForChars(&q, 1, &each, &one) || each == 0)
-                    continue;
-                if (!std::binary_search(run.glyphs.begin(), run.glyphs.end(), each)) continue;
-                ++found;
-                know.font = run.font;
-                glyph = each;
-            }
-            // In none of them: the missing glyph of the one run that holds it, when each
-            // character came out as one glyph.
-            if (found == 0 && missing == 1 && glyphs == text.size() && missingFont < kOpen) {
-                found = 1;
-                know.font = missingFont;
-                glyph = 0;
-            }
-            if (found != 1 || glyph > 0xFFFF || !vFont[know.font].unit) {
-                know.font = kOpen;
-                continue;
-            }
-            const std::vector<uint16_t>& unit = vFont[know.font].vUnit;
-            know.glyph = uint16_t(glyph);
-            know.unit = unit[std::min<size_t>(glyph, unit.size() - 1)];
+            if (fCell(c).font != kNone) continue;
+            const auto [font, glyph] = fGues(script, c);
+            if (font < kOpen)
+                fCellSet(c, font, glyph);
+            else
+                rest += q;
         }
+        if (!rest.isEmpty()) fShap(script, rest);
+    }
+}
+
+// Qt's fallback draws a character with the first of its fonts that has it: the font itself,
+// then each fallback font, tried where it is open already or fontconfig says its face has
+// the character. Where one family alone has it, and that family was seen drawing the script
+// with a font that has it, no other font can come first. Where none has it, and no font
+// open has it, it is drawn as the missing glyph seen for another such character.
+std::pair<uint8_t, quint32> textFall::fGues(QChar::Script script, char16_t c) {
+    const std::pair<uint8_t, quint32> open{kOpen, 0};
+    const int name = pCove ? pCove->fOnly(c) : textCove::kMany;
+    if (name == textCove::kMany) return open;
+    const auto drew = std::find_if(vSeen.begin(), vSeen.end(), [script, name](const seen& each) {
+        return each.script == script && each.name == name;
+    });
+    if (drew == vSeen.end()) return open;
+    const uint8_t font = drew->font;
+    const quint32 glyph = fFallGlyp(vFont[font].raw, c);
+    if (name == textCove::kNone ? glyph != 0 : glyph == 0) return open;
+    // Any other font open, the font itself among them, that has it may come first.
+    const bool prim = vFont[font].key == sPrim;
+    if (!prim && fFallGlyp(oPrim, c) != 0) return open;
+    for (size_t k = 0; k < vFont.size(); ++k)
+        if (k != font && fFallGlyp(vFont[k].raw, c) != 0) return open;
+    // A fallback font dropped from Qt's cache is asked anew.
+    if (!prim && name != textCove::kNone && !pCove->fFirs(name, c)) return open;
+    return {font, glyph};
+}
+
+void textFall::fCellSet(char16_t c, uint8_t font, quint32 glyph) {
+    std::unique_ptr<cell[]>& block = vCell[c >> 8];
+    if (!block) block = std::make_unique<cell[]>(256);
+    cell& know = block[c & 0xFF];
+    if (font >= kOpen || glyph > 0xFFFF || !vFont[font].unit) {
+        know.font = kOpen;
+        return;
+    }
+    const std::vector<uint16_t>& unit = vFont[font].vUnit;
+    know.font = font;
+    know.glyph = uint16_t(glyph);
+    know.unit = unit[std::min<size_t>(glyph, unit.size() - 1)];
+}
+
+void textFall::fShap(QChar::Script script, const QString& text) {
+    QTextLayout layout(text, oTwin);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    // The glyphs each font drew, sorted, and the fonts that drew a missing glyph.
+    struct runs {
+        uint8_t font;
+        QList<quint32> glyphs;
+    };
+    std::vector<runs> drew;
+    qsizetype glyphs = 0;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const uint8_t font = fFontIndex(run.rawFont());
+        auto at = std::find_if(drew.begin(), drew.end(),
+                               [font](const runs& each) { return each.font == font; });
+        if (at == drew.end()) at = drew.insert(drew.end(), {font, {}});
+        at->glyphs += run.glyphIndexes();
+        glyphs += run.glyphIndexes().size();
+    }
+    int missing = 0;
+    uint8_t missingFont = kOpen;
+    for (runs& each : drew) {
+        std::sort(each.glyphs.begin(), each.glyphs.end());
+        if (!each.glyphs.isEmpty() && each.glyphs.first() == 0) {
+            ++missing;
+            missingFont = each.font;
+        }
+    }
+    // The families seen drawing the script, and the font whose missing glyph stands for a
+    // character that no family has (textCove::kNone). A font that fontconfig does not list,
+    // or a family seen in two fonts, leaves every character to shaping from now on.
+    for (const runs& run : drew) {
+        if (!pCove) break;
+        const int name = run.font < kOpen ? pCove->fName(vFont[run.font].raw.familyName()) : -1;
+        const auto known =
+            std::find_if(vSeen.begin(), vSeen.end(), [script, name](const seen& each) {
+                return each.script == script && each.name == name;
+            });
+        if (name < 0 || (known != vSeen.end() && known->font != run.font))
+            pCove = nullptr;
+        else if (known == vSeen.end())
+            vSeen.push_back({script, name, run.font});
+    }
+    for (const QChar q : text) {
+        const char16_t c = q.unicode();
+        // The font that has it and drew its glyph. The script's fonts are tried in a
+        // fixed order, and the first that has it draws it: where two drawn ones have
+        // it, which came first is not known.
+        int found = 0;
+        quint32 glyph = 0;
+        uint8_t font = kOpen;
+        for (const runs& run : drew) {
+            if (run.font >= kOpen) continue;
+            const quint32 each = fFallGlyp(vFont[run.font].raw, c);
+            if (each == 0 || !std::binary_search(run.glyphs.begin(), run.glyphs.end(), each))
+                continue;
+            ++found;
+            font = run.font;
+            glyph = each;
+        }
+        // In none of them: the missing glyph of the one run that holds it, when each
+        // character came out as one glyph.
+        if (found == 0 && missing == 1 && glyphs == text.size() && missingFont < kOpen) {
+            found = 1;
+            font = missingFont;
+            glyph = 0;
+        }
+        if (found != 1) font = kOpen;
+        if (pCove && found == 1 && glyph == 0 && pCove->fOnly(c) == textCove::kNone &&
+            std::none_of(vSeen.begin(), vSeen.end(), [script, font](const seen& each) {
+                return each.script == script && each.name == textCove::kNone;
+            }))
+            vSeen.push_back({script, textCove::kNone, font});
+        // What is told without shaping must be what shaping shows.
+        if (pCove && font < kOpen) {
+            const auto gues = fGues(script, c);
+            if (gues.first < kOpen && gues != std::pair<uint8_t, quint32>{font, glyph})
+                pCove = nullptr;
+        }
+        fCellSet(c, font, glyph);
     }
 }

@@ -1,7 +1,9 @@
 // textFall: which font draws each East Asian character of a script of its own, and the
 // advance width of its glyph in that font's units, learnt for many characters at once by one
 // shaping of them without hinting; shared by the measurers of every size of one family and
-// style, as the fallback fonts depend on those alone.
+// style, as the fallback fonts depend on those alone. A character that one installed family
+// alone has (textCove) is learnt without shaping once that family was seen drawing its
+// script.
 #ifndef PELUN_TEXTFALL_H
 #define PELUN_TEXTFALL_H
 
@@ -11,6 +13,8 @@
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+class textCove;
 
 class textFall {
   public:
@@ -53,10 +57,26 @@ class textFall {
 
   private:
     uint8_t fFontIndex(const QRawFont& raw);
+    // Learns the characters of `text`, all of one script, by shaping them.
+    void fShap(QChar::Script script, const QString& text);
+    // The font that is sure to draw `c` of `script` and its glyph there, without shaping;
+    // kOpen where that is not sure.
+    std::pair<uint8_t, quint32> fGues(QChar::Script script, char16_t c);
+    void fCellSet(char16_t c, uint8_t font, quint32 glyph);
 
     QFont oTwin; // the family and style at a fixed size, without hinting
     std::vector<font> vFont;
     std::unique_ptr<cell[]> vCell[256]; // by block of 256, made when a block is first learnt
+    textCove* pCove = nullptr;          // nullptr where every character is learnt by shaping
+    QRawFont oPrim;                     // the font itself, which comes before every fallback font
+    QString sPrim;                      // its family and style
+    // The families seen drawing each script, with their fonts.
+    struct seen {
+        QChar::Script script;
+        int name;
+        uint8_t font;
+    };
+    std::vector<seen> vSeen;
 };
 
 #endif

@@ -1,4 +1,5 @@
 #include "files/PELun_textMeas.h"
+#include "files/PELun_textCove.h"
 
 #include <QGlyphRun>
 #include <QRawFont>
@@ -622,11 +623,37 @@ bool textMeas::fWideAlon(char16_t c, int32_t adva) {
     const QString one = QChar(c);
     if (!fFontPlai(one)) return false;
     if (script != QChar::Script_Common && script != QChar::Script_Inherited) return true;
+    // Where one fallback font draws it after any of them, the first shows it so.
+    const bool only = fWideOnly(c);
     for (const char16_t base : {u'\u4E00', u'\u3042', u'\u30A2', u'\uAC00', u'\u3105', u'\uFF21'}) {
         const QString pair = QString(QChar(base)) + one;
         if (!fFontPlai(pair) || fMeas(pair) - fMeas(QString(QChar(base))) != adva) return false;
+        if (only) break;
     }
     return true;
+}
+
+// Whether one fallback font draws `c` whatever the script of the run it falls in: the font
+// itself lacks it and one installed family alone has it. The fallback fonts of every script
+// are every family, in orders of their own, each asked where it is open or fontconfig says
+// its face has the character: they all reach that family, in the face that draws `c` alone.
+bool textMeas::fWideOnly(char16_t c) {
+    textCove* cove = textCove::fOf();
+    const qreal spacing = oFont.letterSpacing();
+    if (!cove || !cove->fFew() || oFont.families().size() > 1 ||
+        (spacing != 0 && (oFont.letterSpacingType() != QFont::PercentageSpacing || spacing != 100)))
+        return false;
+    const QChar one(c);
+    const int name = cove->fOnly(c);
+    if (name < 0 || !cove->fFirs(name, c) || fPrim().supportsCharacter(one)) return false;
+    QTextLayout layout{QString(one), oFont};
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    return runs.size() == 1 && runs.first().glyphIndexes().size() == 1 &&
+           runs.first().glyphIndexes().first() != 0 &&
+           cove->fName(runs.first().rawFont().familyName()) == name;
 }
 
 // The width of a text of wide characters each drawn at its advance alone, and of other

@@ -127,6 +127,7 @@ class textMeas {
     double fExacWide(const QString& text);
     double fExacPiec(QStringView whole);
     bool fWideAlon(char16_t c, int32_t adva);
+    bool fWideOnly(char16_t c);
     bool fFontPlai(const QString& text);
     const QRawFont& fPrim();
 
