@@ -16,6 +16,17 @@
 #include <QToolButton>
 
 namespace {
+// F1 with the other language in force, "./PELun_Help.htm" removed once read; the boxes
+// it showed.
+QStringList openOtherHelp(winMain& win) {
+    win.pMenuTimr->stop();
+    win.show();
+    win.iLang = 1;
+    const QStringList boxes = pelunTest::answerBoxes([&win]() { win.fHelpDial(); });
+    QFile::remove("PELun_Help.htm");
+    return boxes;
+}
+
 // A mouse event on `w` at `local`, with the left button held from the press on.
 void sendMouse(QWidget* w, QEvent::Type type, QPoint local) {
     const QPoint glob = w->mapToGlobal(local);
@@ -179,11 +190,7 @@ class tstHelp : public QObject {
             pelunTest::writeFile("PELun_Help.htm", page + QByteArray(size - page.size(), ' '));
         }
         winMain win;
-        win.pMenuTimr->stop();
-        win.show();
-        win.iLang = 1;
-        const QStringList boxes = pelunTest::answerBoxes([&win]() { win.fHelpDial(); });
-        QFile::remove("PELun_Help.htm");
+        const QStringList boxes = openOtherHelp(win);
         QVERIFY(win.bHelpDial);
         QVERIFY(win.diaHelp->isVisible());
         const QString text = win.texHelp->toPlainText();
@@ -283,11 +290,7 @@ class tstHelp : public QObject {
         QFETCH(int, most);
         pelunTest::writeFile("PELun_Help.htm", page.toUtf8());
         winMain win;
-        win.pMenuTimr->stop();
-        win.show();
-        win.iLang = 1;
-        const QStringList boxes = pelunTest::answerBoxes([&win]() { win.fHelpDial(); });
-        QFile::remove("PELun_Help.htm");
+        const QStringList boxes = openOtherHelp(win);
         QVERIFY(win.bHelpDial);
         QVERIFY(win.diaHelp->isVisible());
         QVERIFY(win.texHelp->toPlainText().contains("Supported file formats:"));
