@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <unordered_map>
 
@@ -391,49 +392,43 @@ class tagsLine {
 
 } // namespace
 
-QString fRowsTextMark(const QString& text) {
+namespace {
+// The line as one of its readers takes it: each tag Qt draws kept (`draw`) or left out,
+// plain markup left out, each "<" that is a character written as `less`; at most `most`
+// characters of what is taken.
+QString fRowsTextTake(const QString& text, bool draw, QLatin1String less,
+                      qsizetype most = std::numeric_limits<qsizetype>::max()) {
     qsizetype at = text.indexOf('<');
-    if (at < 0) return text;
+    if (at < 0) return text.left(most);
     const tagsLine tags(text);
-    QString mark;
-    mark.reserve(text.size() + 16);
+    QString take;
+    take.reserve(std::min(text.size() + 16, most));
     qsizetype from = 0; // the text from here on is not taken yet
+    const auto room = [&take, most]() { return std::max<qsizetype>(most - take.size(), 0); };
     for (; at >= 0; at = text.indexOf('<', from)) {
-        mark += QStringView(text).mid(from, at - from);
-        bool draw = false;
-        const qsizetype end = tags.fRead(at, draw);
+        if (at - from >= room()) break;
+        take += QStringView(text).mid(from, at - from);
+        bool tag = false;
+        const qsizetype end = tags.fRead(at, tag);
         if (end < 0) {
-            mark += QLatin1String("&lt;");
+            take += less;
             from = at + 1;
         } else {
-            if (draw) mark += QStringView(text).mid(at, end - at);
+            if (tag && draw) take += QStringView(text).mid(at, end - at);
             from = end;
         }
     }
-    mark += QStringView(text).mid(from);
-    return mark;
+    take += QStringView(text).mid(from, room());
+    return take;
+}
+} // namespace
+
+QString fRowsTextMark(const QString& text) {
+    return fRowsTextTake(text, true, QLatin1String("&lt;"));
 }
 
 QString fRowsTextSeen(const QString& text) {
-    qsizetype at = text.indexOf('<');
-    if (at < 0) return text;
-    const tagsLine tags(text);
-    QString seen;
-    seen.reserve(text.size());
-    qsizetype from = 0; // the text from here on is not taken yet
-    for (; at >= 0; at = text.indexOf('<', from)) {
-        bool draw = false;
-        const qsizetype end = tags.fRead(at, draw);
-        if (end >= 0 && !draw) { // plain markup: nothing of it is drawn
-            seen += QStringView(text).mid(from, at - from);
-            from = end;
-        } else {
-            seen += QStringView(text).mid(from, at + 1 - from);
-            from = at + 1;
-        }
-    }
-    seen += QStringView(text).mid(from);
-    return seen;
+    return fRowsTextTake(text, true, QLatin1String("<"));
 }
 
 QString fRowsTextHead(const winMain::objRows& row) {
@@ -503,25 +498,7 @@ bool fRowsDocuTame(const QTextDocument& docu) {
 }
 
 QString fRowsTextPlai(const QString& text) {
-    QString plain;
-    plain.reserve(std::min<qsizetype>(text.size(), iRowsTextMost));
-    const tagsLine tags(text);
-    qsizetype from = 0; // the text from here on is not taken yet
-    const auto room = [&plain]() { return std::max<qsizetype>(iRowsTextMost - plain.size(), 0); };
-    for (qsizetype at = text.indexOf('<'); at >= 0; at = text.indexOf('<', from)) {
-        if (at - from >= room()) break;
-        plain += QStringView(text).mid(from, at - from);
-        bool draw = false;
-        const qsizetype end = tags.fRead(at, draw);
-        if (end < 0) {
-            plain += QLatin1Char('<');
-            from = at + 1;
-        } else {
-            from = end;
-        }
-    }
-    plain += QStringView(text).mid(from, room());
-    return plain.toHtmlEscaped();
+    return fRowsTextTake(text, false, QLatin1String("<"), iRowsTextMost).toHtmlEscaped();
 }
 
 QString fRowsHtmlSet(QTextDocument& docu, const winMain::objRows& row) {
