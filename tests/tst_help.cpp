@@ -219,6 +219,8 @@ class tstHelp : public QObject {
         QTest::newRow("built-in page") << QString::fromUtf8(own.readAll()) << false << +helpTame;
         QTest::newRow("paragraphs left open do not nest")
             << repeat("<p>x", 1000) << false << +helpTame;
+        QTest::newRow("terms and definitions left open do not nest")
+            << "<dl>" + repeat("<dt>key<dd>what it does", 500) + "</dl>" << false << +helpTame;
         QTest::newRow("elements 64 deep") << repeat("<div>x", 64) << false << +helpTame;
         QTest::newRow("elements 65 deep") << repeat("<div>x", 65) << false << +helpNest;
         QTest::newRow("lists 32 deep") << repeat("<ul><li>x", 32) << false << +helpTame;

@@ -49,8 +49,9 @@ struct markTabl {
 
 // The open elements as Qt's reader nests them: a close tag closes the innermost element
 // of its name and all inside it; a cell goes into the innermost row and a row into the
-// innermost table (made when there is none), a paragraph or a list item next to the one
-// it would fall in; "img", "hr", "br", "meta" and a tag ending in "/>" hold nothing. Where
+// innermost table (made when there is none), a term into the innermost definition list
+// and a definition into the innermost term or list, a paragraph or a list item next to the
+// one it would fall in; "img", "hr", "br", "meta" and a tag ending in "/>" hold nothing. Where
 // it is unsure, it nests deeper than the reader, never less deep.
 class markNest {
   public:
@@ -263,6 +264,10 @@ helpFail fHelpMarkTame(const QString& page) {
         } else if (name == QLatin1String("thead") || name == QLatin1String("tbody") ||
                    name == QLatin1String("tfoot") || name == QLatin1String("caption")) {
             nest.fInto({"table"});
+        } else if (name == QLatin1String("dt")) {
+            nest.fInto({"dl"});
+        } else if (name == QLatin1String("dd")) {
+            nest.fInto({"dt", "dl"});
         } else if ((name == QLatin1String("p") || name == QLatin1String("li")) &&
                    !nest.aOpen.empty() && nest.aOpen.back() == name) {
             nest.fShut(nest.aOpen.size() - 1);
