@@ -16,7 +16,9 @@
 #include <QProcess>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 struct benchRun {
@@ -56,6 +58,11 @@ benchRun fBenchChild(const QString& program, const QStringList& args, const QStr
         std::fprintf(stderr, "bench: %s %s ended without \"%s\"\n", qPrintable(program),
                      qPrintable(args.join(' ')), qPrintable(word));
     return run;
+}
+
+// Field `k` of the figures a child wrote after its word.
+double fBenchRunValu(const benchRun& run, int k) {
+    return run.value.section(' ', k, k).toDouble();
 }
 } // namespace
 
@@ -141,12 +148,9 @@ void fBenchStart(const QString& self, const QProcessEnvironment& envi) {
         [&]() {
             const benchRun prog = fBenchChild(self, {"--child", "start"}, "started", envi);
             const benchRun ref = fBenchChild(refe, {"start"}, "started", envi);
-            cpux << benchPair{prog.value.section(' ', 0, 0).toDouble(),
-                              ref.value.section(' ', 0, 0).toDouble()};
-            memory << benchPair{prog.value.section(' ', 1, 1).toDouble(),
-                                ref.value.section(' ', 1, 1).toDouble()};
-            settled << benchPair{prog.value.section(' ', 2, 2).toDouble(),
-                                 ref.value.section(' ', 2, 2).toDouble()};
+            cpux << benchPair{fBenchRunValu(prog, 0), fBenchRunValu(ref, 0)};
+            memory << benchPair{fBenchRunValu(prog, 1), fBenchRunValu(ref, 1)};
+            settled << benchPair{fBenchRunValu(prog, 2), fBenchRunValu(ref, 2)};
             return benchPair{prog.line, ref.line};
         },
         9, 80, 40);
@@ -157,6 +161,21 @@ void fBenchStart(const QString& self, const QProcessEnvironment& envi) {
     fBenchFigu("memory in use there", settled, "MiB", 1.3);
 }
 
+namespace {
+// One pair of whole-process opens, each side of a fresh file that `make` writes: the
+// program's run, then the reference's.
+std::pair<benchRun, benchRun> fBenchOpenPair(const QString& self, const QString& refe,
+                                             const std::function<QString()>& make) {
+    const QString progFile = make();
+    const QString refeFile = make();
+    const benchRun prog = fBenchChild(self, {"--child", "open", progFile}, "shown");
+    const benchRun ref = fBenchChild(refe, {"open", refeFile}, "shown");
+    QFile::remove(progFile);
+    QFile::remove(refeFile);
+    return {prog, ref};
+}
+} // namespace
+
 void fBenchProcess(const QString& self) {
     const QString refe = fBenchRefeProgram(self);
 
@@ -165,18 +184,12 @@ void fBenchProcess(const QString& self) {
         QVector<benchPair> shown, cpux, whole, memory;
         fBenchPairs(
             [&]() {
-                const QString progFile = fBenchFile(count, true);
-                const QString refeFile = fBenchFile(count, true);
-                const benchRun prog = fBenchChild(self, {"--child", "open", progFile}, "shown");
-                const benchRun ref = fBenchChild(refe, {"open", refeFile}, "shown");
-                QFile::remove(progFile);
-                QFile::remove(refeFile);
+                const auto [prog, ref] =
+                    fBenchOpenPair(self, refe, [count]() { return fBenchFile(count, true); });
                 shown << benchPair{prog.line, ref.line};
-                cpux << benchPair{prog.value.section(' ', 1, 1).toDouble(),
-                                  ref.value.section(' ', 1, 1).toDouble()};
+                cpux << benchPair{fBenchRunValu(prog, 1), fBenchRunValu(ref, 1)};
                 whole << benchPair{prog.endx, ref.endx};
-                memory << benchPair{prog.value.section(' ', 0, 0).toDouble(),
-                                    ref.value.section(' ', 0, 0).toDouble()};
+                memory << benchPair{fBenchRunValu(prog, 0), fBenchRunValu(ref, 0)};
                 return shown.last();
             },
             7, 30, count > 1000 ? 45 : 30);
@@ -193,15 +206,10 @@ void fBenchProcess(const QString& self) {
         QVector<benchPair> shown, cpux;
         fBenchPairs(
             [&]() {
-                const QString progFile = fBenchFileEast(1000, east, false);
-                const QString refeFile = fBenchFileEast(1000, east, false);
-                const benchRun prog = fBenchChild(self, {"--child", "open", progFile}, "shown");
-                const benchRun ref = fBenchChild(refe, {"open", refeFile}, "shown");
-                QFile::remove(progFile);
-                QFile::remove(refeFile);
+                const auto [prog, ref] = fBenchOpenPair(
+                    self, refe, [east]() { return fBenchFileEast(1000, east, false); });
                 shown << benchPair{prog.line, ref.line};
-                cpux << benchPair{prog.value.section(' ', 1, 1).toDouble(),
-                                  ref.value.section(' ', 1, 1).toDouble()};
+                cpux << benchPair{fBenchRunValu(prog, 1), fBenchRunValu(ref, 1)};
                 return shown.last();
             },
             7, 30, 30);
@@ -217,12 +225,9 @@ void fBenchProcess(const QString& self) {
             const QVector<benchPair> pairs = fBenchPairs(
                 [&]() {
                     const QString file = fBenchFile(count, srtx);
-                    const benchPair pair{fBenchChild(self, {"--child", "open", file}, "shown")
-                                             .value.section(' ', 0, 0)
-                                             .toDouble(),
-                                         fBenchChild(refe, {"open", file}, "shown")
-                                             .value.section(' ', 0, 0)
-                                             .toDouble()};
+                    const benchPair pair{
+                        fBenchRunValu(fBenchChild(self, {"--child", "open", file}, "shown"), 0),
+                        fBenchRunValu(fBenchChild(refe, {"open", file}, "shown"), 0)};
                     QFile::remove(file);
                     return pair;
                 },
