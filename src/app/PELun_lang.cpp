@@ -29,21 +29,28 @@ constexpr int iLangTextLeft = 20;
 constexpr int iLangTextMaxi = 99;
 // Some hundred times the size of a language file: a larger one is none, and is not read.
 constexpr qint64 kLangSizeMost = 1024 * 1024;
-
-QString fLangLine(const QByteArray& line) {
-    return QString::fromUtf8(line).trimmed();
-}
 } // namespace
 
 void winMain::fLangFileParse(QIODevice& file, QString& name, QStringList& keys, QStringList& text) {
+    // The bytes in one pass: a line ends at LF; a CR before it goes with the trimming.
+    const QByteArray bytes = file.readAll();
+    const QByteArrayView all(bytes);
+    qsizetype from = 0;
+    auto next = [&]() {
+        qsizetype end = all.indexOf('\n', from);
+        if (end < 0) end = all.size();
+        const QString line = QString::fromUtf8(all.sliced(from, end - from)).trimmed();
+        from = end + 1;
+        return line;
+    };
     // Header "[Name]": cut to 19 characters, then the first and last characters go.
-    QString head = fLangLine(file.readLine()).left(iLangKeyxWidt).trimmed();
+    QString head = next().left(iLangKeyxWidt).trimmed();
     name = head.size() >= 2 ? head.mid(1, head.size() - 2) : QString();
 
     keys.clear();
     text.clear();
-    while (!file.atEnd()) {
-        const QString line = fLangLine(file.readLine());
+    while (from < all.size()) {
+        const QString line = next();
         if (line.isEmpty()) continue;
         keys.append(line.left(iLangKeyxWidt).trimmed());
         text.append(line.mid(iLangTextLeft, iLangTextMaxi).trimmed());

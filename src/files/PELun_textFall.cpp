@@ -50,30 +50,32 @@ std::vector<uint16_t> fFallUnit(const QRawFont& raw) {
 
 textFall& textFall::fOf(const QFont& font) {
     // Which font draws a character depends on the family, the style and the script alone:
-    // size, hinting and spacing set apart.
-    QFont twin = font;
+    // size, hinting and spacing set apart. The learner shapes in the size and hinting of the
+    // first font that asks, whose fonts are open already: no fonts of their own to open.
+    QFont real = font;
+    real.setLetterSpacing(QFont::PercentageSpacing, 100);
+    real.setWordSpacing(0);
+    real.setCapitalization(QFont::MixedCase);
+    real.setUnderline(false);
+    real.setOverline(false);
+    real.setStrikeOut(false);
+    real.setKerning(true);
+    QFont twin = real;
     twin.setPixelSize(32);
     twin.setHintingPreference(QFont::PreferNoHinting);
-    twin.setLetterSpacing(QFont::PercentageSpacing, 100);
-    twin.setWordSpacing(0);
-    twin.setCapitalization(QFont::MixedCase);
-    twin.setUnderline(false);
-    twin.setOverline(false);
-    twin.setStrikeOut(false);
-    twin.setKerning(true);
     static std::vector<std::unique_ptr<textFall>> made;
     for (const std::unique_ptr<textFall>& fall : made)
         if (fall->oTwin == twin) return *fall;
-    made.push_back(std::make_unique<textFall>(twin));
+    made.push_back(std::make_unique<textFall>(twin, real));
     return *made.back();
 }
 
-textFall::textFall(const QFont& twin) : oTwin(twin) {
+textFall::textFall(const QFont& twin, const QFont& real) : oTwin(twin), oReal(real) {
     // With one family asked for, the fallback fonts follow it, each tried where fontconfig
     // says it has the character.
     if (twin.families().size() <= 1) pCove = textCove::fOf();
     if (pCove) {
-        oPrim = QRawFont::fromFont(twin);
+        oPrim = QRawFont::fromFont(real);
         sPrim = fKey(oPrim);
     }
 }
@@ -203,7 +205,7 @@ void textFall::fCellSet(char16_t c, uint8_t font, quint32 glyph) {
 }
 
 void textFall::fShap(QChar::Script script, const QString& text) {
-    QTextLayout layout(text, oTwin);
+    QTextLayout layout(text, oReal);
     layout.beginLayout();
     layout.createLine();
     layout.endLayout();

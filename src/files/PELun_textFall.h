@@ -1,6 +1,6 @@
 // textFall: which font draws each East Asian character of a script of its own, and the
 // advance width of its glyph in that font's units, learnt for many characters at once by one
-// shaping of them without hinting; shared by the measurers of every size of one family and
+// shaping of them; shared by the measurers of every size of one family and
 // style, as the fallback fonts depend on those alone. A character that one installed family
 // alone has (textCove) is learnt without shaping once that family was seen drawing its
 // script.
@@ -21,7 +21,9 @@ class textFall {
     // The learner of `font`'s family and style, made when first asked for.
     static textFall& fOf(const QFont& font);
 
-    explicit textFall(const QFont& twin);
+    // `twin`: the family and style at a fixed size, without hinting, which tells learners
+    // apart; `real`: the same in the size and hinting the learner shapes in.
+    textFall(const QFont& twin, const QFont& real);
 
     static constexpr uint8_t kNone = 0xFF; // not learnt yet
     static constexpr uint8_t kOpen = 0xFE; // learnt, and which font draws it left open
@@ -35,7 +37,7 @@ class textFall {
 
     // A font that draws some of them.
     struct font {
-        QRawFont raw;      // at the learner's size, without hinting
+        QRawFont raw;      // as the learner shapes
         QString key;       // family and style
         bool plai = false; // changes no glyph and moves none in horizontal text
         bool unit = false; // its advances are its glyphs' advance widths scaled: not variable
@@ -65,6 +67,7 @@ class textFall {
     void fCellSet(char16_t c, uint8_t font, quint32 glyph);
 
     QFont oTwin; // the family and style at a fixed size, without hinting
+    QFont oReal; // the same as shaped
     std::vector<font> vFont;
     std::unique_ptr<cell[]> vCell[256]; // by block of 256, made when a block is first learnt
     textCove* pCove = nullptr;          // nullptr where every character is learnt by shaping

@@ -78,11 +78,11 @@ bool fMeasBoun(char16_t c) {
 }
 
 // East Asian wide characters: of one width each and not kerned against each other, so
-// they need no pairs, which would be too many to learn.
+// they need no pairs, which would be too many to learn. The signs of the kana blocks that
+// have no script of their own, as the prolonged sound mark, are among them.
 bool fMeasWide(char16_t c) {
-    return fMeasEast(QChar::script(c)) || (c >= 0x2E80 && c <= 0x303F) ||
-           (c >= 0x3190 && c <= 0x33FF) || (c >= 0xFE30 && c <= 0xFE4F) ||
-           (c >= 0xFF00 && c <= 0xFFEF);
+    return fMeasEast(QChar::script(c)) || (c >= 0x2E80 && c <= 0x33FF) ||
+           (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFFEF);
 }
 } // namespace
 
