@@ -18,9 +18,26 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <sched.h>
 #include <utility>
 
 namespace {
+// The processor every child runs on: the last one this process may use. The cores of a
+// shared machine run at speeds of their own, which change with their neighbours' load; on
+// one core both sides of a pair meet the same.
+int fBenchCore() {
+    static const int core = []() {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        if (sched_getaffinity(0, sizeof set, &set) != 0) return -1;
+        int last = -1;
+        for (int k = 0; k < CPU_SETSIZE; ++k)
+            if (CPU_ISSET(k, &set)) last = k;
+        return last;
+    }();
+    return core;
+}
+
 struct benchRun {
     double line = 0; // ms from the start to the line awaited
     double endx = 0; // ms from the start to the end of the process
@@ -35,6 +52,13 @@ benchRun fBenchChild(const QString& program, const QStringList& args, const QStr
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     if (!envi.isEmpty()) child.setProcessEnvironment(envi);
+    child.setChildProcessModifier([core = fBenchCore()]() {
+        if (core < 0) return;
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        CPU_SET(core, &set);
+        sched_setaffinity(0, sizeof set, &set);
+    });
     QElapsedTimer clock;
     clock.start();
     child.start(program, args);
@@ -162,12 +186,15 @@ void fBenchStart(const QString& self, const QProcessEnvironment& envi) {
 }
 
 namespace {
-// One pair of whole-process opens, each side of a fresh file that `make` writes: the
-// program's run, then the reference's.
+// One pair of whole-process opens of a fresh file that `make` writes, each side of its own
+// copy: the program's run, then the reference's.
 std::pair<benchRun, benchRun> fBenchOpenPair(const QString& self, const QString& refe,
                                              const std::function<QString()>& make) {
     const QString progFile = make();
-    const QString refeFile = make();
+    const QFileInfo info(progFile);
+    const QString refeFile =
+        info.dir().filePath(info.completeBaseName() + "_refe." + info.suffix());
+    QFile::copy(progFile, refeFile);
     const benchRun prog = fBenchChild(self, {"--child", "open", progFile}, "shown");
     const benchRun ref = fBenchChild(refe, {"open", refeFile}, "shown");
     QFile::remove(progFile);

@@ -1,22 +1,32 @@
-# Images are drawn as SVG sources and rendered to PNG at build time; the resource
-# collection is then compiled from the rendered images and the built-in text files.
+# Images are drawn as SVG sources and rendered to PNG at build time, and each PNG is also
+# packed as the pixels the program draws (read without decoding); the resource collection
+# is then compiled from the rendered images and the built-in text files.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+add_executable(pelun_imag_pack ${CMAKE_CURRENT_LIST_DIR}/PELun_imagPack.cpp)
+target_link_libraries(pelun_imag_pack PRIVATE Qt6::Gui)
 
 file(GLOB PELUN_SVGS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/Imag/*.svg)
 set(PELUN_IMAG_DIR ${CMAKE_BINARY_DIR}/resources/Imag)
 file(MAKE_DIRECTORY ${PELUN_IMAG_DIR})
-set(PELUN_PNGS "")
+set(PELUN_IMAGES "")
 set(QRC_IMAG "")
 foreach(svg ${PELUN_SVGS})
     get_filename_component(name ${svg} NAME_WE)
     set(png ${PELUN_IMAG_DIR}/${name}.png)
+    set(argb ${PELUN_IMAG_DIR}/${name}.argb)
     add_custom_command(OUTPUT ${png}
                        COMMAND ${RSVG_CONVERT} -o ${png} ${svg}
                        DEPENDS ${svg} VERBATIM)
-    list(APPEND PELUN_PNGS ${png})
+    add_custom_command(OUTPUT ${argb}
+                       # A sanitized build's tool leaves Qt's own allocations at exit.
+                       COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+                               $<TARGET_FILE:pelun_imag_pack> ${png} ${argb}
+                       DEPENDS ${png} pelun_imag_pack VERBATIM)
+    list(APPEND PELUN_IMAGES ${png} ${argb})
     string(APPEND QRC_IMAG "    <file alias=\"Imag/${name}.png\">${png}</file>\n")
+    string(APPEND QRC_IMAG "    <file alias=\"Imag/${name}.argb\">${argb}</file>\n")
 endforeach()
-add_custom_target(pelun_images DEPENDS ${PELUN_PNGS})
+add_custom_target(pelun_images DEPENDS ${PELUN_IMAGES})
 
 file(GLOB PELUN_HELP CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/Help/*)
 set(QRC_HELP "")
@@ -32,7 +42,7 @@ file(CONFIGURE OUTPUT ${PELUN_QRC} CONTENT
 set(PELUN_RCC_CPP ${CMAKE_BINARY_DIR}/resources/qrc_PELun.cpp)
 add_custom_command(OUTPUT ${PELUN_RCC_CPP}
                    COMMAND Qt6::rcc --name PELun -o ${PELUN_RCC_CPP} ${PELUN_QRC}
-                   DEPENDS ${PELUN_QRC} ${PELUN_PNGS} ${PELUN_HELP} VERBATIM)
+                   DEPENDS ${PELUN_QRC} ${PELUN_IMAGES} ${PELUN_HELP} VERBATIM)
 set(PELUN_RESOURCE_CPP ${PELUN_RCC_CPP})
 # The collection on its own, for the program and for tests that link the kit alone: linked
 # as objects, its images are registered at start without a call.

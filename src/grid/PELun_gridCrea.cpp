@@ -1,6 +1,7 @@
 #include "app/PELun_winMain.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaButt.h"
+#include "kit/PELun_kitIcon.h"
 #include "kit/PELun_menuSkin.h"
 
 #include <QByteArrayList>
@@ -168,8 +169,8 @@ void winMain::fGridShow(bool show) {
 void winMain::fGridLink() {
     diaGrid->fGridLink();
     if (butLink)
-        butLink->setIcon(
-            QPixmap(diaGrid->bLink ? ":/Imag/PELun_link_none.png" : ":/Imag/PELun_link_done.png"));
+        butLink->setIcon(fIconLazy(diaGrid->bLink ? ":/Imag/PELun_link_none.png"
+                                                  : ":/Imag/PELun_link_done.png"));
 }
 
 void winMain::fGridInitCols() {

@@ -1,5 +1,6 @@
 #include "kit/PELun_diaPick.h"
 #include "kit/PELun_kitDocu.h"
+#include "kit/PELun_kitIcon.h"
 #include "kit/PELun_kitStyl.h"
 #include "kit/PELun_menuSkin.h"
 
@@ -84,12 +85,12 @@ QPushButton* pickButt(QDialog* dial, const QString& styl) {
             acce = butt;
             butt->setText("Confirm");
             // Disabled, its check mark greys with its text: a white one reads as enabled.
-            QIcon icon(":/Imag/PELun_okok.png");
-            icon.addFile(":/Imag/PELun_okok_disa.png", QSize(), QIcon::Disabled);
+            QIcon icon(fImagRead(":/Imag/PELun_okok.png"));
+            icon.addPixmap(fImagRead(":/Imag/PELun_okok_disa.png"), QIcon::Disabled);
             butt->setIcon(icon);
         } else if (role == QDialogButtonBox::RejectRole) {
             butt->setText("Cancel");
-            butt->setIcon(QIcon(":/Imag/PELun_canc.png"));
+            butt->setIcon(fIconLazy(":/Imag/PELun_canc.png"));
         } else {
             continue;
         }

@@ -1,7 +1,12 @@
 #include "kit/PELun_kitIcon.h"
 
 #include <QIconEngine>
-#include <QPixmap>
+#include <QImage>
+#include <QImageReader>
+#include <QResource>
+#include <QtEndian>
+
+#include <cstring>
 
 namespace {
 class iconLazy : public QIconEngine {
@@ -28,7 +33,7 @@ class iconLazy : public QIconEngine {
   private:
     const QIcon& fIcon() {
         if (!bRead) {
-            oIcon = QIcon(QPixmap(sPath));
+            oIcon = QIcon(fImagRead(sPath));
             bRead = true;
         }
         return oIcon;
@@ -39,6 +44,29 @@ class iconLazy : public QIconEngine {
     bool bRead = false;
 };
 } // namespace
+
+QPixmap fImagRead(const QString& path) {
+    if (path.endsWith(QLatin1String(".png"))) {
+        const QResource pack(path.chopped(4) + QLatin1String(".argb"));
+        const QByteArray bytes = pack.isValid() ? pack.uncompressedData() : QByteArray();
+        if (bytes.size() >= 12 && bytes.startsWith("PELI")) {
+            const auto* head = reinterpret_cast<const uchar*>(bytes.constData());
+            const quint32 widt = qFromLittleEndian<quint32>(head + 4);
+            const quint32 heig = qFromLittleEndian<quint32>(head + 8);
+            if (widt > 0 && heig > 0 && widt <= 4096 && heig <= 4096 &&
+                qsizetype(bytes.size()) == 12 + qsizetype(4) * widt * heig) {
+                QImage image(int(widt), int(heig), QImage::Format_ARGB32_Premultiplied);
+                for (int y = 0; y < int(heig); ++y)
+                    std::memcpy(image.scanLine(y), head + 12 + qsizetype(4) * widt * y, 4 * widt);
+                return QPixmap::fromImage(std::move(image));
+            }
+        }
+    }
+    // As a PNG, without asking every image plug-in whether it knows the file.
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
 
 QIcon fIconLazy(const QString& path) {
     return QIcon(new iconLazy(path));
