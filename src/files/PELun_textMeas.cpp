@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
+#include <new>
+#include <sys/mman.h>
 
 namespace {
 // Characters whose width depends at most on their neighbours: printable Latin-1 and
@@ -86,15 +89,24 @@ bool fMeasWide(char16_t c) {
 }
 } // namespace
 
-textMeas::textMeas(const QFont& font)
-    : oFont(font), oMetr(font), vAdva(kChar, kNone), vStep(kChar * kChar, kNone), vFormChar(kForm),
-      vFormJoin(kForm), vFormText(kForm), vFormAlon(kForm), vFormStep(kForm) {
-    // The bounds' loop then asks one question of a step: measured and kept, or not.
-    for (char16_t b = 0; b < kChar; ++b)
-        if (!fMeasKept(b))
-            for (int a = 0; a < kChar; ++a)
-                vStep[a * kChar + b] = kSkip;
+textMeas::stepTable::stepTable() {
+    const size_t size = sizeof(int32_t) * kChar * kChar;
+    void* page = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    mapped = page != MAP_FAILED;
+    data = static_cast<int32_t*>(mapped ? page : std::calloc(kChar * kChar, sizeof(int32_t)));
+    if (!data) throw std::bad_alloc();
 }
+
+textMeas::stepTable::~stepTable() {
+    if (mapped)
+        munmap(data, sizeof(int32_t) * kChar * kChar);
+    else
+        std::free(data);
+}
+
+textMeas::textMeas(const QFont& font)
+    : oFont(font), oMetr(font), vAdva(kChar, kNone), vFormChar(kForm), vFormJoin(kForm),
+      vFormText(kForm), vFormAlon(kForm), vFormStep(kForm) {}
 
 int32_t textMeas::fMeas(const QString& text) const {
     return int32_t(std::lround(oMetr.horizontalAdvance(text) * 64));
@@ -110,14 +122,19 @@ int32_t textMeas::fAdvaMake(char16_t c) {
 }
 
 inline int32_t textMeas::fStep(char16_t a, char16_t b) {
-    const int32_t code = vStep[a * kChar + b];
+    const int32_t code = vStep.data[a * kChar + b] ^ kNone;
     return code != kNone ? code : fStepMake(a, b);
 }
 
 int32_t textMeas::fStepMake(char16_t a, char16_t b) {
-    const QChar pair[2] = {QChar(a), QChar(b)};
-    const int32_t step = fMeas(QString(pair, 2)) - fAdva(a);
-    return vStep[a * kChar + b] = 2 * step + (step != fAdva(b));
+    int32_t code = kSkip; // one question of a step in the bounds' loop: measured, or not
+    if (fMeasKept(b)) {
+        const QChar pair[2] = {QChar(a), QChar(b)};
+        const int32_t step = fMeas(QString(pair, 2)) - fAdva(a);
+        code = 2 * step + (step != fAdva(b));
+    }
+    vStep.data[a * kChar + b] = code ^ kNone;
+    return code;
 }
 
 namespace {
@@ -288,7 +305,7 @@ double fStepMarg(qsizetype n) {
 textMeas::stepSums textMeas::fStepSum(const char16_t* p, qsizetype n, qsizetype& stop, bool& join) {
     // Locals and table pointers, not the members and the out-parameters, carry the loop:
     // the tables keep their place once made.
-    const int32_t* step = vStep.data();
+    const int32_t* step = vStep.data;
     const int32_t* adva = vAdva.data();
     int64_t most = 0, least = 0;
     bool joined = false;
@@ -299,10 +316,10 @@ textMeas::stepSums textMeas::fStepSum(const char16_t* p, qsizetype n, qsizetype&
         for (i = 1; i < n; ++i) {
             const char16_t c = p[i];
             if (c >= kChar) break;
-            int32_t code = step[last * kChar + c];
+            int32_t code = step[last * kChar + c] ^ kNone;
             if (code <= kSkip) {
+                if (code == kNone) code = fStepMake(last, c); // measures the advance of `c` too
                 if (code == kSkip) break;
-                code = fStepMake(last, c); // measures the advance of `c` too
             }
             const int32_t s = fStepWidt(code);
             most += s;

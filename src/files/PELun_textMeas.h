@@ -136,12 +136,21 @@ class textMeas {
     QRawFont oPrim; // the font itself, without its fallback fonts; made when first needed
     // In 1/64 pixel, the unit of the font's advances, so that sums are exact.
     std::vector<int32_t> vAdva; // advance of a Latin character
-    std::vector<int32_t> vStep; // advance that a Latin character adds after another one
-                                // (the pair's advance less the first one's), twice, plus 1
-                                // where the pair is not the sum of its characters alone;
-                                // kSkip where the second one is a control character, the
-                                // no-break space or the soft hyphen, which the Latin
-                                // bounds leave to shaping
+    // Advance that a Latin character adds after another one (the pair's advance less the
+    // first one's), twice, plus 1 where the pair is not the sum of its characters alone;
+    // kSkip where the second one is a control character, the no-break space or the soft
+    // hyphen, which the Latin bounds leave to shaping. Kept XOR kNone, so that a page of
+    // zeros is a page not measured yet: the memory the system gives zeroed is touched only
+    // where a text's pairs fall.
+    struct stepTable {
+        stepTable();
+        ~stepTable();
+        stepTable(const stepTable&) = delete;
+        stepTable& operator=(const stepTable&) = delete;
+        int32_t* data = nullptr;
+        bool mapped = false;
+    };
+    stepTable vStep;
     std::unique_ptr<charInfo[]> vInfo[256]; // other characters, by block of 256, made when
                                             // a block is first met
     // A form index from kChar on stands for a character in one joining form: the
