@@ -35,6 +35,7 @@ void winMain::fWindLogoFade() {
 
 void winMain::fWindLogoHide() {
     labLogo->hide();
+    labLogo->clear(); // never shown again: its picture's memory goes to the reading
     // A hidden fader gets no paints and would never end: its timer would wake the program
     // twenty times a second for the whole show.
     if (pLogoFade) {

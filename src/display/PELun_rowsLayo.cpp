@@ -75,8 +75,7 @@ textDraw& winMain::fRowsWidtDraw() {
     QFont font = oRowsFont;
     for (int line = 0; line <= 4; ++line)
         if (wider(fRowsObje(line).font, font)) font = fRowsObje(line).font;
-    static std::unique_ptr<textDraw> kept;
-    return fMeasKept(kept, font);
+    return fTextDrawKept(font);
 }
 
 void winMain::fRowsWidtCalc() {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <utility>
 
 textDraw::textDraw(const QFont& font) : oFont(font) {}
 
@@ -47,4 +48,14 @@ bool textDraw::fNote(const QString& line) {
 void textDraw::fLear() {
     for (const std::unique_ptr<textMeas>& face : vFace)
         if (face) face->fLear();
+}
+
+textDraw& fTextDrawKept(const QFont& font) {
+    static std::unique_ptr<textDraw> kept[2];
+    if (kept[1] && kept[1]->fFont() == font) std::swap(kept[0], kept[1]);
+    if (!kept[0] || kept[0]->fFont() != font) {
+        kept[1] = std::move(kept[0]);
+        kept[0] = std::make_unique<textDraw>(font);
+    }
+    return *kept[0];
 }

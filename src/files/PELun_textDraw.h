@@ -36,4 +36,9 @@ class textDraw {
     std::unique_ptr<textMeas> vFace[4];
 };
 
+// The measurer of `font`, kept from one call to the next, so that its tables hold as long
+// as the font stays the same (see fMeasKept). The measurer of the two last fonts asked for
+// is kept: the readings' measurer and the display frame's, which is most often the same.
+textDraw& fTextDrawKept(const QFont& font);
+
 #endif

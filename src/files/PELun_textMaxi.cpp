@@ -10,10 +10,9 @@
 #include <vector>
 
 namespace {
-// Width measurers of the grid font and the title font, kept from one reading to the next
-// (fMeasKept). The title font measures as the display draws it.
+// The width measurer of the grid font, kept from one reading to the next (fMeasKept). The
+// title font's measures as the display draws it (fTextDrawKept).
 std::unique_ptr<textMeas> gridMeas;
-std::unique_ptr<textDraw> rowsMeas;
 
 // A line whose bounds leave its widths open waits with others: taken widest bound first,
 // most of them are settled by the exact widths of the few before them. Shaping a line
@@ -158,7 +157,7 @@ int winMain::fFileTextEdit(int row, int column) {
 
 void winMain::fFileTextMeasEnd() {
     if (!vMeasWait.empty())
-        fMeasWait(*this, fMeasKept(gridMeas, oGridFont), fMeasKept(rowsMeas, oRowsFont));
+        fMeasWait(*this, fMeasKept(gridMeas, oGridFont), fTextDrawKept(oRowsFont));
     fFileTextMeasOpen();
 }
 
@@ -176,7 +175,7 @@ void winMain::fFileTextMeasOpen() {
 
     // The display: the nine different widths, until a bound falls below the ninth. A bound
     // equal to it is measured: the same width earlier in the file takes the place.
-    textDraw& rows = fMeasKept(rowsMeas, oRowsFont);
+    textDraw& rows = fTextDrawKept(oRowsFont);
     int top[9];
     std::copy(iMaxiDisp, iMaxiDisp + 9, top);
     for (measOpen& open : vMeasOpen)
@@ -223,7 +222,7 @@ void winMain::fFileTextMeas(const QString& stored, const QString& raw, int row, 
                             int column) {
     if (stored.isEmpty() && raw.isEmpty()) return; // width 0 changes nothing
     textMeas& grid = fMeasKept(gridMeas, oGridFont);
-    textDraw& rows = fMeasKept(rowsMeas, oRowsFont);
+    textDraw& rows = fTextDrawKept(oRowsFont);
     const bool note = grid.fNote(stored) | rows.fNote(stored); // both take note
     if (note || !vMeasWait.empty()) {
         if (vMeasWait.capacity() < kMeasWait) vMeasWait.reserve(kMeasWait); // kept from then on
@@ -237,7 +236,7 @@ void winMain::fFileTextMeas(const QString& stored, const QString& raw, int row, 
 void winMain::fFileTextMeasLine(const QString& stored, const QString& raw, int row, int place,
                                 int column) {
     textMeas& grid = fMeasKept(gridMeas, oGridFont);
-    textDraw& rows = fMeasKept(rowsMeas, oRowsFont);
+    textDraw& rows = fTextDrawKept(oRowsFont);
     const int chars = int(fGridTextClean(raw).size());
     // A line whose widths cannot pass the column's widest, the display's width or the
     // narrowest of nine different widths in the table would change nothing: its bounds
