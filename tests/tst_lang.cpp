@@ -69,6 +69,9 @@ class tstLang : public QObject {
         QTest::newRow("inner blanks, bars, markers and UTF-8 kept")
             << QByteArray("[X]\n" + fEntr("msgAbc", "Line  one|%1 → %2  ")) << "X"
             << QStringList{"msgAbc"} << QStringList{QString::fromUtf8("Line  one|%1 → %2")};
+        QTest::newRow("last entry without a line end")
+            << QByteArray("[X]\n" + fEntr("butOkOk", "OK").chopped(1)) << "X"
+            << QStringList{"butOkOk"} << QStringList{"OK"};
         QTest::newRow("header only")
             << QByteArray("[Other]") << "Other" << QStringList{} << QStringList{};
         QTest::newRow("empty file") << QByteArray() << "" << QStringList{} << QStringList{};
