@@ -257,6 +257,29 @@ class tstTextMaxi : public QObject {
         }
     }
 
+    // Characters that no installed font has are drawn as one font's missing glyph: a text
+    // of them and spaces is summed, not shaped, where that glyph and a space add up.
+    void missingGlyphsAddUp() {
+        const QString family = QApplication::font().family();
+        const QStringList texts = {"한국어 자막 입니다",
+                                   " 가나 다라 ",
+                                   "가  나",
+                                   "가 㐀 나",
+                                   "㐀㐁 㐂",
+                                   "가나다",
+                                   "나 A 다"};
+        for (const QFont& font : {fRowsTextFont(QFont(family, 22)), QFont(family, 9)}) {
+            textMeas meas(font);
+            for (const QString& text : texts) {
+                const int exact = QFontMetrics(font).horizontalAdvance(text);
+                QCOMPARE(meas.fExac(text), exact);
+                const textBoun boun = meas.fBoun(text);
+                QVERIFY2((boun.uppe < 0 || boun.uppe >= exact) && boun.lowe <= exact,
+                         qPrintable(text));
+            }
+        }
+    }
+
     // The bounds hold for any text, also where characters come from fallback fonts, which
     // the script around them picks: random texts mixing scripts, symbols, marks and spaces,
     // in each face of the fonts at hand, at a grid and a title size.

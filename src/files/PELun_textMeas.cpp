@@ -340,6 +340,11 @@ textMeas::stepSums textMeas::fStepSum(const char16_t* p, qsizetype n, qsizetype&
 
 textBoun textMeas::fBoun(const QString& text) {
     if (text.size() > kLong) return {};
+    int64_t miss;
+    if (fMissSum(text, miss)) {
+        const int widt = fExacRoun(double(miss) / 64.0);
+        return {widt, widt};
+    }
     const char16_t* p = reinterpret_cast<const char16_t*>(text.utf16());
     const qsizetype n = text.size();
     qsizetype stop;
@@ -558,6 +563,7 @@ bool textMeas::fInfoFall(char16_t c, charInfo& info) {
     if (adva == kNone) return false;
     info = charInfo();
     info.most = adva;
+    if (cell.glyph == 0) info.miss = cell.font;
     info.spac = fFallSpac(c, cell.font);
     info.runs = true;
     // Of a plain font, it is drawn at its advance amid any wide characters.
@@ -746,8 +752,50 @@ double textMeas::fExacWide(const QString& text) {
     return double(widt) / 64.0 + rest;
 }
 
+bool textMeas::fMissSum(const QString& text, int64_t& widt) {
+    int font = -1;
+    char16_t sample = 0;
+    qsizetype glyphs = 0, spaces = 0;
+    for (const QChar q : text) {
+        const char16_t c = q.unicode();
+        if (c == 0x20) {
+            ++spaces;
+            continue;
+        }
+        if (c < 0x2E80) return false;
+        const charInfo& info = fInfo(c);
+        if (info.kind != 1 || info.miss == 0xFF) return false;
+        if (font < 0) {
+            font = info.miss;
+            sample = c;
+        } else if (info.miss != font || QChar::script(c) != QChar::script(sample)) {
+            return false;
+        }
+        ++glyphs;
+    }
+    if (font < 0) return false;
+    if (vMiss.size() <= size_t(font)) vMiss.resize(size_t(font) + 1);
+    missAdds& adds = vMiss[size_t(font)];
+    if (adds.stat == 0) {
+        // One glyph for every such character: what it adds alone, and a space beside it,
+        // shown to add up in pairs, between them and at either end.
+        const QString x{QChar(sample)}, s{QChar(0x20)};
+        const int32_t glyph = fMeas(x), space = fMeas(x + s) - glyph;
+        const bool sums = fMeas(x + x) == 2 * glyph && fMeas(s + x) == glyph + space &&
+                          fMeas(x + s + x) == 2 * glyph + space &&
+                          fMeas(x + s + s + x) == 2 * glyph + 2 * space &&
+                          fMeas(x + x + x + s + x + x) == 5 * glyph + space;
+        adds = {int8_t(sums ? 1 : -1), glyph, space};
+    }
+    if (adds.stat < 0) return false;
+    widt = int64_t(glyphs) * adds.glyph + int64_t(spaces) * adds.space;
+    return true;
+}
+
 double textMeas::fExacReal(const QString& text) {
     if (text.size() <= kLong && fNote(text)) fLear();
+    int64_t miss;
+    if (text.size() <= kLong && fMissSum(text, miss)) return double(miss) / 64.0;
     const double wide = fExacWide(text);
     if (wide >= 0) return wide;
     if (text.size() <= kPiec) return oMetr.horizontalAdvance(text);

@@ -96,6 +96,8 @@ class textMeas {
         bool fall = false;   // of no script of its own and not in the font: drawn from the
                              // fallback font of the script of the run it falls in, that of
                              // the nearest character before it that has one
+        uint8_t miss = 0xFF; // no font has it: the font (textFall) whose missing glyph
+                             // draws it, 0xFF for a character some font has
     };
 
     // The look-ups inline; the ...Make ones measure what was not met yet.
@@ -125,6 +127,10 @@ class textMeas {
     // fUppe from the first character outside the Latin table, at `i`, on.
     int fUppeScri(const char16_t* p, qsizetype n, qsizetype i, int64_t widt, bool join);
     double fExacWide(const QString& text);
+    // A text of characters of one script that no font has, drawn as one font's missing
+    // glyph, and spaces: its width in 1/64 pixel, where that glyph and a space beside it were
+    // shown to add up; false for any other text.
+    bool fMissSum(const QString& text, int64_t& widt);
     double fExacPiec(QStringView whole);
     bool fWideAlon(char16_t c, int32_t adva);
     bool fWideOnly(char16_t c);
@@ -184,6 +190,13 @@ class textMeas {
         int32_t spac;
     };
     std::vector<fallSpac> vFallSpac;
+    // For each font of textFall: whether its missing glyph and a space beside it add up
+    // (1) or not (-1), and what each adds.
+    struct missAdds {
+        int8_t stat = 0;
+        int32_t glyph = 0, space = 0;
+    };
+    std::vector<missAdds> vMiss;
 };
 
 // The measurer kept in `made`, made anew when it measures another font. Measurers outlive
