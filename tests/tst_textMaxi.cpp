@@ -276,8 +276,68 @@ class tstTextMaxi : public QObject {
                 const textBoun boun = meas.fBoun(text);
                 QVERIFY2((boun.uppe < 0 || boun.uppe >= exact) && boun.lowe <= exact,
                          qPrintable(text));
+                // Where no font has Hangul, Korean words are summed: both bounds are exact.
+                if (text.startsWith(QString::fromUtf8("한")) &&
+                    QFontDatabase::families(QFontDatabase::Korean).isEmpty())
+                    QVERIFY2(boun.lowe == exact && boun.uppe == exact, qPrintable(text));
             }
         }
+    }
+
+    // After a character no font has, which shows the missing glyph of its script: one the
+    // font draws from the characters it stands for (a kana and its voiced mark, a
+    // compatibility ideograph) is no missing glyph, and a space beside the missing glyph of
+    // another script may add word spacing.
+    void missingGlyphsOthers_data() {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<int>("wordSpacing");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("kana with a voiced mark")
+            << "Sans Serif" << 39 << 0 << QStringList{"\u31F0", "\u30F7", "\u31F0 \u30F7"};
+        QTest::newRow("kana with a voiced mark, its own font")
+            << "Droid Sans Fallback" << 46 << 0 << QStringList{"\u31F0", "\u30F8"};
+        QTest::newRow("compatibility ideograph")
+            << "Droid Sans Fallback" << 30 << 0 << QStringList{"\u9FA6", "\uFA2E\uFA2E"};
+        QTest::newRow("word spacing")
+            << "DejaVu Sans" << 20 << 3 << QStringList{"\u31F0", " \uC790"};
+    }
+    void missingGlyphsOthers() {
+        QFETCH(QString, family);
+        QFETCH(int, pixels);
+        QFETCH(int, wordSpacing);
+        QFETCH(QStringList, texts);
+        QFont font(family);
+        font.setPixelSize(pixels);
+        font.setWordSpacing(wordSpacing);
+        textMeas meas(font);
+        for (const QString& text : texts) {
+            const int exact = QFontMetrics(font).horizontalAdvance(text);
+            const textBoun boun = meas.fBoun(text);
+            QCOMPARE(meas.fExac(text), exact);
+            QVERIFY2(boun.uppe < 0 || boun.uppe >= exact, qPrintable(QString::number(boun.uppe)));
+        }
+    }
+
+    // A digit, a stop or an ellipsis in a run of an East Asian script is drawn in the font
+    // that script picks, on either side of the script's characters.
+    void commonInEastRun() {
+        const QStringList texts = {"あ…", "ーあ…", "第3集", "3年", "你好, 世界!", "……あ"};
+        for (const QString& family : {QString("Monospace"), QString("Sans Serif")})
+            for (const bool bold : {false, true}) {
+                QFont font(family);
+                font.setPixelSize(bold ? 23 : 30);
+                font.setBold(bold);
+                textMeas meas(font);
+                for (const QString& text : texts) {
+                    const int exact = QFontMetrics(font).horizontalAdvance(text);
+                    const textBoun boun = meas.fBoun(text);
+                    QCOMPARE(meas.fExac(text), exact);
+                    QVERIFY2(
+                        boun.uppe < 0 || boun.uppe >= exact,
+                        qPrintable(QString("%1: %2 < %3").arg(text).arg(boun.uppe).arg(exact)));
+                }
+            }
     }
 
     // The bounds hold for any text, also where characters come from fallback fonts, which

@@ -40,7 +40,6 @@ bool textCove::fRead() {
     // Every family name, at any place of a face's names, for the check against Qt's own;
     // a face's first name is its family among Qt's fallback fonts.
     std::vector<QString> known;
-    std::vector<std::vector<page>> pages(256 - kPageFirs); // by page, one a face
     for (int f = 0; f < fonts->nfont; ++f) {
         FcPattern* face = fonts->fonts[f];
         FcChar8* text = nullptr;

@@ -119,6 +119,16 @@ quint32 fFallGlyp(const QRawFont& raw, char16_t c) {
     int one = 1;
     return raw.isValid() && raw.glyphIndexesForChars(&q, 1, &glyph, &one) ? glyph : 0;
 }
+
+// Whether shaping may draw `c`, which `raw` lacks, from the characters it stands for.
+bool fFallPart(const QRawFont& raw, char16_t c) {
+    if (QChar::decompositionTag(c) != QChar::Canonical) return false;
+    for (const QChar part : QChar::decomposition(c))
+        if (fFallGlyp(raw, part.unicode()) != 0 ||
+            QChar::decompositionTag(part.unicode()) != QChar::NoDecomposition)
+            return true;
+    return false;
+}
 } // namespace
 
 void textFall::fLear(const std::vector<char16_t>& chars) {
@@ -179,7 +189,8 @@ std::pair<uint8_t, quint32> textFall::fGues(QChar::Script script, char16_t c) {
     if (drew == vSeen.end()) return open;
     const uint8_t font = drew->font;
     const quint32 glyph = fFallGlyp(vFont[font].raw, c);
-    if (name == textCove::kNone ? glyph != 0 : glyph == 0) return open;
+    if (name == textCove::kNone ? glyph != 0 || fFallPart(vFont[font].raw, c) : glyph == 0)
+        return open;
     // Any other font open, the font itself among them, that has it may come first.
     const bool prim = vFont[font].key == sPrim;
     if (!prim && fFallGlyp(oPrim, c) != 0) return open;
@@ -267,7 +278,8 @@ void textFall::fShap(QChar::Script script, const QString& text) {
         }
         // In none of them: the missing glyph of the one run that holds it, when each
         // character came out as one glyph.
-        if (found == 0 && missing == 1 && glyphs == text.size() && missingFont < kOpen) {
+        if (found == 0 && missing == 1 && glyphs == text.size() && missingFont < kOpen &&
+            !fFallPart(vFont[missingFont].raw, c)) {
             found = 1;
             font = missingFont;
             glyph = 0;

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <cstdlib>
 #include <new>
 #include <sys/mman.h>
 
@@ -90,18 +89,14 @@ bool fMeasWide(char16_t c) {
 } // namespace
 
 textMeas::stepTable::stepTable() {
-    const size_t size = sizeof(int32_t) * kChar * kChar;
-    void* page = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    mapped = page != MAP_FAILED;
-    data = static_cast<int32_t*>(mapped ? page : std::calloc(kChar * kChar, sizeof(int32_t)));
-    if (!data) throw std::bad_alloc();
+    void* page = mmap(nullptr, sizeof(int32_t) * kChar * kChar, PROT_READ | PROT_WRITE,
+                      MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (page == MAP_FAILED) throw std::bad_alloc();
+    data = static_cast<int32_t*>(page);
 }
 
 textMeas::stepTable::~stepTable() {
-    if (mapped)
-        munmap(data, sizeof(int32_t) * kChar * kChar);
-    else
-        std::free(data);
+    munmap(data, sizeof(int32_t) * kChar * kChar);
 }
 
 textMeas::textMeas(const QFont& font)
@@ -358,6 +353,23 @@ textBoun textMeas::fBoun(const QString& text) {
 
 // `widt` is the width of the characters before `i`.
 int textMeas::fUppeScri(const char16_t* p, qsizetype n, qsizetype i, int64_t widt, bool join) {
+    // A character of no script of its own (a digit, a stop, an ellipsis) in a run of an East
+    // Asian script is drawn in the font that script picks, not as it is alone, and such a
+    // run takes them in on either side: a text that holds both is measured exactly. Spaces
+    // are allowed for below; wide characters shown to keep their advance stand alone.
+    bool eastText = false, commonText = false;
+    for (qsizetype k = 0; k < n && !(eastText && commonText); ++k) {
+        const char16_t c = p[k];
+        if (c == 0x20) continue;
+        if (c < kChar) {
+            commonText = commonText || QChar::script(c) != QChar::Script_Latin;
+        } else {
+            const charInfo& info = fInfo(c);
+            eastText = eastText || info.east;
+            commonText = commonText || (!info.strong && !info.alon);
+        }
+    }
+    if (eastText && commonText) return -1;
     qsizetype spaces = 0;
     for (qsizetype k = 0; k < i; ++k)
         spaces += p[k] == 0x20;
@@ -774,8 +786,12 @@ bool textMeas::fMissSum(const QString& text, int64_t& widt) {
         ++glyphs;
     }
     if (font < 0) return false;
-    if (vMiss.size() <= size_t(font)) vMiss.resize(size_t(font) + 1);
-    missAdds& adds = vMiss[size_t(font)];
+    const QChar::Script script = QChar::script(sample);
+    auto at = std::find_if(vMiss.begin(), vMiss.end(), [script, font](const missAdds& each) {
+        return each.script == script && each.font == font;
+    });
+    if (at == vMiss.end()) at = vMiss.insert(vMiss.end(), {script, uint8_t(font)});
+    missAdds& adds = *at;
     if (adds.stat == 0) {
         // One glyph for every such character: what it adds alone, and a space beside it,
         // shown to add up in pairs, between them and at either end.
@@ -785,7 +801,9 @@ bool textMeas::fMissSum(const QString& text, int64_t& widt) {
                           fMeas(x + s + x) == 2 * glyph + space &&
                           fMeas(x + s + s + x) == 2 * glyph + 2 * space &&
                           fMeas(x + x + x + s + x + x) == 5 * glyph + space;
-        adds = {int8_t(sums ? 1 : -1), glyph, space};
+        adds.stat = int8_t(sums ? 1 : -1);
+        adds.glyph = glyph;
+        adds.space = space;
     }
     if (adds.stat < 0) return false;
     widt = int64_t(glyphs) * adds.glyph + int64_t(spaces) * adds.space;

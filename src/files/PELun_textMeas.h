@@ -154,7 +154,6 @@ class textMeas {
         stepTable(const stepTable&) = delete;
         stepTable& operator=(const stepTable&) = delete;
         int32_t* data = nullptr;
-        bool mapped = false;
     };
     stepTable vStep;
     std::unique_ptr<charInfo[]> vInfo[256]; // other characters, by block of 256, made when
@@ -193,6 +192,8 @@ class textMeas {
     // For each font of textFall: whether its missing glyph and a space beside it add up
     // (1) or not (-1), and what each adds.
     struct missAdds {
+        QChar::Script script;
+        uint8_t font;
         int8_t stat = 0;
         int32_t glyph = 0, space = 0;
     };
