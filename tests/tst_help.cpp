@@ -226,6 +226,26 @@ class tstHelp : public QObject {
         QTest::newRow("lists 32 deep") << repeat("<ul><li>x", 32) << false << +helpTame;
         QTest::newRow("lists 33 deep") << repeat("<ul><li>x", 33) << false << +helpNest;
         QTest::newRow("5000 tables deep") << nestTables(5000) << false << +helpNest;
+        QTest::newRow("paragraphs with bold left open")
+            << repeat("<p><b>Note:</b> <font color=red>x", 40) << false << +helpTame;
+        QTest::newRow("\"/>\" in a quoted value")
+            << repeat("<div title=\"/>\">x", 65) << false << +helpNest;
+        QTest::newRow("an end tag in a quoted value")
+            << repeat("<div title=\"></div>\">x", 65) << false << +helpNest;
+        QTest::newRow("an end tag in a comment")
+            << repeat("<div><!-- > </div> -->x", 65) << false << +helpNest;
+        QTest::newRow("rows pushed by row spans")
+            << "<table>" + repeat("<tr><td rowspan=100 colspan=300>x</td></tr>", 100) + "</table>"
+            << true << +helpLays;
+        QTest::newRow("a cell named by character references")
+            << "<table><tr><t&#100; colspan=40000>x</table>" << true << +helpLays;
+        const QString css = "div.c%1 span {color:red}\n";
+        QString rules;
+        for (int r = 0; r < 1024; ++r)
+            rules += css.arg(r);
+        QTest::newRow("1024 style rules and 2048 tags")
+            << "<style>" + rules + "</style>" + repeat("<div><span>x</span></div>", 512) << false
+            << +helpLays;
         QTest::newRow("16384 tags") << repeat("<br>", 16384) << false << +helpTame;
         QTest::newRow("16385 tags") << repeat("<br>", 16385) << false << +helpTags;
         QTest::newRow("512 images") << p.arg(repeat("<img src=x>", 512)) << false << +helpTame;

@@ -22,6 +22,62 @@ qsizetype fHelpSkip(const QString& text, qsizetype from) {
     return from;
 }
 
+// A word of a tag as the reader reads it from `i`: a quoted value up to its own quote
+// ('' stands for one in single quotes), else up to a blank, "<", ">", "=" or "/>".
+qsizetype fHelpTagsWord(const QString& text, qsizetype i) {
+    if (i < text.size() && text.at(i) == '"') {
+        const qsizetype end = text.indexOf('"', i + 1);
+        return end < 0 ? text.size() : end + 1;
+    }
+    if (i < text.size() && text.at(i) == '\'') {
+        for (++i; i < text.size(); ++i)
+            if (text.at(i) == '\'' && !(i + 1 < text.size() && text.at(i + 1) == '\''))
+                return i + 1;
+            else if (text.at(i) == '\'')
+                ++i;
+        return text.size();
+    }
+    for (; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isSpace() || c == '<' || c == '>' || c == '=' ||
+            (c == '/' && i + 1 < text.size() && text.at(i + 1) == '>'))
+            break;
+    }
+    return i;
+}
+
+// Where the reader ends the tag whose name runs from `from` to `k`: its ">" (or the end
+// of the page); `shut` when a "/" after its attributes closes it.
+qsizetype fHelpTagsEnd(const QString& text, qsizetype from, qsizetype k, bool& shut) {
+    if (QStringView(text).mid(from).startsWith(u"!--")) {
+        const qsizetype end = text.indexOf(QLatin1String("-->"), from + 3);
+        return end < 0 ? text.size() : end + 2;
+    }
+    qsizetype i = k;
+    if (i < text.size() && text.at(i).isSpace()) {
+        for (;;) {
+            i = fHelpSkip(text, i);
+            if (i >= text.size() || text.at(i) == '>' || text.at(i) == '/') break;
+            const qsizetype key = fHelpTagsWord(text, i);
+            if (key == i) break;
+            i = fHelpSkip(text, key);
+            if (i < text.size() && text.at(i) == '=')
+                i = fHelpTagsWord(text, fHelpSkip(text, i + 1));
+        }
+    }
+    for (; i < text.size() && text.at(i) != '>'; ++i)
+        if (text.at(i) == '/') shut = true;
+    return std::min(i, text.size());
+}
+
+// The elements the reader lays out inline whatever their attributes, but for a style.
+bool fHelpInln(const QString& name) {
+    static const QStringList inln = {"a",    "b",      "big", "cite", "code", "dfn",  "em",
+                                     "font", "i",      "kbd", "nobr", "s",    "samp", "small",
+                                     "span", "strong", "sub", "sup",  "tt",   "u",    "var"};
+    return inln.contains(name);
+}
+
 // The largest number written `key=` in a tag's text, or 1.
 qint64 fHelpSpan(const QString& tag, QLatin1String key) {
     qint64 most = 1;
@@ -219,7 +275,10 @@ void fHelpFramWalk(QTextFrame* fram, int tabl, double wide, docuSize& size) {
 
 helpFail fHelpMarkTame(const QString& page) {
     markNest nest;
-    qint64 tags = 0, imag = 0;
+    qint64 tags = 0, imag = 0, rule = 0;
+    const QString refs = fRowsTextRefs(page);
+    const bool inln =
+        !refs.contains(QLatin1String("display"), Qt::CaseInsensitive) && !refs.contains('\\');
     for (qsizetype at = 0; (at = page.indexOf('<', at)) >= 0;) {
         if (++tags > iHelpTagsMost) return helpTags;
         qsizetype i = fHelpSkip(page, at + 1);
@@ -233,11 +292,10 @@ helpFail fHelpMarkTame(const QString& page) {
                 (c == '/' && k + 1 < page.size() && page.at(k + 1) == '>'))
                 break;
         }
-        // The tag ends at the next ">": a ">" in a quoted value ends it sooner than the
-        // reader does, which then reads fewer tags. So do the tags inside a comment, which
-        // count all the same.
-        qsizetype end = page.indexOf('>', k);
-        if (end < 0) end = page.size();
+        // The tag ends where the reader ends it: a comment at "-->", a tag at the first ">"
+        // outside a quoted value; "/" after its attributes closes it.
+        bool shut = false;
+        const qsizetype end = fHelpTagsEnd(page, i, k, shut);
         at = end;
         const QString name = fRowsTextRefs(page.mid(i, k - i)).toLower();
         if (name.isEmpty() || name.startsWith('!')) continue;
@@ -268,9 +326,14 @@ helpFail fHelpMarkTame(const QString& page) {
             nest.fInto({"dl"});
         } else if (name == QLatin1String("dd")) {
             nest.fInto({"dt", "dl"});
-        } else if ((name == QLatin1String("p") || name == QLatin1String("li")) &&
-                   !nest.aOpen.empty() && nest.aOpen.back() == name) {
-            nest.fShut(nest.aOpen.size() - 1);
+        } else if (name == QLatin1String("p") || name == QLatin1String("li")) {
+            // A paragraph closes the one it is in, and the inline elements left open in it,
+            // unless a style may have made them blocks.
+            qsizetype o = qsizetype(nest.aOpen.size()) - 1;
+            if (name == QLatin1String("p") && inln)
+                while (o >= 0 && fHelpInln(nest.aOpen[size_t(o)]))
+                    --o;
+            if (o >= 0 && nest.aOpen[size_t(o)] == name) nest.fShut(size_t(o));
         }
         if ((name == QLatin1String("td") || name == QLatin1String("th")) && !nest.aTabl.empty()) {
             const QString tag = fRowsTextRefs(page.mid(k, end - k));
@@ -280,15 +343,22 @@ helpFail fHelpMarkTame(const QString& page) {
             tabl.most = std::max(tabl.most, tabl.wide);
             if (fHelpSpan(tag, QLatin1String("rowspan")) > 1) tabl.push += span;
         }
+        if (name == QLatin1String("style")) {
+            // Every element is matched against every selector of the style sheets.
+            qsizetype last = page.indexOf(QLatin1String("</style"), end, Qt::CaseInsensitive);
+            if (last < 0) last = page.size();
+            const QStringView css = QStringView(page).mid(end, last - end);
+            rule += css.count(u'{') + css.count(u',');
+        }
         if (name == QLatin1String("img") && ++imag > iHelpImagMost) return helpImag;
         const bool none = name == QLatin1String("img") || name == QLatin1String("hr") ||
-                          name == QLatin1String("br") || name == QLatin1String("meta") ||
-                          (end < page.size() && page.at(end - 1) == '/');
+                          name == QLatin1String("br") || name == QLatin1String("meta") || shut;
         if (!none) nest.fPush(name);
         if (nest.aOpen.size() > size_t(iHelpNestMost)) return helpNest;
         if (nest.iGrid > iHelpGridMost) return helpLays;
     }
     nest.fShut(0);
+    if (rule * tags > iHelpRuleMost) return helpLays;
     return nest.iGrid > iHelpGridMost ? helpLays : helpTame;
 }
 

@@ -14,10 +14,11 @@ enum helpFail { helpTame, helpNest, helpTags, helpImag, helpLays, helpLong };
 
 // Tens of times what the built-in page holds; within them a page opens in a few tenths of
 // a second at most.
-constexpr int iHelpNestMost = 64;       // elements inside one another
-constexpr int iHelpTagsMost = 16384;    // tags, "</b>" and "<!-- -->" too
-constexpr int iHelpImagMost = 512;      // images
-constexpr qint64 iHelpGridMost = 32768; // table cells the reader could make
+constexpr int iHelpNestMost = 64;         // elements inside one another
+constexpr int iHelpTagsMost = 16384;      // tags, "</b>" and "<!-- -->" too
+constexpr int iHelpImagMost = 512;        // images
+constexpr qint64 iHelpGridMost = 32768;   // table cells the reader could make
+constexpr qint64 iHelpRuleMost = 1 << 21; // style selectors times tags
 // The layout's work: every character counts 2 and every paragraph 32 more, every table
 // cell 128, each doubled for every table around it. A word wider than a line is broken
 // letter by letter, each line searching the rest of the word: its characters count 16
