@@ -16,12 +16,6 @@
 
 namespace {
 
-qsizetype fHelpSkip(const QString& text, qsizetype from) {
-    while (from < text.size() && text.at(from).isSpace())
-        ++from;
-    return from;
-}
-
 // A word of a tag as the reader reads it from `i`: a quoted value up to its own quote
 // ('' stands for one in single quotes), else up to a blank, "<", ">", "=" or "/>".
 qsizetype fHelpTagsWord(const QString& text, qsizetype i) {
@@ -56,13 +50,13 @@ qsizetype fHelpTagsEnd(const QString& text, qsizetype from, qsizetype k, bool& s
     qsizetype i = k;
     if (i < text.size() && text.at(i).isSpace()) {
         for (;;) {
-            i = fHelpSkip(text, i);
+            i = fRowsTextSkip(text, i);
             if (i >= text.size() || text.at(i) == '>' || text.at(i) == '/') break;
             const qsizetype key = fHelpTagsWord(text, i);
             if (key == i) break;
-            i = fHelpSkip(text, key);
+            i = fRowsTextSkip(text, key);
             if (i < text.size() && text.at(i) == '=')
-                i = fHelpTagsWord(text, fHelpSkip(text, i + 1));
+                i = fHelpTagsWord(text, fRowsTextSkip(text, i + 1));
         }
     }
     for (; i < text.size() && text.at(i) != '>'; ++i)
@@ -82,10 +76,11 @@ bool fHelpInln(const QString& name) {
 qint64 fHelpSpan(const QString& tag, QLatin1String key) {
     qint64 most = 1;
     for (qsizetype i = 0; (i = tag.indexOf(key, i, Qt::CaseInsensitive)) >= 0;) {
-        i = fHelpSkip(tag, i + key.size());
+        i = fRowsTextSkip(tag, i + key.size());
         if (i >= tag.size() || tag.at(i) != '=') continue;
-        i = fHelpSkip(tag, i + 1);
-        if (i < tag.size() && (tag.at(i) == '"' || tag.at(i) == '\'')) i = fHelpSkip(tag, i + 1);
+        i = fRowsTextSkip(tag, i + 1);
+        if (i < tag.size() && (tag.at(i) == '"' || tag.at(i) == '\''))
+            i = fRowsTextSkip(tag, i + 1);
         if (i < tag.size() && tag.at(i) == '+') ++i;
         qint64 numb = 0;
         for (; i < tag.size() && tag.at(i) >= '0' && tag.at(i) <= '9'; ++i)
@@ -281,7 +276,7 @@ helpFail fHelpMarkTame(const QString& page) {
         !refs.contains(QLatin1String("display"), Qt::CaseInsensitive) && !refs.contains('\\');
     for (qsizetype at = 0; (at = page.indexOf('<', at)) >= 0;) {
         if (++tags > iHelpTagsMost) return helpTags;
-        qsizetype i = fHelpSkip(page, at + 1);
+        qsizetype i = fRowsTextSkip(page, at + 1);
         const bool clos = i < page.size() && page.at(i) == '/';
         if (clos) ++i;
         // The name, as the reader reads a word: up to a blank, "<", ">", "=" or "/>".

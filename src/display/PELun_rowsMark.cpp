@@ -52,14 +52,13 @@ QString fRowsTextRefs(const QString& text) {
     return read;
 }
 
-namespace {
-
-// Skips blanks from `from`; returns the first other place.
 qsizetype fRowsTextSkip(const QString& text, qsizetype from) {
     while (from < text.size() && text.at(from).isSpace())
         ++from;
     return from;
 }
+
+namespace {
 
 // What a document holds that its layout grows with.
 struct docuSize {

@@ -61,6 +61,9 @@ bool fRowsDocuTame(const QTextDocument& docu);
 // fRowsTextMark leaves out, every other tag and "<" as it stands. Widths are measured on it.
 QString fRowsTextSeen(const QString& text);
 
+// Skips blanks from `from`; returns the first other place.
+qsizetype fRowsTextSkip(const QString& text, qsizetype from);
+
 // The text with its numeric character references ("&#100;", "&#x64;") read as characters
 // where they stand for ASCII, as U+FFFD elsewhere: Qt's reader reads them inside tag names
 // and values too, so a check of markup reads this text.

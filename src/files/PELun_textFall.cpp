@@ -154,10 +154,7 @@ void textFall::fLear(const std::vector<char16_t>& chars) {
                 std::find(names.begin(), names.end(), name) != names.end())
                 continue;
             names.push_back(name);
-            if (std::none_of(vSeen.begin(), vSeen.end(), [script = script, name](const seen& each) {
-                    return each.script == script && each.name == name;
-                }))
-                firs += q;
+            if (!fSeen(script, name)) firs += q;
         }
         if (!firs.isEmpty()) fShap(script, firs);
         QString rest;
@@ -174,6 +171,12 @@ void textFall::fLear(const std::vector<char16_t>& chars) {
     }
 }
 
+const textFall::seen* textFall::fSeen(QChar::Script script, int name) const {
+    for (const seen& each : vSeen)
+        if (each.script == script && each.name == name) return &each;
+    return nullptr;
+}
+
 // Qt's fallback draws a character with the first of its fonts that has it: the font itself,
 // then each fallback font, tried where it is open already or fontconfig says its face has
 // the character. Where one family alone has it, and that family was seen drawing the script
@@ -183,10 +186,8 @@ std::pair<uint8_t, quint32> textFall::fGues(QChar::Script script, char16_t c) {
     const std::pair<uint8_t, quint32> open{kOpen, 0};
     const int name = pCove ? pCove->fOnly(c) : textCove::kMany;
     if (name == textCove::kMany) return open;
-    const auto drew = std::find_if(vSeen.begin(), vSeen.end(), [script, name](const seen& each) {
-        return each.script == script && each.name == name;
-    });
-    if (drew == vSeen.end()) return open;
+    const seen* drew = fSeen(script, name);
+    if (!drew) return open;
     const uint8_t font = drew->font;
     const quint32 glyph = fFallGlyp(vFont[font].raw, c);
     if (name == textCove::kNone ? glyph != 0 || fFallPart(vFont[font].raw, c) : glyph == 0)
@@ -250,13 +251,10 @@ void textFall::fShap(QChar::Script script, const QString& text) {
     for (const runs& run : drew) {
         if (!pCove) break;
         const int name = run.font < kOpen ? pCove->fName(vFont[run.font].raw.familyName()) : -1;
-        const auto known =
-            std::find_if(vSeen.begin(), vSeen.end(), [script, name](const seen& each) {
-                return each.script == script && each.name == name;
-            });
-        if (name < 0 || (known != vSeen.end() && known->font != run.font))
+        const seen* known = fSeen(script, name);
+        if (name < 0 || (known && known->font != run.font))
             pCove = nullptr;
-        else if (known == vSeen.end())
+        else if (!known)
             vSeen.push_back({script, name, run.font});
     }
     for (const QChar q : text) {
@@ -286,9 +284,7 @@ void textFall::fShap(QChar::Script script, const QString& text) {
         }
         if (found != 1) font = kOpen;
         if (pCove && found == 1 && glyph == 0 && pCove->fOnly(c) == textCove::kNone &&
-            std::none_of(vSeen.begin(), vSeen.end(), [script, font](const seen& each) {
-                return each.script == script && each.name == textCove::kNone;
-            }))
+            !fSeen(script, textCove::kNone))
             vSeen.push_back({script, textCove::kNone, font});
         // What is told without shaping must be what shaping shows.
         if (pCove && font < kOpen) {

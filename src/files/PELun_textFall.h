@@ -80,6 +80,8 @@ class textFall {
         uint8_t font;
     };
     std::vector<seen> vSeen;
+    // The family `name` as seen drawing `script`, or null.
+    const seen* fSeen(QChar::Script script, int name) const;
 };
 
 #endif
