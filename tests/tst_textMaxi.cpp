@@ -261,13 +261,21 @@ class tstTextMaxi : public QObject {
     // of them and spaces is summed, not shaped, where that glyph and a space add up.
     void missingGlyphsAddUp() {
         const QString family = QApplication::font().family();
+        // Stops, digits and Latin words between them are shaped with the glyphs beside
+        // them, once for each stretch: the same stretches come back beside other syllables.
         const QStringList texts = {"한국어 자막 입니다",
                                    " 가나 다라 ",
                                    "가  나",
                                    "가 㐀 나",
                                    "㐀㐁 㐂",
                                    "가나다",
-                                   "나 A 다"};
+                                   "나 A 다",
+                                   "한국어 자막 입니다.",
+                                   "정말요? 네, 그래요...",
+                                   "...그래 ",
+                                   "(두) 번째 TV 3회!",
+                                   "마지막요? 예, 물론이죠...",
+                                   "…요"};
         for (const QFont& font : {fRowsTextFont(QFont(family, 22)), QFont(family, 9)}) {
             textMeas meas(font);
             for (const QString& text : texts) {
@@ -277,7 +285,8 @@ class tstTextMaxi : public QObject {
                 QVERIFY2((boun.uppe < 0 || boun.uppe >= exact) && boun.lowe <= exact,
                          qPrintable(text));
                 // Where no font has Hangul, Korean words are summed: both bounds are exact.
-                if (text.startsWith(QString::fromUtf8("한")) &&
+                if ((text.startsWith(QString::fromUtf8("한")) ||
+                     text.startsWith(QString::fromUtf8("정"))) &&
                     QFontDatabase::families(QFontDatabase::Korean).isEmpty())
                     QVERIFY2(boun.lowe == exact && boun.uppe == exact, qPrintable(text));
             }
@@ -322,7 +331,14 @@ class tstTextMaxi : public QObject {
     // A digit, a stop or an ellipsis in a run of an East Asian script is drawn in the font
     // that script picks, on either side of the script's characters.
     void commonInEastRun() {
-        const QStringList texts = {"あ…", "ーあ…", "第3集", "3年", "你好, 世界!", "……あ"};
+        QStringList texts = {"あ…", "ーあ…", "第3集", "3年", "你好, 世界!", "……あ"};
+        // The same stretches after many characters of each script and font, where each
+        // stretch is shaped once and then reused.
+        const QString east = "你好世界電影昨晚かなカタナ한국ㄅㄆ㐀",
+                      after[] = {"…", "1", "。…", "…。", "12?", " abc!", "…你"};
+        for (const QChar c : east)
+            for (const QString& tail : after)
+                texts << c + tail << tail + c << QString(c) + c + tail + c;
         for (const QString& family : {QString("Monospace"), QString("Sans Serif")})
             for (const bool bold : {false, true}) {
                 QFont font(family);

@@ -120,16 +120,30 @@ quint32 fFallGlyp(const QRawFont& raw, char16_t c) {
     return raw.isValid() && raw.glyphIndexesForChars(&q, 1, &glyph, &one) ? glyph : 0;
 }
 
-// Whether shaping may draw `c`, which `raw` lacks, from the characters it stands for.
-bool fFallPart(const QRawFont& raw, char16_t c) {
+} // namespace
+
+// Whether shaping may draw `c`, which font `index` lacks, from the characters it stands for.
+bool textFall::fPart(uint8_t index, char16_t c) {
+    font& made = vFont[index];
+    if (c >= 0xAC00 && c <= 0xD7A3) {
+        // A syllable stands for two or three of a few dozen jamo, which have no parts.
+        const int s = c - 0xAC00;
+        const char16_t parts[3] = {char16_t(0x1100 + s / 588), char16_t(0x1161 + s % 588 / 28),
+                                   char16_t(0x11A7 + s % 28)};
+        for (int k = 0; k < (s % 28 ? 3 : 2); ++k) {
+            int8_t& has = made.jamo[parts[k] - 0x1100];
+            if (has == 0) has = fFallGlyp(made.raw, parts[k]) != 0 ? 1 : -1;
+            if (has > 0) return true;
+        }
+        return false;
+    }
     if (QChar::decompositionTag(c) != QChar::Canonical) return false;
     for (const QChar part : QChar::decomposition(c))
-        if (fFallGlyp(raw, part.unicode()) != 0 ||
+        if (fFallGlyp(made.raw, part.unicode()) != 0 ||
             QChar::decompositionTag(part.unicode()) != QChar::NoDecomposition)
             return true;
     return false;
 }
-} // namespace
 
 void textFall::fLear(const std::vector<char16_t>& chars) {
     // The characters of each script, each character once.
@@ -190,8 +204,7 @@ std::pair<uint8_t, quint32> textFall::fGues(QChar::Script script, char16_t c) {
     if (!drew) return open;
     const uint8_t font = drew->font;
     const quint32 glyph = fFallGlyp(vFont[font].raw, c);
-    if (name == textCove::kNone ? glyph != 0 || fFallPart(vFont[font].raw, c) : glyph == 0)
-        return open;
+    if (name == textCove::kNone ? glyph != 0 || fPart(font, c) : glyph == 0) return open;
     // Any other font open, the font itself among them, that has it may come first.
     const bool prim = vFont[font].key == sPrim;
     if (!prim && fFallGlyp(oPrim, c) != 0) return open;
@@ -277,7 +290,7 @@ void textFall::fShap(QChar::Script script, const QString& text) {
         // In none of them: the missing glyph of the one run that holds it, when each
         // character came out as one glyph.
         if (found == 0 && missing == 1 && glyphs == text.size() && missingFont < kOpen &&
-            !fFallPart(vFont[missingFont].raw, c)) {
+            !fPart(missingFont, c)) {
             found = 1;
             font = missingFont;
             glyph = 0;

@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QRawFont>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -41,7 +42,8 @@ class textFall {
         QString key;       // family and style
         bool plai = false; // changes no glyph and moves none in horizontal text
         bool unit = false; // its advances are its glyphs' advance widths scaled: not variable
-        std::vector<uint16_t> vUnit; // advance width by glyph, the last one for those after
+        std::vector<uint16_t> vUnit;    // advance width by glyph, the last one for those after
+        std::array<int8_t, 256> jamo{}; // whether it has each jamo (1) or not (-1), once asked
     };
 
     // Learns which font draws each character of `chars` not learnt yet. The characters must
@@ -59,6 +61,7 @@ class textFall {
 
   private:
     uint8_t fFontIndex(const QRawFont& raw);
+    bool fPart(uint8_t index, char16_t c);
     // Learns the characters of `text`, all of one script, by shaping them.
     void fShap(QChar::Script script, const QString& text);
     // The font that is sure to draw `c` of `script` and its glyph there, without shaping;

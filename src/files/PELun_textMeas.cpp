@@ -575,8 +575,9 @@ bool textMeas::fInfoFall(char16_t c, charInfo& info) {
     if (adva == kNone) return false;
     info = charInfo();
     info.most = adva;
-    if (cell.glyph == 0) info.miss = cell.font;
+    if (cell.glyph == 0) info.miss = fMissAdds(QChar::script(c), cell.font);
     info.spac = fFallSpac(c, cell.font);
+    info.font = cell.font;
     info.runs = true;
     // Of a plain font, it is drawn at its advance amid any wide characters.
     info.alon = pFall->fFont(cell.font).plai;
@@ -753,49 +754,83 @@ double textMeas::fExacWide(const QString& text) {
                 ++to;
             }
         }
-        int64_t context = 0;
-        for (qsizetype k = from; k < i; ++k)
-            context += adds(k);
-        for (qsizetype k = end; k < to; ++k)
-            context += adds(k);
-        rest += oMetr.horizontalAdvance(text.mid(from, to - from)) - double(context) / 64.0;
+        // A character of a plain font adds nothing to its neighbours' shaping, and the run of
+        // the piece and the fonts of its characters follow from its script and its font: any
+        // other such character in its place leaves the piece alike.
+        const QStringView shaped = QStringView(text).mid(from, to - from);
+        QString key;
+        const charInfo* head = from < i && p[from] >= 0x2E80 ? &fInfo(p[from]) : nullptr;
+        if (head && head->alon && head->font != 0xFF) {
+            key += QChar(u'S');
+            key += QChar(char16_t(QChar::script(p[from])));
+            key += QChar(char16_t(head->font));
+            key += shaped.mid(1);
+        } else {
+            key += QChar(u'L');
+            key += shaped;
+        }
+        auto known = vPiec.constFind(key);
+        if (known == vPiec.cend()) {
+            int64_t context = 0;
+            for (qsizetype k = from; k < i; ++k)
+                context += adds(k);
+            for (qsizetype k = end; k < to; ++k)
+                context += adds(k);
+            if (vPiec.size() >= kPiecKept) vPiec.clear();
+            known = vPiec.insert(key, oMetr.horizontalAdvance(shaped.toString()) -
+                                          double(context) / 64.0);
+        }
+        rest += *known;
         i = end;
     }
     return double(widt) / 64.0 + rest;
 }
 
+uint8_t textMeas::fMissAdds(QChar::Script script, uint8_t font) {
+    for (size_t k = 0; k < vMiss.size(); ++k)
+        if (vMiss[k].script == script && vMiss[k].font == font) return uint8_t(k);
+    if (vMiss.size() >= 0xFF) return 0xFF;
+    vMiss.push_back({script, font, 0, 0, 0, {}});
+    return uint8_t(vMiss.size() - 1);
+}
+
 bool textMeas::fMissSum(const QString& text, int64_t& widt) {
-    int font = -1;
+    int miss = -1;
     char16_t sample = 0;
     qsizetype glyphs = 0, spaces = 0;
+    bool others = false; // characters other than spaces between the missing glyphs
+    int stretch = 0;     // such characters since the last missing glyph
     for (const QChar q : text) {
         const char16_t c = q.unicode();
         if (c == 0x20) {
             ++spaces;
             continue;
         }
-        if (c < 0x2E80) return false;
+        if (c < 0x2E80) {
+            // Only short stretches come back often enough to be worth learning; a Latin
+            // text is left at once.
+            if (c >= kChar || !fMeasKept(c) || ++stretch > kMissStre) return false;
+            others = true;
+            continue;
+        }
+        stretch = 0;
         const charInfo& info = fInfo(c);
         if (info.kind != 1 || info.miss == 0xFF) return false;
-        if (font < 0) {
-            font = info.miss;
+        if (miss < 0) {
+            miss = info.miss;
             sample = c;
-        } else if (info.miss != font || QChar::script(c) != QChar::script(sample)) {
+        } else if (info.miss != miss) {
             return false;
         }
         ++glyphs;
     }
-    if (font < 0) return false;
-    const QChar::Script script = QChar::script(sample);
-    auto at = std::find_if(vMiss.begin(), vMiss.end(), [script, font](const missAdds& each) {
-        return each.script == script && each.font == font;
-    });
-    if (at == vMiss.end()) at = vMiss.insert(vMiss.end(), {script, uint8_t(font)});
-    missAdds& adds = *at;
+    if (miss < 0) return false;
+    missAdds& adds = vMiss[miss];
+    const auto one = [sample]() { return QString(QChar(sample)); };
     if (adds.stat == 0) {
         // One glyph for every such character: what it adds alone, and a space beside it,
         // shown to add up in pairs, between them and at either end.
-        const QString x{QChar(sample)}, s{QChar(0x20)};
+        const QString x = one(), s{QChar(0x20)};
         const int32_t glyph = fMeas(x), space = fMeas(x + s) - glyph;
         const bool sums = fMeas(x + x) == 2 * glyph && fMeas(s + x) == glyph + space &&
                           fMeas(x + s + x) == 2 * glyph + space &&
@@ -806,7 +841,54 @@ bool textMeas::fMissSum(const QString& text, int64_t& widt) {
         adds.space = space;
     }
     if (adds.stat < 0) return false;
-    widt = int64_t(glyphs) * adds.glyph + int64_t(spaces) * adds.space;
+    if (!others) {
+        widt = int64_t(glyphs) * adds.glyph + int64_t(spaces) * adds.space;
+        return true;
+    }
+    // A stretch holding other characters is shaped with the missing glyphs beside it, which
+    // pick its run and take part in its kerning, and shown to reach no further than them.
+    const QStringView view(text);
+    int64_t sum = int64_t(glyphs) * adds.glyph;
+    qsizetype from = 0;
+    while (from < view.size()) {
+        qsizetype to = from;
+        bool plain = true; // spaces alone
+        while (to < view.size() && view[to].unicode() < 0x2E80) {
+            plain = plain && view[to].unicode() == 0x20;
+            ++to;
+        }
+        if (to == from) {
+            ++from;
+            continue;
+        }
+        if (plain) {
+            sum += int64_t(to - from) * adds.space;
+            from = to;
+            continue;
+        }
+        const bool before = from > 0, after = to < view.size();
+        QString key;
+        key += QChar(char16_t(before * 2 + after));
+        key += view.mid(from, to - from);
+        auto known = adds.gaps.constFind(key);
+        if (known == adds.gaps.cend()) {
+            const QString x = one(), gap = view.mid(from, to - from).toString();
+            const QString left = before ? x : QString(), right = after ? x : QString();
+            const int32_t gapWidt = fMeas(left + gap + right) - (before + after) * adds.glyph;
+            const QString twice = before && after ? x + gap + x + gap + x
+                                  : before        ? x + x + gap
+                                                  : gap + x + x;
+            const int32_t sides = before && after ? 3 : 2;
+            const int32_t times = before && after ? 2 : 1;
+            const bool sums = fMeas(twice) == sides * adds.glyph + times * gapWidt;
+            if (adds.gaps.size() >= kPiecKept) adds.gaps.clear();
+            known = adds.gaps.insert(key, sums ? gapWidt : kNone);
+        }
+        if (*known == kNone) return false;
+        sum += *known;
+        from = to;
+    }
+    widt = sum;
     return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QRawFont>
 #include <QString>
 #include <cstdint>
@@ -65,9 +66,11 @@ class textMeas {
     static constexpr int kLong = 65536; // longest text measured exactly
 
   private:
-    static constexpr int kChar = 0x180;             // Latin: steps in one flat table
-    static constexpr int kForm = 0x400;             // form indices: Latin ones are their codes
-    static constexpr int kPiec = 4096;              // longest text shaped in one piece
+    static constexpr int kChar = 0x180;    // Latin: steps in one flat table
+    static constexpr int kForm = 0x400;    // form indices: Latin ones are their codes
+    static constexpr int kPiec = 4096;     // longest text shaped in one piece
+    static constexpr int kPiecKept = 4096; // most pieces of fExacWide kept
+    static constexpr int kMissStre = 8;    // longest stretch between missing glyphs fMissSum takes
     static constexpr int32_t kNone = INT32_MIN;     // not measured yet
     static constexpr int32_t kSkip = INT32_MIN + 1; // a step to a character the bounds skip
     static constexpr uint8_t kWait = 3;             // charInfo::kind of one noted to learn
@@ -96,8 +99,10 @@ class textMeas {
         bool fall = false;   // of no script of its own and not in the font: drawn from the
                              // fallback font of the script of the run it falls in, that of
                              // the nearest character before it that has one
-        uint8_t miss = 0xFF; // no font has it: the font (textFall) whose missing glyph
-                             // draws it, 0xFF for a character some font has
+        uint8_t miss = 0xFF; // no font has it: its entry of vMiss, for its script and the
+                             // font (textFall) whose missing glyph draws it; 0xFF for a
+                             // character some font has
+        uint8_t font = 0xFF; // the font (textFall) that draws it, where learnt many at once
     };
 
     // The look-ups inline; the ...Make ones measure what was not met yet.
@@ -128,9 +133,13 @@ class textMeas {
     int fUppeScri(const char16_t* p, qsizetype n, qsizetype i, int64_t widt, bool join);
     double fExacWide(const QString& text);
     // A text of characters of one script that no font has, drawn as one font's missing
-    // glyph, and spaces: its width in 1/64 pixel, where that glyph and a space beside it were
-    // shown to add up; false for any other text.
+    // glyph, with spaces and Latin characters between them: its width in 1/64 pixel, where
+    // that glyph, a space beside it and each stretch of other characters between two of them
+    // were shown to add up; false for any other text.
     bool fMissSum(const QString& text, int64_t& widt);
+    // The entry of vMiss for the missing glyph of `font` in a run of `script`, 0xFF where
+    // there are too many.
+    uint8_t fMissAdds(QChar::Script script, uint8_t font);
     double fExacPiec(QStringView whole);
     bool fWideAlon(char16_t c, int32_t adva);
     bool fWideOnly(char16_t c);
@@ -189,15 +198,22 @@ class textMeas {
         int32_t spac;
     };
     std::vector<fallSpac> vFallSpac;
-    // For each font of textFall: whether its missing glyph and a space beside it add up
-    // (1) or not (-1), and what each adds.
+    // For each script and font of textFall: whether that font's missing glyph and a space
+    // beside it add up (1) or not (-1), what each adds, and what a stretch of other
+    // characters adds between them, by whether a missing glyph stands before and after it,
+    // kNone where it was not shown to add up.
     struct missAdds {
         QChar::Script script;
         uint8_t font;
         int8_t stat = 0;
         int32_t glyph = 0, space = 0;
+        QHash<QString, int32_t> gaps;
     };
     std::vector<missAdds> vMiss;
+    // What a piece of fExacWide adds, by the piece and its context; where the context is one
+    // character of a plain font learnt many at once, by that character's script and font
+    // instead, as every one of them leaves the piece alike.
+    QHash<QString, double> vPiec;
 };
 
 // The measurer kept in `made`, made anew when it measures another font. Measurers outlive
