@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <new>
 #include <sys/mman.h>
 
@@ -302,12 +303,13 @@ textMeas::stepSums textMeas::fStepSum(const char16_t* p, qsizetype n, qsizetype&
     // the tables keep their place once made.
     const int32_t* step = vStep.data;
     const int32_t* adva = vAdva.data();
-    int64_t most = 0, least = 0;
+    // Twice the widths, which the codes hold without their flag bit: no halving in the loop.
+    int64_t twice = 0, more = 0, less = 0;
     bool joined = false;
     qsizetype i = 0;
     if (n > 0 && fMeasKept(p[0])) {
         char16_t last = p[0];
-        most = least = fAdva(last);
+        twice = 2 * int64_t(fAdva(last));
         for (i = 1; i < n; ++i) {
             const char16_t c = p[i];
             if (c >= kChar) break;
@@ -316,13 +318,12 @@ textMeas::stepSums textMeas::fStepSum(const char16_t* p, qsizetype n, qsizetype&
                 if (code == kNone) code = fStepMake(last, c); // measures the advance of `c` too
                 if (code == kSkip) break;
             }
-            const int32_t s = fStepWidt(code);
-            most += s;
-            least += s;
+            const int32_t s = code - (code & 1); // twice the step
+            twice += s;
             if (joined) {
-                const int32_t alon = adva[c] - s; // alone beyond the step
-                most += std::max(alon, 0);
-                least += std::min(alon, 0);
+                const int32_t alon = 2 * adva[c] - s; // alone beyond the step
+                more += std::max(alon, 0);
+                less += std::min(alon, 0);
             }
             joined = code & 1;
             last = c;
@@ -330,7 +331,7 @@ textMeas::stepSums textMeas::fStepSum(const char16_t* p, qsizetype n, qsizetype&
     }
     stop = i;
     join = joined;
-    return {most, least};
+    return {(twice + more) / 2, (twice + less) / 2};
 }
 
 textBoun textMeas::fBoun(const QString& text) {
@@ -523,8 +524,19 @@ bool textMeas::fFontPlai(const QString& text) {
 
 bool textMeas::fNote(const QString& text) {
     bool wait = false;
-    for (const QChar q : text) {
-        const char16_t c = q.unicode();
+    const char16_t* p = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        // Four characters at once while none reaches U+2000: most titles hold none.
+        if ((i & 3) == 0)
+            while (i + 4 <= n) {
+                uint64_t four;
+                std::memcpy(&four, p + i, sizeof four);
+                if (four & 0xE000E000E000E000ull) break;
+                i += 4;
+            }
+        if (i >= n) break;
+        const char16_t c = p[i];
         if (c < 0x2E80) continue; // below the East Asian scripts
         std::unique_ptr<charInfo[]>& block = vInfo[c >> 8];
         const uint8_t kind = block ? block[c & 0xFF].kind : 0;

@@ -70,8 +70,13 @@ QString fTextLineTidy(const QString& line) {
                                            {" ]", "]"}, {"{ ", "{"}, {" }", "}"}};
     // Most lines hold none of the pairs: one look at each neighbour spares seven searches.
     bool pair = false;
+    // The characters a pair starts with, as bits of their codes: space ( < > and [ {.
+    constexpr uint64_t kFirsLow = 1ull << ' ' | 1ull << '(' | 1ull << '<' | 1ull << '>';
+    constexpr uint64_t kFirsHigh = 1ull << ('[' - 64) | 1ull << ('{' - 64);
+    const char16_t* p = reinterpret_cast<const char16_t*>(text.constData());
     for (qsizetype i = 0; i + 1 < text.size() && !pair; ++i) {
-        const char16_t a = text.at(i).unicode(), b = text.at(i + 1).unicode();
+        const char16_t a = p[i], b = p[i + 1];
+        if (a >= 128 || !((a < 64 ? kFirsLow >> a : kFirsHigh >> (a - 64)) & 1)) continue;
         pair = (a == ' ' && (b == ' ' || b == ')' || b == ']' || b == '}')) ||
                ((a == '(' || a == '[' || a == '{') && b == ' ') || (a == '<' && b == '<') ||
                (a == '>' && b == '>');
