@@ -10,9 +10,19 @@ QString fFileLogxText(const QString& erro, const QVector<fileRowx>& rows,
                       const QVector<fileMemo>& memo, bool srtx) {
     QString text;
     if (!erro.isEmpty()) {
-        const QStringList prob = erro.split('|', Qt::KeepEmptyParts);
-        for (int k = 1; k < prob.size(); ++k)
-            text += "[Error] Row " + prob[k] + "\n";
+        // Appended in place, piece by piece: a file may give a problem for every line.
+        const qsizetype count = erro.count(QLatin1Char('|'));
+        text.reserve(erro.size() + count * 13);
+        bool first = true; // what comes before the first "|" is no problem
+        for (const QStringView prob : QStringView(erro).tokenize(u'|')) {
+            if (first) {
+                first = false;
+                continue;
+            }
+            text += QLatin1String("[Error] Row ");
+            text += prob;
+            text += QLatin1Char('\n');
+        }
     }
     for (int r = 0; r < rows.size(); ++r) {
         if (rows[r].mark.isEmpty()) continue;

@@ -879,11 +879,10 @@ bool textMeas::fMissSum(const QString& text, int64_t& widt) {
             continue;
         }
         const bool before = from > 0, after = to < view.size();
-        QString key;
-        key += QChar(char16_t(before * 2 + after));
-        key += view.mid(from, to - from);
-        auto known = adds.gaps.constFind(key);
-        if (known == adds.gaps.cend()) {
+        // Looked up in place, without a copy of the stretch.
+        QHash<QString, int32_t>& gaps = adds.gaps[before * 2 + after];
+        auto known = gaps.constFind(QString::fromRawData(view.data() + from, to - from));
+        if (known == gaps.cend()) {
             const QString x = one(), gap = view.mid(from, to - from).toString();
             const QString left = before ? x : QString(), right = after ? x : QString();
             const int32_t gapWidt = fMeas(left + gap + right) - (before + after) * adds.glyph;
@@ -893,8 +892,8 @@ bool textMeas::fMissSum(const QString& text, int64_t& widt) {
             const int32_t sides = before && after ? 3 : 2;
             const int32_t times = before && after ? 2 : 1;
             const bool sums = fMeas(twice) == sides * adds.glyph + times * gapWidt;
-            if (adds.gaps.size() >= kPiecKept) adds.gaps.clear();
-            known = adds.gaps.insert(key, sums ? gapWidt : kNone);
+            if (gaps.size() >= kPiecKept) gaps.clear();
+            known = gaps.insert(gap, sums ? gapWidt : kNone);
         }
         if (*known == kNone) return false;
         sum += *known;

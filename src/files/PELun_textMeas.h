@@ -207,7 +207,7 @@ class textMeas {
         uint8_t font;
         int8_t stat = 0;
         int32_t glyph = 0, space = 0;
-        QHash<QString, int32_t> gaps;
+        QHash<QString, int32_t> gaps[4]; // by a glyph before (2) and after (1)
     };
     std::vector<missAdds> vMiss;
     // What a piece of fExacWide adds, by the piece and its context; where the context is one
