@@ -49,6 +49,22 @@ class tstTextMaxi : public QObject {
         return fStat(win);
     }
 
+    // The measurer gives the width the metrics give, and its bounds hold around it; a failure
+    // names the text. `bounds` takes the bounds, asked for before the width or after it.
+    static void fHolds(textMeas& meas, const QFont& font, const QString& text, textBoun& bounds,
+                       bool boundsFirst = true) {
+        const int exact = QFontMetrics(font).horizontalAdvance(text);
+        if (boundsFirst) bounds = meas.fBoun(text);
+        QCOMPARE(meas.fExac(text), exact);
+        if (!boundsFirst) bounds = meas.fBoun(text);
+        QVERIFY2((bounds.uppe < 0 || bounds.uppe >= exact) && bounds.lowe <= exact,
+                 qPrintable(QString("%1: exact %2, bounds %3 to %4")
+                                .arg(text)
+                                .arg(exact)
+                                .arg(bounds.lowe)
+                                .arg(bounds.uppe)));
+    }
+
     // The same for the loaded file's cells, each measured as the cell holds it.
     static QList<int> fCellStat(winMain& win) {
         QList<QStringList> lines;
@@ -279,16 +295,14 @@ class tstTextMaxi : public QObject {
         for (const QFont& font : {fRowsTextFont(QFont(family, 22)), QFont(family, 9)}) {
             textMeas meas(font);
             for (const QString& text : texts) {
-                const int exact = QFontMetrics(font).horizontalAdvance(text);
-                QCOMPARE(meas.fExac(text), exact);
-                const textBoun boun = meas.fBoun(text);
-                QVERIFY2((boun.uppe < 0 || boun.uppe >= exact) && boun.lowe <= exact,
-                         qPrintable(text));
+                textBoun boun;
+                fHolds(meas, font, text, boun, false);
+                if (QTest::currentTestFailed()) return;
                 // Where no font has Hangul, Korean words are summed: both bounds are exact.
                 if ((text.startsWith(QString::fromUtf8("한")) ||
                      text.startsWith(QString::fromUtf8("정"))) &&
                     QFontDatabase::families(QFontDatabase::Korean).isEmpty())
-                    QVERIFY2(boun.lowe == exact && boun.uppe == exact, qPrintable(text));
+                    QVERIFY2(boun.lowe == boun.uppe && boun.lowe >= 0, qPrintable(text));
             }
         }
     }
@@ -321,10 +335,9 @@ class tstTextMaxi : public QObject {
         font.setWordSpacing(wordSpacing);
         textMeas meas(font);
         for (const QString& text : texts) {
-            const int exact = QFontMetrics(font).horizontalAdvance(text);
-            const textBoun boun = meas.fBoun(text);
-            QCOMPARE(meas.fExac(text), exact);
-            QVERIFY2(boun.uppe < 0 || boun.uppe >= exact, qPrintable(QString::number(boun.uppe)));
+            textBoun boun;
+            fHolds(meas, font, text, boun);
+            if (QTest::currentTestFailed()) return;
         }
     }
 
@@ -346,12 +359,9 @@ class tstTextMaxi : public QObject {
                 font.setBold(bold);
                 textMeas meas(font);
                 for (const QString& text : texts) {
-                    const int exact = QFontMetrics(font).horizontalAdvance(text);
-                    const textBoun boun = meas.fBoun(text);
-                    QCOMPARE(meas.fExac(text), exact);
-                    QVERIFY2(
-                        boun.uppe < 0 || boun.uppe >= exact,
-                        qPrintable(QString("%1: %2 < %3").arg(text).arg(boun.uppe).arg(exact)));
+                    textBoun boun;
+                    fHolds(meas, font, text, boun);
+                    if (QTest::currentTestFailed()) return;
                 }
             }
     }

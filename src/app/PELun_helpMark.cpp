@@ -16,8 +16,20 @@
 
 namespace {
 
+// The end of a word of a tag that is no quoted value, as the reader reads it from `i`: up to
+// a blank, "<", ">", "=" or "/>".
+qsizetype fHelpTagsBare(const QString& text, qsizetype i) {
+    for (; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isSpace() || c == '<' || c == '>' || c == '=' ||
+            (c == '/' && i + 1 < text.size() && text.at(i + 1) == '>'))
+            break;
+    }
+    return i;
+}
+
 // A word of a tag as the reader reads it from `i`: a quoted value up to its own quote
-// ('' stands for one in single quotes), else up to a blank, "<", ">", "=" or "/>".
+// ('' stands for one in single quotes), else a bare word.
 qsizetype fHelpTagsWord(const QString& text, qsizetype i) {
     if (i < text.size() && text.at(i) == '"') {
         const qsizetype end = text.indexOf('"', i + 1);
@@ -31,13 +43,7 @@ qsizetype fHelpTagsWord(const QString& text, qsizetype i) {
                 ++i;
         return text.size();
     }
-    for (; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isSpace() || c == '<' || c == '>' || c == '=' ||
-            (c == '/' && i + 1 < text.size() && text.at(i + 1) == '>'))
-            break;
-    }
-    return i;
+    return fHelpTagsBare(text, i);
 }
 
 // Where the reader ends the tag whose name runs from `from` to `k`: its ">" (or the end
@@ -61,7 +67,7 @@ qsizetype fHelpTagsEnd(const QString& text, qsizetype from, qsizetype k, bool& s
     }
     for (; i < text.size() && text.at(i) != '>'; ++i)
         if (text.at(i) == '/') shut = true;
-    return std::min(i, text.size());
+    return i;
 }
 
 // The elements the reader lays out inline whatever their attributes, but for a style.
@@ -279,14 +285,7 @@ helpFail fHelpMarkTame(const QString& page) {
         qsizetype i = fRowsTextSkip(page, at + 1);
         const bool clos = i < page.size() && page.at(i) == '/';
         if (clos) ++i;
-        // The name, as the reader reads a word: up to a blank, "<", ">", "=" or "/>".
-        qsizetype k = i;
-        for (; k < page.size(); ++k) {
-            const QChar c = page.at(k);
-            if (c.isSpace() || c == '<' || c == '>' || c == '=' ||
-                (c == '/' && k + 1 < page.size() && page.at(k + 1) == '>'))
-                break;
-        }
+        const qsizetype k = fHelpTagsBare(page, i); // the name
         // The tag ends where the reader ends it: a comment at "-->", a tag at the first ">"
         // outside a quoted value; "/" after its attributes closes it.
         bool shut = false;

@@ -119,7 +119,6 @@ quint32 fFallGlyp(const QRawFont& raw, char16_t c) {
     int one = 1;
     return raw.isValid() && raw.glyphIndexesForChars(&q, 1, &glyph, &one) ? glyph : 0;
 }
-
 } // namespace
 
 // Whether shaping may draw `c`, which font `index` lacks, from the characters it stands for.

@@ -1,9 +1,8 @@
 // textFall: which font draws each East Asian character of a script of its own, and the
 // advance width of its glyph in that font's units, learnt for many characters at once by one
-// shaping of them; shared by the measurers of every size of one family and
-// style, as the fallback fonts depend on those alone. A character that one installed family
-// alone has (textCove) is learnt without shaping once that family was seen drawing its
-// script.
+// shaping of them; shared by the measurers of every size of one family and style, as the
+// fallback fonts depend on those alone. A character that one installed family alone has
+// (textCove) is learnt without shaping once that family was seen drawing its script.
 #ifndef PELUN_TEXTFALL_H
 #define PELUN_TEXTFALL_H
 

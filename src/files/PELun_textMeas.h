@@ -101,7 +101,7 @@ class textMeas {
                              // the nearest character before it that has one
         uint8_t miss = 0xFF; // no font has it: its entry of vMiss, for its script and the
                              // font (textFall) whose missing glyph draws it; 0xFF for a
-                             // character some font has
+                             // character some font has, or where vMiss is full
         uint8_t font = 0xFF; // the font (textFall) that draws it, where learnt many at once
     };
 
