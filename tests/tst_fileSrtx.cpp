@@ -234,6 +234,12 @@ void tstFileSrtx::hourSplit() {
     fSrtxHourSpli("00:00:01,000 -->  --> 00:00:02,000", in, outx); // an empty part counts
     QCOMPARE(in, QString("00:00:01,000"));
     QCOMPARE(outx, QString());
+    fSrtxHourSpli(" --> a>b --> c", in, outx); // at the start, and a ">" of its own
+    QCOMPARE(in, QString());
+    QCOMPARE(outx, QString("a>b"));
+    fSrtxHourSpli("a -->b -->", in, outx); // without the space after it
+    QCOMPARE(in, QString("a -->b -->"));
+    QCOMPARE(outx, QString());
 }
 
 // The reading stops at the first line of the title past its bound of titles, and at the

@@ -4,12 +4,15 @@
 #include "app/PELun_winMain.h"
 #include "display/PELun_rowsDraw.h"
 #include "display/PELun_rowsFont.h"
+#include "display/PELun_rowsMark.h"
 #include "files/PELun_textDraw.h"
+#include "files/PELun_textFall.h"
 #include "files/PELun_textMeas.h"
 #include "grid/PELun_diaGrid.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QRawFont>
 
 // The widest-lines table, the column maxima and the too-wide problem, on a 1920-pixel
 // desktop (usable width 1918).
@@ -364,6 +367,80 @@ class tstTextMaxi : public QObject {
                     if (QTest::currentTestFailed()) return;
                 }
             }
+    }
+
+    // The unified ideographs and the Hangul syllables are learnt many at once without a look
+    // at each one's properties: each is of its script, no mark and not mirrored.
+    void eastBlocksAlike() {
+        for (const auto& [from, to, script] : {std::tuple{0x4E00, 0x9FFF, QChar::Script_Han},
+                                               std::tuple{0xAC00, 0xD7A3, QChar::Script_Hangul}})
+            for (char32_t c = char32_t(from); c <= char32_t(to); ++c)
+                if (QChar::script(c) != script || QChar::isMark(c) || QChar::hasMirrored(c))
+                    QFAIL(qPrintable(QString("U+%1").arg(int(c), 4, 16)));
+    }
+
+    // A line whose every "<" opens or closes a bold, italic or underline tag is measured as
+    // it stands: the display draws it so.
+    void plainTagsDrawnAsTheyStand() {
+        const QStringList pieces = {"<b>",  "</b>", "<i>",  "</i>", "<u>", "</u>",
+                                    "word", " ",    "日本", "?",    "-"};
+        quint32 seed = 5;
+        for (int k = 0; k < 400; ++k) {
+            QString line;
+            for (int n = 1 + k % 9; n > 0; --n) {
+                seed = seed * 1103515245u + 12345u;
+                line += pieces.at(int((seed >> 16) % quint32(pieces.size())));
+            }
+            QCOMPARE(fRowsTextSeen(line), line);
+        }
+    }
+
+    // A character map's coverage leaves out no glyph: every character that a face of this
+    // machine maps to a glyph has its bit. A cut or spoilt map gives no coverage or the
+    // whole one, and never reads past its end.
+    void coverageKeepsEveryGlyph() {
+        QVector<QChar> chars;
+        for (int c = 0; c <= 0xFFFF; ++c)
+            if (c < 0xD800 || c > 0xDFFF) chars << QChar(char16_t(c));
+        QVector<quint32> glyphs(chars.size());
+        QByteArray sample;
+        int faces = 0;
+        for (const QString& family : QFontDatabase::families())
+            for (const QString& style : QFontDatabase::styles(family)) {
+                const QRawFont raw = QRawFont::fromFont(QFontDatabase::font(family, style, 20));
+                const QByteArray cmap = raw.fontTable("cmap");
+                const std::vector<uint64_t> cove = textFall::fCove(cmap);
+                if (cove.empty()) continue;
+                ++faces;
+                if (sample.size() < cmap.size()) sample = cmap;
+                int count = int(chars.size());
+                QVERIFY(raw.glyphIndexesForChars(chars.constData(), count, glyphs.data(), &count));
+                for (int k = 0; k < count; ++k) {
+                    const char16_t c = chars.at(k).unicode();
+                    if (glyphs.at(k) != 0 && !(cove[c >> 6] >> (c & 63) & 1))
+                        QFAIL(qPrintable(QString("%1 %2 maps U+%3 outside its coverage")
+                                             .arg(family, style)
+                                             .arg(int(c), 4, 16, QChar('0'))));
+                }
+            }
+        QVERIFY(faces > 0);
+        const std::vector<uint64_t> whole = textFall::fCove(sample);
+        for (qsizetype size = 0; size < sample.size(); size += 1 + sample.size() / 300) {
+            const std::vector<uint64_t> cut = textFall::fCove(sample.left(size));
+            QVERIFY(cut.empty() || cut == whole);
+        }
+        quint32 seed = 11;
+        for (int k = 0; k < 300; ++k) {
+            QByteArray spoilt = sample;
+            for (int n = 0; n < 1 + k % 8; ++n) {
+                seed = seed * 1103515245u + 12345u;
+                spoilt[qsizetype((seed >> 8) %
+                                 quint32(qMin<qsizetype>(spoilt.size(), 64 + k * 8)))] =
+                    char(seed >> 24);
+            }
+            const size_t size = textFall::fCove(spoilt).size();
+            QVERIFY(size == 0 || size == 0x10000 / 64);
+        }
     }
 
     // The bounds hold for any text, also where characters come from fallback fonts, which

@@ -145,17 +145,28 @@ bool fSrtxTitlNext(const QString& line, const QString& next) {
     return fSrtxNumbForm(line) && (fSrtxHourForm(next) || fSrtxHourForm(fTextLineTidy(next)));
 }
 
+namespace {
+// Where " --> " begins in `line` from `from` on, -1 where it does not: found by its ">",
+// which a timecode line holds once.
+qsizetype fSrtxHourSepa(QStringView line, qsizetype from) {
+    for (qsizetype at = line.indexOf(u'>', from + 3); at >= 0; at = line.indexOf(u'>', at + 1))
+        if (at + 1 < line.size() && line[at + 1] == u' ' && line[at - 1] == u'-' &&
+            line[at - 2] == u'-' && line[at - 3] == u' ')
+            return at - 3;
+    return -1;
+}
+} // namespace
+
 void fSrtxHourSpli(const QString& line, QString& timeIn, QString& timeOut) {
-    const QLatin1String sepa(" --> ");
-    const qsizetype at = line.indexOf(sepa);
+    const qsizetype at = fSrtxHourSepa(line, 0);
     if (at < 0) {
         timeIn = line;
         timeOut.clear();
         return;
     }
     timeIn = line.left(at);
-    const qsizetype from = at + sepa.size();
-    const qsizetype next = line.indexOf(sepa, from);
+    const qsizetype from = at + 5;
+    const qsizetype next = fSrtxHourSepa(line, from);
     timeOut = line.mid(from, next < 0 ? -1 : next - from);
 }
 

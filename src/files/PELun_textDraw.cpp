@@ -6,7 +6,26 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <iterator>
 #include <utility>
+
+namespace {
+// A line's pieces as the display draws them. Where each "<" opens or closes a bold, italic or
+// underline tag, the line is drawn as it stands: its tags need no reading as the display's.
+QList<textPart> fDrawPart(const QString& line) {
+    static const QLatin1String plain[] = {QLatin1String("<b>"), QLatin1String("</b>"),
+                                          QLatin1String("<i>"), QLatin1String("</i>"),
+                                          QLatin1String("<u>"), QLatin1String("</u>")};
+    for (qsizetype at = line.indexOf(QLatin1Char('<')); at >= 0;
+         at = line.indexOf(QLatin1Char('<'), at + 1)) {
+        const QStringView rest = QStringView(line).mid(at);
+        if (std::none_of(std::begin(plain), std::end(plain),
+                         [rest](QLatin1String tag) { return rest.startsWith(tag); }))
+            return fTextPart(fRowsTextSeen(line));
+    }
+    return fTextPart(line);
+}
+} // namespace
 
 textDraw::textDraw(const QFont& font) : oFont(font) {}
 
@@ -20,7 +39,7 @@ int textDraw::fExac(const QString& line) {
     // Most lines hold no tag: the whole line in the line's own face.
     if (!line.contains(QLatin1Char('<'))) return fFace(false, false).fExac(fTextTrim(line));
     double widt = 0.0;
-    for (const textPart& part : fTextPart(fRowsTextSeen(line)))
+    for (const textPart& part : fDrawPart(line))
         widt += fFace(part.bold, part.ital).fExacReal(part.text);
     return textMeas::fExacRoun(widt);
 }
@@ -28,7 +47,7 @@ int textDraw::fExac(const QString& line) {
 textBoun textDraw::fBoun(const QString& line) {
     if (!line.contains(QLatin1Char('<'))) return fFace(false, false).fBoun(fTextTrim(line));
     int64_t uppe = 0, lowe = 0;
-    for (const textPart& part : fTextPart(fRowsTextSeen(line))) {
+    for (const textPart& part : fDrawPart(line)) {
         const textBoun each = fFace(part.bold, part.ital).fBoun(part.text);
         uppe = each.uppe < 0 || uppe < 0 ? -1 : uppe + each.uppe;
         lowe = each.lowe < 0 || lowe < 0 ? -1 : lowe + each.lowe;
@@ -39,8 +58,10 @@ textBoun textDraw::fBoun(const QString& line) {
 
 bool textDraw::fNote(const QString& line) {
     if (!line.contains(QLatin1Char('<'))) return fFace(false, false).fNote(line);
+    // Markup that the display hides is noted as text: at most a few characters more are
+    // learnt, and reading the line as the display does is left to the measures.
     bool note = false;
-    for (const textPart& part : fTextPart(fRowsTextSeen(line)))
+    for (const textPart& part : fTextPart(line))
         note = fFace(part.bold, part.ital).fNote(part.text) || note;
     return note;
 }

@@ -77,6 +77,7 @@ textFall::textFall(const QFont& twin, const QFont& real) : oTwin(twin), oReal(re
     if (pCove) {
         oPrim = QRawFont::fromFont(real);
         sPrim = fKey(oPrim);
+        vPrimCove = fCove(oPrim.fontTable("cmap"));
     }
 }
 
@@ -91,6 +92,81 @@ bool textFall::fPlai(const QRawFont& raw) {
     return plai && fFallTablPlai(raw.fontTable("GSUB")) && fFallTablPlai(raw.fontTable("GPOS"));
 }
 
+std::vector<uint64_t> textFall::fCove(const QByteArray& cmap) {
+    const auto* p = reinterpret_cast<const uchar*>(cmap.constData());
+    const qint64 n = cmap.size();
+    // Big-endian words, -1 past the end.
+    const auto u16 = [p, n](qint64 at) -> qint64 {
+        return at >= 0 && at + 2 <= n ? qint64(p[at]) << 8 | p[at + 1] : -1;
+    };
+    const auto u32 = [p, n](qint64 at) -> qint64 {
+        return at >= 0 && at + 4 <= n ? qint64(p[at]) << 24 | qint64(p[at + 1]) << 16 |
+                                            qint64(p[at + 2]) << 8 | p[at + 3]
+                                      : -1;
+    };
+    std::vector<uint64_t> cove(0x10000 / 64);
+    // A range, a word of 64 at a time where it covers one.
+    const auto mark = [&cove](qint64 from, qint64 to) {
+        to = std::min<qint64>(to, 0xFFFF);
+        for (qint64 c = std::max<qint64>(from, 0); c <= to;) {
+            if ((c & 63) == 0 && c + 63 <= to) {
+                cove[size_t(c >> 6)] = ~uint64_t(0);
+                c += 64;
+            } else {
+                cove[size_t(c >> 6)] |= uint64_t(1) << (c & 63);
+                ++c;
+            }
+        }
+    };
+    const qint64 tables = u16(2);
+    if (u16(0) != 0 || tables <= 0) return {};
+    for (qint64 k = 0; k < tables; ++k) {
+        const qint64 record = 4 + 8 * k;
+        const qint64 platform = u16(record), encoding = u16(record + 2), at = u32(record + 4);
+        if (platform < 0 || encoding < 0 || at < 0) return {};
+        if (platform == 3 && encoding == 0) return {}; // a symbol font's
+        switch (u16(at)) {
+        case 0: // a byte each
+            mark(0, 255);
+            break;
+        case 4: { // segments
+            const qint64 segs = u16(at + 6) / 2;
+            if (segs <= 0) return {};
+            for (qint64 s = 0; s < segs; ++s) {
+                const qint64 end = u16(at + 14 + 2 * s), start = u16(at + 16 + 2 * (segs + s));
+                if (end < 0 || start < 0) return {};
+                mark(start, end);
+            }
+            break;
+        }
+        case 6: { // a range
+            const qint64 first = u16(at + 6), count = u16(at + 8);
+            if (first < 0 || count < 0) return {};
+            mark(first, first + count - 1);
+            break;
+        }
+        case 12:
+        case 13: { // groups of characters
+            const qint64 groups = u32(at + 12);
+            if (groups < 0) return {};
+            for (qint64 g = 0; g < groups; ++g) {
+                const qint64 start = u32(at + 16 + 12 * g), end = u32(at + 20 + 12 * g);
+                if (start < 0 || end < 0) return {};
+                mark(start, end);
+            }
+            break;
+        }
+        case 14: // variation sequences, looked up with their base characters alone
+            break;
+        default:
+            return {};
+        }
+    }
+    mark(0x09, 0x09);
+    mark(0xA0, 0xA0);
+    return cove;
+}
+
 uint8_t textFall::fFontIndex(const QRawFont& raw) {
     const QString key = fKey(raw);
     for (size_t k = 0; k < vFont.size(); ++k)
@@ -102,6 +178,7 @@ uint8_t textFall::fFontIndex(const QRawFont& raw) {
     made.plai = fPlai(raw);
     made.vUnit = fFallUnit(raw);
     made.unit = !made.vUnit.empty() && raw.fontTable("fvar").isEmpty();
+    made.cove = fCove(raw.fontTable("cmap"));
     vFont.push_back(std::move(made));
     return uint8_t(vFont.size() - 1);
 }
@@ -113,13 +190,22 @@ const textFall::cell& textFall::fCell(char16_t c) const {
 }
 
 namespace {
-quint32 fFallGlyp(const QRawFont& raw, char16_t c) {
+quint32 fFallGlyp(const QRawFont& raw, const std::vector<uint64_t>& cove, char16_t c) {
+    if (!cove.empty() && !(cove[c >> 6] >> (c & 63) & 1)) return 0;
     const QChar q(c);
     quint32 glyph = 0;
     int one = 1;
     return raw.isValid() && raw.glyphIndexesForChars(&q, 1, &glyph, &one) ? glyph : 0;
 }
 } // namespace
+
+quint32 textFall::fGlyp(uint8_t index, char16_t c) const {
+    return fFallGlyp(vFont[index].raw, vFont[index].cove, c);
+}
+
+quint32 textFall::fGlypPrim(char16_t c) const {
+    return fFallGlyp(oPrim, vPrimCove, c);
+}
 
 // Whether shaping may draw `c`, which font `index` lacks, from the characters it stands for.
 bool textFall::fPart(uint8_t index, char16_t c) {
@@ -131,14 +217,14 @@ bool textFall::fPart(uint8_t index, char16_t c) {
                                    char16_t(0x11A7 + s % 28)};
         for (int k = 0; k < (s % 28 ? 3 : 2); ++k) {
             int8_t& has = made.jamo[parts[k] - 0x1100];
-            if (has == 0) has = fFallGlyp(made.raw, parts[k]) != 0 ? 1 : -1;
+            if (has == 0) has = fGlyp(index, parts[k]) != 0 ? 1 : -1;
             if (has > 0) return true;
         }
         return false;
     }
     if (QChar::decompositionTag(c) != QChar::Canonical) return false;
     for (const QChar part : QChar::decomposition(c))
-        if (fFallGlyp(made.raw, part.unicode()) != 0 ||
+        if (fGlyp(index, part.unicode()) != 0 ||
             QChar::decompositionTag(part.unicode()) != QChar::NoDecomposition)
             return true;
     return false;
@@ -202,13 +288,13 @@ std::pair<uint8_t, quint32> textFall::fGues(QChar::Script script, char16_t c) {
     const seen* drew = fSeen(script, name);
     if (!drew) return open;
     const uint8_t font = drew->font;
-    const quint32 glyph = fFallGlyp(vFont[font].raw, c);
+    const quint32 glyph = fGlyp(font, c);
     if (name == textCove::kNone ? glyph != 0 || fPart(font, c) : glyph == 0) return open;
     // Any other font open, the font itself among them, that has it may come first.
     const bool prim = vFont[font].key == sPrim;
-    if (!prim && fFallGlyp(oPrim, c) != 0) return open;
+    if (!prim && fGlypPrim(c) != 0) return open;
     for (size_t k = 0; k < vFont.size(); ++k)
-        if (k != font && fFallGlyp(vFont[k].raw, c) != 0) return open;
+        if (k != font && fGlyp(uint8_t(k), c) != 0) return open;
     // A fallback font dropped from Qt's cache is asked anew.
     if (!prim && name != textCove::kNone && !pCove->fFirs(name, c)) return open;
     return {font, glyph};
@@ -279,7 +365,7 @@ void textFall::fShap(QChar::Script script, const QString& text) {
         uint8_t font = kOpen;
         for (const runs& run : drew) {
             if (run.font >= kOpen) continue;
-            const quint32 each = fFallGlyp(vFont[run.font].raw, c);
+            const quint32 each = fGlyp(run.font, c);
             if (each == 0 || !std::binary_search(run.glyphs.begin(), run.glyphs.end(), each))
                 continue;
             ++found;

@@ -43,6 +43,7 @@ class textFall {
         bool unit = false; // its advances are its glyphs' advance widths scaled: not variable
         std::vector<uint16_t> vUnit;    // advance width by glyph, the last one for those after
         std::array<int8_t, 256> jamo{}; // whether it has each jamo (1) or not (-1), once asked
+        std::vector<uint64_t> cove;     // fCove of its character map
     };
 
     // Learns which font draws each character of `chars` not learnt yet. The characters must
@@ -57,9 +58,19 @@ class textFall {
     // Whether a font changes no glyph and moves none in horizontal text: no kerning table,
     // substitutions and positionings only behind features that horizontal text leaves off.
     static bool fPlai(const QRawFont& raw);
+    // The characters of the Basic Multilingual Plane that a character map (a font's 'cmap'
+    // table) may give a glyph, a bit each: every one that any of its subtables names, and the
+    // tab and the no-break space, which Qt may draw as a space. Empty where the map cannot be
+    // read or holds a symbol or a multi-byte subtable, which Qt may read another way. A
+    // character without its bit has no glyph in the font: most characters a font is asked
+    // for and lacks are told so without a look-up.
+    static std::vector<uint64_t> fCove(const QByteArray& cmap);
 
   private:
     uint8_t fFontIndex(const QRawFont& raw);
+    // The glyph of `c` in font `index`, and in the font itself; 0 where it has none.
+    quint32 fGlyp(uint8_t index, char16_t c) const;
+    quint32 fGlypPrim(char16_t c) const;
     bool fPart(uint8_t index, char16_t c);
     // Learns the characters of `text`, all of one script, by shaping them.
     void fShap(QChar::Script script, const QString& text);
@@ -75,6 +86,7 @@ class textFall {
     textCove* pCove = nullptr;          // nullptr where every character is learnt by shaping
     QRawFont oPrim;                     // the font itself, which comes before every fallback font
     QString sPrim;                      // its family and style
+    std::vector<uint64_t> vPrimCove;    // fCove of its character map
     // The families seen drawing each script, with their fonts.
     struct seen {
         QChar::Script script;

@@ -237,7 +237,8 @@ void winMain::fFileTextMeasLine(const QString& stored, const QString& raw, int r
                                 int column) {
     textMeas& grid = fMeasKept(gridMeas, oGridFont);
     textDraw& rows = fTextDrawKept(oRowsFont);
-    const int chars = int(fGridTextClean(raw).size());
+    // Its length counts only where the line is recorded, as it may be.
+    const auto chars = [this, &raw]() { return int(fGridTextClean(raw).size()); };
     // A line whose widths cannot pass the column's widest, the display's width or the
     // narrowest of nine different widths in the table would change nothing: its bounds
     // spare the exact shaping of nearly every line. Each font is shaped only where its own
@@ -259,14 +260,14 @@ void winMain::fFileTextMeasLine(const QString& stored, const QString& raw, int r
     if (now) {
         if (gridOpen || rowsOpen)
             fFileTextMaxi(gridOpen ? grid.fExac(stored) : gridUppe,
-                          rowsOpen ? rows.fExac(stored) : rowsUppe, chars, row, place, column);
+                          rowsOpen ? rows.fExac(stored) : rowsUppe, chars(), row, place, column);
         return;
     }
     if (wide) fFileTextWide(place);
     if (!gridOpen && disp <= iMaxiDisp[8]) return;
     const bool gridCols = gridOpen && column >= 3 && column <= 6; // other columns keep no widest
     if (vMeasOpen.capacity() < kMeasOpen) vMeasOpen.reserve(kMeasOpen); // kept from then on
-    vMeasOpen.push_back({stored, gridCols ? gridUppe : -1, disp > iMaxiDisp[8] ? disp : -1, chars,
+    vMeasOpen.push_back({stored, gridCols ? gridUppe : -1, disp > iMaxiDisp[8] ? disp : -1, chars(),
                          row, place, column});
     if (vMeasOpen.size() >= kMeasOpen) fFileTextMeasOpen();
 }

@@ -102,7 +102,10 @@ textMeas::stepTable::~stepTable() {
 
 textMeas::textMeas(const QFont& font)
     : oFont(font), oMetr(font), vAdva(kChar, kNone), vFormChar(kForm), vFormJoin(kForm),
-      vFormText(kForm), vFormAlon(kForm), vFormStep(kForm) {}
+      vFormText(kForm), vFormAlon(kForm), vFormStep(kForm),
+      bFallSpac(
+          font.letterSpacing() == 0 ||
+          (font.letterSpacingType() == QFont::PercentageSpacing && font.letterSpacing() == 100)) {}
 
 int32_t textMeas::fMeas(const QString& text) const {
     return int32_t(std::lround(oMetr.horizontalAdvance(text) * 64));
@@ -568,14 +571,12 @@ void textMeas::fLear() {
 // neighbours, and so of one advance: no marks, no mirrored brackets, no jamo that build
 // syllables. Letter spacing of the font would add to each.
 bool textMeas::fFallWait(char16_t c) const {
+    if (!bFallSpac) return false;
+    // The unified ideographs and the syllables, nearly all of such titles, are all so.
+    if ((c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7A3)) return true;
     const QChar::Script script = QChar::script(c);
     if (!fMeasEast(script) || QChar::isMark(c) || QChar::hasMirrored(c)) return false;
-    if (script == QChar::Script_Hangul && !(c >= 0xAC00 && c <= 0xD7A3) &&
-        !(c >= 0x3131 && c <= 0x318E))
-        return false;
-    const qreal spacing = oFont.letterSpacing();
-    return spacing == 0 ||
-           (oFont.letterSpacingType() == QFont::PercentageSpacing && spacing == 100);
+    return script != QChar::Script_Hangul || (c >= 0x3131 && c <= 0x318E);
 }
 
 // What the font that draws `c` adds, where that font's advances are its advance widths

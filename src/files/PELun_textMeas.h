@@ -186,6 +186,7 @@ class textMeas {
     // its advance widths scaled (1) or not (-1), and the advance of each width met.
     textFall* pFall = nullptr;
     std::vector<char16_t> vWait;
+    bool bFallSpac; // the font adds no letter spacing, which would add to each of them
     struct fallFont {
         QRawFont real;
         int8_t stat = 0;
