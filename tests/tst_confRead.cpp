@@ -564,7 +564,7 @@ class tstConfRead : public QObject {
         if (file) writeFile(dir + "/film.cfg", "RowsSpac=22\n");
         w.sFilePath = dir + "/film.txt";
         QString seen;
-        bool fileEnab = false, geneEnab = false, stayed = false;
+        bool fileEnab = false, geneEnab = false, fileGrey = false, geneGrey = false, stayed = false;
         QPoint okPlace;
         bool isQuestion = false;
         pelunTest::whenModal([&](QWidget* dial) {
@@ -574,6 +574,9 @@ class tstConfRead : public QObject {
             stayed = dial->isVisible();
             fileEnab = w.radConfFile->isEnabled();
             geneEnab = w.radConfGene->isEnabled();
+            // A disabled one is grey.
+            fileGrey = w.radConfFile->styleSheet().contains("#555555");
+            geneGrey = w.radConfGene->styleSheet().contains("#555555");
             const QRadioButton* const radi[] = {w.radConfFile, w.radConfGene, w.radConfCurr,
                                                 w.radConfDefa};
             const char* const name[] = {"radConfFile", "radConfGene", "radConfCurr", "radConfDefa"};
@@ -589,6 +592,8 @@ class tstConfRead : public QObject {
         QCOMPARE(seen, checked);
         QCOMPARE(fileEnab, file);
         QCOMPARE(geneEnab, gene);
+        QCOMPARE(fileGrey, !file);
+        QCOMPARE(geneGrey, !gene);
         QCOMPARE(w.bSettGeneExis, gene);
         QCOMPARE(w.bSettFileExis, file);
         QVERIFY(!w.diaConf);

@@ -27,10 +27,9 @@ void winMain::fConfDial() {
         QStringLiteral("background-color:transparent;color:#555555;border:none;");
     auto radi = [&](const QString& key, int topy, bool enab, bool chec) {
         auto* butt = new QRadioButton(fL(key), diaConf);
-        butt->setStyleSheet(styl);
+        butt->setStyleSheet(enab ? styl : stylDisa); // a disabled one in grey
         butt->move(10, topy);
         butt->setEnabled(enab);
-        if (!enab) butt->setStyleSheet(stylDisa);
         butt->setChecked(chec);
         return butt;
     };
