@@ -8,6 +8,7 @@
 #include "PELun_testMain.h"
 #include "app/PELun_winMain.h"
 #include "display/PELun_rowsFont.h"
+#include "display/PELun_rowsMark.h"
 #include "files/PELun_textNorm.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_messSkin.h"
@@ -311,7 +312,7 @@ inline bool sameIcon(const QAbstractButton* b, const char* path) {
 // piece of one format shaped whole in the face its weight and slant give it.
 inline int drawnWidth(const QFont& font, const QString& stored) {
     double widt = 0.0;
-    for (const textPart& part : fTextPart(stored))
+    for (const textPart& part : fTextPart(fRowsTextSeen(stored)))
         widt +=
             QFontMetricsF(fRowsTextFont(font, part.bold, part.ital)).horizontalAdvance(part.text);
     return qRound(widt);

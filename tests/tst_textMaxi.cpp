@@ -68,6 +68,16 @@ class tstTextMaxi : public QObject {
                                 .arg(bounds.uppe)));
     }
 
+    // fHolds for each of `texts` in one measurer of `font`, bounds asked for first.
+    static void fHoldsEach(const QFont& font, const QStringList& texts) {
+        textMeas meas(font);
+        for (const QString& text : texts) {
+            textBoun boun;
+            fHolds(meas, font, text, boun);
+            if (QTest::currentTestFailed()) return;
+        }
+    }
+
     // The same for the loaded file's cells, each measured as the cell holds it.
     static QList<int> fCellStat(winMain& win) {
         QList<QStringList> lines;
@@ -104,6 +114,12 @@ class tstTextMaxi : public QObject {
         QTest::newRow("kerning, ligatures, accents")
             << QStringList{"AVAVAV To Ty Yo", "office affine ffi ffl", "Àéîõü ÇÑ ß ÿ",
                            "WAVE LTA",        "Œuvre œil Ł ő",         "VA\\AV"};
+        // Bold and italic East Asian text, inside cue markup the display hides.
+        QTest::newRow("East Asian text in tags and cue markup") << QStringList{
+            "<c.yellow><i>你好</i></c> 世界……第3集",
+            "<v Bob>한국어 <b>자막</b></v>\\<i>정말요?</i> 네",
+            "<00:01:02.500>日本<i>語のテキスト</i>", "<lang ja>かな<u>カタカナ</u></lang>",
+            "<b>電影</b><i>昨晚</i>\\<blink>停电</blink>"};
         QTest::newRow("wide and shaped characters") << QStringList{
             "日本語のテキスト", "😀 smile",          "e\u0301 cafe\u0301", "مرحبا بالعالم",
             "tab\there",        "soft\u00ADhyphen", "ΑΒΓ Кириллица"};
@@ -336,12 +352,7 @@ class tstTextMaxi : public QObject {
         QFont font(family);
         font.setPixelSize(pixels);
         font.setWordSpacing(wordSpacing);
-        textMeas meas(font);
-        for (const QString& text : texts) {
-            textBoun boun;
-            fHolds(meas, font, text, boun);
-            if (QTest::currentTestFailed()) return;
-        }
+        fHoldsEach(font, texts);
     }
 
     // A digit, a stop or an ellipsis in a run of an East Asian script is drawn in the font
@@ -360,12 +371,8 @@ class tstTextMaxi : public QObject {
                 QFont font(family);
                 font.setPixelSize(bold ? 23 : 30);
                 font.setBold(bold);
-                textMeas meas(font);
-                for (const QString& text : texts) {
-                    textBoun boun;
-                    fHolds(meas, font, text, boun);
-                    if (QTest::currentTestFailed()) return;
-                }
+                fHoldsEach(font, texts);
+                if (QTest::currentTestFailed()) return;
             }
     }
 
