@@ -153,23 +153,43 @@ int fFormZwjs(uint8_t form) {
 }
 } // namespace
 
+inline uint8_t textMeas::fQuic(char16_t c) const {
+    const infoBlock* block = vInfo[c >> 8].get();
+    return block ? block->quic[c & 0xFF] : 0;
+}
+
 inline const textMeas::charInfo& textMeas::fInfo(char16_t c) {
-    const charInfo* block = vInfo[c >> 8].get();
-    const uint8_t kind = block ? block[c & 0xFF].kind : 0;
-    return kind == 1 || kind == 2 ? block[c & 0xFF] : fInfoMake(c);
+    const uint8_t quic = fQuic(c);
+    if (quic >> 2) return vShar[(quic >> 2) - 1];
+    const uint8_t kind = quic & 3;
+    return kind == 1 || kind == 2 ? vInfo[c >> 8]->info[c & 0xFF] : fInfoMake(c);
+}
+
+bool textMeas::fInfoBoun(char16_t c) {
+    fInfo(c);
+    return (fQuic(c) & 3) == 1;
+}
+
+textMeas::charInfo& textMeas::fInfoSlot(char16_t c) {
+    std::unique_ptr<infoBlock>& block = vInfo[c >> 8];
+    if (!block) block = std::make_unique<infoBlock>();
+    return block->info[c & 0xFF];
+}
+
+void textMeas::fKindSet(char16_t c, uint8_t kind, uint8_t shar) {
+    vInfo[c >> 8]->quic[c & 0xFF] = uint8_t(kind | shar << 2);
 }
 
 const textMeas::charInfo& textMeas::fInfoMake(char16_t c) {
-    std::unique_ptr<charInfo[]>& block = vInfo[c >> 8];
-    if (!block) block = std::make_unique<charInfo[]>(256);
-    charInfo& info = block[c & 0xFF];
-    if (info.kind != kWait && fFallWait(c)) {
-        info.kind = kWait;
+    charInfo& info = fInfoSlot(c);
+    if ((fQuic(c) & 3) != kWait && fFallWait(c)) {
+        fKindSet(c, kWait);
         vWait.push_back(c);
     }
-    if (info.kind == kWait) {
-        fLear();
-        return info;
+    if ((fQuic(c) & 3) == kWait) {
+        fLear(); // learns it: of kind 1 or 2 after
+        const uint8_t quic = fQuic(c);
+        return quic >> 2 ? vShar[(quic >> 2) - 1] : info;
     }
     fInfoMeas(c, info);
     return info;
@@ -177,7 +197,7 @@ const textMeas::charInfo& textMeas::fInfoMake(char16_t c) {
 
 // What a character adds, from measures of it alone and in its joining forms.
 void textMeas::fInfoMeas(char16_t c, charInfo& info) {
-    info.kind = 2;
+    fKindSet(c, 2);
     if (!fMeasBoun(c)) return;
 
     switch (QChar::joiningType(c)) {
@@ -252,7 +272,7 @@ void textMeas::fInfoMeas(char16_t c, charInfo& info) {
             ++iFormNext;
         }
     }
-    info.kind = 1;
+    fKindSet(c, 1);
 }
 
 inline int32_t textMeas::fFormAlon(uint16_t form) {
@@ -412,7 +432,7 @@ int textMeas::fUppeScri(const char16_t* p, qsizetype n, qsizetype i, int64_t wid
             spaces += c == 0x20;
         } else {
             const charInfo& info = i == aheadAt ? *ahead : fInfo(c);
-            if (info.kind != 1) return -1;
+            if ((fQuic(c) & 3) != 1) return -1;
             runs = runs || info.runs;
             foreign = foreign || (info.runs && !info.east);
             if (info.fall) {
@@ -541,13 +561,12 @@ bool textMeas::fNote(const QString& text) {
         if (i >= n) break;
         const char16_t c = p[i];
         if (c < 0x2E80) continue; // below the East Asian scripts
-        std::unique_ptr<charInfo[]>& block = vInfo[c >> 8];
-        const uint8_t kind = block ? block[c & 0xFF].kind : 0;
+        const uint8_t kind = fQuic(c) & 3;
         if (kind == 1 || kind == 2) continue;
         if (kind == 0) {
             if (!fFallWait(c)) continue;
-            if (!block) block = std::make_unique<charInfo[]>(256);
-            block[c & 0xFF].kind = kWait;
+            fInfoSlot(c);
+            fKindSet(c, kWait);
             vWait.push_back(c);
         }
         wait = true;
@@ -562,7 +581,7 @@ void textMeas::fLear() {
     if (!pFall) pFall = &textFall::fOf(oFont);
     pFall->fLear(wait);
     for (const char16_t c : wait) {
-        charInfo& info = vInfo[c >> 8][c & 0xFF];
+        charInfo& info = vInfo[c >> 8]->info[c & 0xFF];
         if (!fInfoFall(c, info)) fInfoMeas(c, info);
     }
 }
@@ -586,17 +605,30 @@ bool textMeas::fInfoFall(char16_t c, charInfo& info) {
     if (cell.font >= textFall::kOpen) return false;
     const int32_t adva = fFallAdva(cell, c);
     if (adva == kNone) return false;
-    info = charInfo();
-    info.most = adva;
-    if (cell.glyph == 0) info.miss = fMissAdds(QChar::script(c), cell.font);
-    info.spac = fFallSpac(c, cell.font);
-    info.font = cell.font;
-    info.runs = true;
+    charInfo fall;
+    fall.most = adva;
+    if (cell.glyph == 0) fall.miss = fMissAdds(QChar::script(c), cell.font);
+    fall.spac = fFallSpac(c, cell.font);
+    fall.font = cell.font;
+    fall.runs = true;
     // Of a plain font, it is drawn at its advance amid any wide characters.
-    info.alon = pFall->fFont(cell.font).plai;
-    info.east = true;
-    info.strong = true;
-    info.kind = 1;
+    fall.alon = pFall->fFont(cell.font).plai;
+    fall.east = true;
+    fall.strong = true;
+    // Most are alike: those of one font and width share one entry, so that learning
+    // thousands of them writes a byte each.
+    size_t k = 0;
+    while (k < iShar && !(vShar[k].most == fall.most && vShar[k].spac == fall.spac &&
+                          vShar[k].miss == fall.miss && vShar[k].font == fall.font &&
+                          vShar[k].alon == fall.alon))
+        ++k;
+    if (k == iShar && k < kSharMost) vShar[iShar++] = fall;
+    if (k < iShar) {
+        fKindSet(c, 1, uint8_t(k + 1));
+    } else {
+        info = fall;
+        fKindSet(c, 1);
+    }
     return true;
 }
 
@@ -743,7 +775,7 @@ double textMeas::fExacWide(const QString& text) {
             // Characters that shape with their neighbours across the piece's ends, or that
             // turn the direction, are left to shaping the whole text.
             if (c < kChar ? !fMeasKept(c)
-                          : fInfo(c).kind != 1 || fInfo(c).mark || fInfo(c).join != 0 ||
+                          : !fInfoBoun(c) || fInfo(c).mark || fInfo(c).join != 0 ||
                                 QChar::script(c) == QChar::Script_Inherited)
                 return -1;
             if (QChar::direction(c) == QChar::DirR || QChar::direction(c) == QChar::DirAL)
@@ -813,6 +845,8 @@ bool textMeas::fMissSum(const QString& text, int64_t& widt) {
     qsizetype glyphs = 0, spaces = 0;
     bool others = false; // characters other than spaces between the missing glyphs
     int stretch = 0;     // such characters since the last missing glyph
+    uint8_t same = 0xFF; // the byte of fQuic of the first missing glyph of an entry of vShar
+                         // (0xFF, which no character has, before)
     for (const QChar q : text) {
         const char16_t c = q.unicode();
         if (c == 0x20) {
@@ -827,14 +861,21 @@ bool textMeas::fMissSum(const QString& text, int64_t& widt) {
             continue;
         }
         stretch = 0;
+        // Characters of one entry of vShar are alike: one compare for each after the first.
+        const uint8_t quic = fQuic(c);
+        if (quic == same) {
+            ++glyphs;
+            continue;
+        }
         const charInfo& info = fInfo(c);
-        if (info.kind != 1 || info.miss == 0xFF) return false;
+        if ((fQuic(c) & 3) != 1 || info.miss == 0xFF) return false;
         if (miss < 0) {
             miss = info.miss;
             sample = c;
         } else if (info.miss != miss) {
             return false;
         }
+        if (same == 0xFF && fQuic(c) >> 2) same = fQuic(c);
         ++glyphs;
     }
     if (miss < 0) return false;

@@ -73,7 +73,8 @@ class textMeas {
     static constexpr int kMissStre = 8;    // longest stretch between missing glyphs fMissSum takes
     static constexpr int32_t kNone = INT32_MIN;     // not measured yet
     static constexpr int32_t kSkip = INT32_MIN + 1; // a step to a character the bounds skip
-    static constexpr uint8_t kWait = 3;             // charInfo::kind of one noted to learn
+    static constexpr uint8_t kWait = 3;             // kind of one noted to learn
+    static constexpr size_t kSharMost = 63;         // most entries of vShar
 
     // How a character joins its neighbours in logical order, as Arabic letters do.
     enum : uint8_t {
@@ -89,7 +90,6 @@ class textMeas {
         int32_t spac = 0;    // how much wider a space next to it can be than a space alone
         uint16_t form = 0;   // its first form index, 0 when it has none; a joining character
                              // has four, one for each form
-        uint8_t kind = 0;    // 0 not met yet, 1 bounded, 2 shaped exactly only, kWait
         uint8_t join = 0;    // kJoin bits
         bool runs = false;   // it can begin a run of another script or direction
         bool mark = false;   // a combining mark: the next character steps from its base
@@ -113,6 +113,12 @@ class textMeas {
     int32_t fStepMake(char16_t a, char16_t b);
     const charInfo& fInfo(char16_t c);
     const charInfo& fInfoMake(char16_t c);
+    uint8_t fQuic(char16_t c) const;
+    bool fInfoBoun(char16_t c); // learnt where it was not yet, and bounded
+    charInfo& fInfoSlot(char16_t c);
+    // Sets the kind of `c` (0 not met yet, 1 bounded, 2 shaped exactly only, kWait) and,
+    // for one of kind 1, its entry of vShar plus one, 0 where its own charInfo holds it.
+    void fKindSet(char16_t c, uint8_t kind, uint8_t shar = 0);
     void fInfoMeas(char16_t c, charInfo& info);
     // Those learnt many at once: which ones, what one adds as its font draws it here, and
     // how much wider a space beside one of its script is.
@@ -165,8 +171,17 @@ class textMeas {
         int32_t* data = nullptr;
     };
     stepTable vStep;
-    std::unique_ptr<charInfo[]> vInfo[256]; // other characters, by block of 256, made when
-                                            // a block is first met
+    // Other characters, by block of 256, made when a block is first met: each one's kind
+    // and where its charInfo is (a byte, see fKindSet) and its own charInfo. The bytes apart
+    // stay in the cache over the thousands of characters of an East Asian film, and those
+    // characters, learnt many at once, share a few entries of vShar.
+    struct infoBlock {
+        uint8_t quic[256] = {};
+        charInfo info[256];
+    };
+    std::unique_ptr<infoBlock> vInfo[256];
+    charInfo vShar[kSharMost]; // never moved: callers hold references into it
+    size_t iShar = 0;
     // A form index from kChar on stands for a character in one joining form: the
     // character, its form (kJoinPrev: joined to the one before, kJoinNext: to the one
     // after), its text in that form measured, and the most it adds alone so.
