@@ -170,18 +170,18 @@ bool textMeas::fInfoBoun(char16_t c) {
     return (fQuic(c) & 3) == 1;
 }
 
-textMeas::charInfo& textMeas::fInfoSlot(char16_t c) {
+textMeas::infoBlock& textMeas::fBlock(char16_t c) {
     std::unique_ptr<infoBlock>& block = vInfo[c >> 8];
     if (!block) block = std::make_unique<infoBlock>();
-    return block->info[c & 0xFF];
+    return *block;
 }
 
 void textMeas::fKindSet(char16_t c, uint8_t kind, uint8_t shar) {
-    vInfo[c >> 8]->quic[c & 0xFF] = uint8_t(kind | shar << 2);
+    fBlock(c).quic[c & 0xFF] = uint8_t(kind | shar << 2);
 }
 
 const textMeas::charInfo& textMeas::fInfoMake(char16_t c) {
-    charInfo& info = fInfoSlot(c);
+    charInfo& info = fBlock(c).info[c & 0xFF];
     if ((fQuic(c) & 3) != kWait && fFallWait(c)) {
         fKindSet(c, kWait);
         vWait.push_back(c);
@@ -565,7 +565,6 @@ bool textMeas::fNote(const QString& text) {
         if (kind == 1 || kind == 2) continue;
         if (kind == 0) {
             if (!fFallWait(c)) continue;
-            fInfoSlot(c);
             fKindSet(c, kWait);
             vWait.push_back(c);
         }

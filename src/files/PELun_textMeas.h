@@ -115,7 +115,6 @@ class textMeas {
     const charInfo& fInfoMake(char16_t c);
     uint8_t fQuic(char16_t c) const;
     bool fInfoBoun(char16_t c); // learnt where it was not yet, and bounded
-    charInfo& fInfoSlot(char16_t c);
     // Sets the kind of `c` (0 not met yet, 1 bounded, 2 shaped exactly only, kWait) and,
     // for one of kind 1, its entry of vShar plus one, 0 where its own charInfo holds it.
     void fKindSet(char16_t c, uint8_t kind, uint8_t shar = 0);
@@ -180,7 +179,8 @@ class textMeas {
         charInfo info[256];
     };
     std::unique_ptr<infoBlock> vInfo[256];
-    charInfo vShar[kSharMost]; // never moved: callers hold references into it
+    infoBlock& fBlock(char16_t c); // made where it was not yet
+    charInfo vShar[kSharMost];     // never moved: callers hold references into it
     size_t iShar = 0;
     // A form index from kChar on stands for a character in one joining form: the
     // character, its form (kJoinPrev: joined to the one before, kJoinNext: to the one
