@@ -385,20 +385,14 @@ void tstFileSrtx::reader_data() {
                       "00:00:03,000 --> 00:00:04,000\nIt\x92s \xC3\xA0 moi\n")
         << QStringList{QString::fromUtf8("00:00:01,000|00:00:02,000|Café crème|||"),
                        QString::fromUtf8("00:00:03,000|00:00:04,000|It’s à moi|||")}
-        << "|1 (file line 3) - Bytes read as UTF-8 where Windows-1252 was possible: check its "
-           "letters|2 (file line 7) - Bytes not UTF-8, read as Windows-1252|2 (file line 7) - "
-           "Bytes read as UTF-8 where Windows-1252 was possible: check its letters"
-        << true << 0;
+        << "|2 (file line 7) - Bytes not UTF-8, read as Windows-1252" << true << 0;
     QTest::newRow("windows-1252 whose typography forms utf8")
         << QByteArray("1\n00:00:01,000 --> 00:00:02,000\n\x84"
                       "Das macht Spa\xDF\x93\n\n2\n"
                       "00:00:03,000 --> 00:00:04,000\nFERM\xC9\xA0!\n")
         << QStringList{QString::fromUtf8("00:00:01,000|00:00:02,000|„Das macht Spaß“|||"),
                        QString::fromUtf8("00:00:03,000|00:00:04,000|FERMÉ\u00A0!|||")}
-        << "|1 (file line 3) - Bytes read as Windows-1252 where UTF-8 was possible: check its "
-           "letters|2 (file line 7) - Bytes read as Windows-1252 where UTF-8 was possible: "
-           "check its letters"
-        << true << 0;
+        << "" << false << 0;
     // A NUL is no text: left out of its title, whose line is then not read whole.
     QTest::newRow("a NUL in a title")
         << QByteArray("1\r\n00:00:01,000 --> 00:00:02,000\r\nHello!\0\r\n\r\n2\r\n"
