@@ -394,6 +394,11 @@ void tstFileRead::decode_data() {
         << "P3 N5 N6";
     QTest::newRow("NUL in utf16") << QByteArray("\xFF\xFEh\0\0\0i\0", 8) << true << "hi"
                                   << "N1";
+    QTest::newRow("NULs on two lines of utf16") << QByteArray("\xFF\xFE"
+                                                              "a\0\0\0\n\0b\0\0\0",
+                                                              12)
+                                                << true << "a\nb"
+                                                << "N1 N3";
     // A character comes whole or not at all; no text of a byte left over.
     QTest::newRow("utf16 surrogate pair") << QByteArray("\xFF\xFE\x3D\xD8\x00\xDE", 6) << true
                                           << QString::fromUtf8("\U0001F600") << "";
@@ -403,6 +408,12 @@ void tstFileRead::decode_data() {
                       "b\0\x00\xDE\x3D\xD8",
                       12)
         << true << QString::fromUtf8("a\uFFFDb\uFFFD\uFFFD") << "W1";
+    QTest::newRow("utf16 lone surrogates on two lines")
+        << QByteArray("\xFF\xFE"
+                      "a\0\x3D\xD8\n\0"
+                      "b\0\x00\xDE",
+                      12)
+        << true << QString::fromUtf8("a\uFFFD\nb\uFFFD") << "W1 W4";
     QTest::newRow("utf16 odd byte at the end")
         << QByteArray("\xFF\xFEh\0i\0\n\0\n", 9) << true << "hi\n"
         << "O3";
@@ -604,6 +615,8 @@ void tstFileRead::grid_data() {
         << "read_nul.txt" << L{{"Hello!"}, {"World"}} << 1 << true << nulx.arg(1) << 1;
     QTest::newRow("a stray NUL after the last line end")
         << "read_nulstray.txt" << L{{"Hi"}} << 1 << true << nulx.arg(1) << 1;
+    QTest::newRow("NULs on two lines of utf16, each named and not read whole")
+        << "read_utf16nul.txt" << L{{"a"}, {"b"}} << 1 << true << nulx.arg(1) + nulx.arg(2) << 2;
     QTest::newRow("eight-bit text, then utf16")
         << "read_nulwide.txt" << L{{"One"}, {"Two"}, {"drei"}, {"vier"}} << 1 << true
         << nulx.arg(3) + nulx.arg(4) << 2;
