@@ -19,13 +19,15 @@ QString fixture(const QString& name) {
     return QString(PELUN_FIXTURES_DIR) + "/" + name;
 }
 
-// The four line cells of every title row.
+// The four line cells of every title row; "<none>" for a cell without an item.
 QList<QStringList> titles(const winMain& win) {
     QList<QStringList> rows;
     for (int r = 1; r < win.griTitl->rowCount() - 1; ++r) {
         QStringList cells;
-        for (int c = 3; c <= 6; ++c)
-            cells << win.griTitl->item(r, c)->text();
+        for (int c = 3; c <= 6; ++c) {
+            const QTableWidgetItem* cell = win.griTitl->item(r, c);
+            cells << (cell ? cell->text() : QStringLiteral("<none>"));
+        }
         rows << cells;
     }
     return rows;
@@ -911,7 +913,8 @@ void tstFileRead::tooLargeChangesNothing() {
 
 // Memory that runs out while the grid fills ends the reading, not the program: the
 // reading stops at that line as at a bound. The row it made in part goes, the rows read
-// before stay, the reader is told to stop there, and the operator is told why.
+// before stay, the end row stays empty and last, the reader is told to stop there, and
+// the operator is told why. Stepping to the end never shows the title not read.
 void tstFileRead::memoryRunsOutWhileFilling() {
     winMain win;
     win.show();
@@ -938,7 +941,20 @@ void tstFileRead::memoryRunsOutWhileFilling() {
     QVERIFY2(boxes.first().contains("Cannot allocate memory"), qPrintable(boxes.first()));
     QCOMPARE(titles(win), (QList<QStringList>{{"a", "", "", ""}}));
     QCOMPARE(win.iGridLast, 2);
+    QCOMPARE(win.griTitl->rowCount(), 3);
+    for (int c = 0; c < 7; ++c) {
+        const QTableWidgetItem* cell = win.griTitl->item(win.iGridLast, c);
+        QVERIFY2(cell && cell->text().isEmpty(), qPrintable(QString::number(c)));
+    }
     QVERIFY(win.bGridShow);
+    QStringList shown;
+    for (int step = 0; step < 6; ++step) {
+        win.fButtNext();
+        for (const auto* row : {&win.objRow1, &win.objRow2, &win.objRow3, &win.objRow4})
+            if (!row->text.isEmpty()) shown << row->text;
+    }
+    QCOMPARE(win.griTitl->currentRow(), win.iGridLast);
+    QCOMPARE(shown, QStringList{"a"});
     // The next reading fills the grid as usual.
     pelunTest::readFile(win, fixture("read_lf.txt"));
     QCOMPARE(titles(win),
