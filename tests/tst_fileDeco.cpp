@@ -328,6 +328,8 @@ class tstFileDeco : public QObject {
   private slots:
     void initTestCase() { pPrev = qInstallMessageHandler(quietShaping); }
     void cleanupTestCase() { qInstallMessageHandler(pPrev); }
+    void init() { pHang = pelunTest::failUnanswered(); }
+    void cleanup() { pHang.reset(); }
     void readsAsWritten_data();
     void readsAsWritten();
     void capitalsBeforeTypography();
@@ -336,6 +338,7 @@ class tstFileDeco : public QObject {
     // Reads the file, checks its titles, encoding and problems, then saves the titles and
     // reads the saved file.
     void readsBack(winMain& win, const genFile& file);
+    std::unique_ptr<QTimer> pHang;
 };
 
 void tstFileDeco::readsAsWritten_data() {

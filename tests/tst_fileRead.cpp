@@ -67,6 +67,8 @@ class tstFileRead : public QObject {
     Q_OBJECT
 
   private slots:
+    void init() { pHang = pelunTest::failUnanswered(); }
+    void cleanup() { pHang.reset(); }
     void decode_data();
     void decode();
     void lines_data();
@@ -90,6 +92,9 @@ class tstFileRead : public QObject {
     void progressBar();
     void progressBarAtTheStop();
     void focusStaysOffTheBackground();
+
+  private:
+    std::unique_ptr<QTimer> pHang;
 };
 
 namespace {
