@@ -143,15 +143,19 @@ void tstFileRead::decode_data() {
         << false << QString::fromUtf8("é’\uFEFFb\uFEFFc") << "A1";
     // Plainly UTF-8 with a few stray bytes: only the lines of the stray bytes are named.
     QTest::newRow("utf8 with a stray windows-1252 byte")
-        << QByteArray("Caf\xC3\xA9 cr\xC3\xA8me\nit\x92s \xC3\xA0 moi") << false
-        << QString::fromUtf8("Café crème\nit’s à moi") << "A13";
+        << QByteArray("Caf\xC3\xA9 cr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
+                      "e\nit\x92s \xC3\xA0 moi")
+        << false << QString::fromUtf8("Café crème brûlée\nit’s à moi") << "A20";
     QTest::newRow("utf8 café crème with two stray apostrophes")
         << QByteArray("Bonjour \xC3\xA0 tous.\nC\x92"
                       "est l\x92heure du caf\xC3\xA9 cr\xC3\xA8me.\n"
                       "Voil\xC3\xA0, c\xE2\x80\x99"
-                      "est pr\xC3\xAAt.")
+                      "est pr\xC3\xAAt.\nD\xC3\xA9j\xC3\xA0 l\xE2\x80\x99\xC3\xA9t\xC3\xA9, "
+                      "\xC3\xA7"
+                      "a va\xC2\xA0?")
         << false
-        << QString::fromUtf8("Bonjour à tous.\nC’est l’heure du café crème.\nVoilà, c’est prêt.")
+        << QString::fromUtf8("Bonjour à tous.\nC’est l’heure du café crème.\nVoilà, c’est "
+                             "prêt.\nDéjà l’été, ça va\u00A0?")
         << "A17";
     QTest::newRow("utf8 cyrillic with stray windows-1252 quotes")
         << QByteArray("\x93") + QString::fromUtf8("В Москве я был").toUtf8() + "\x94" << false
@@ -165,15 +169,18 @@ void tstFileRead::decode_data() {
     // A pair of Windows-1252 bytes on a line of stray bytes reads as UTF-8: the line is
     // named all the same.
     QTest::newRow("utf8 with a stray byte and a windows-1252 pair on one line")
-        << QByteArray("Caf\xC3\xA9 cr\xC3\xA8me\nl\x92homme zu Fu\xDF\x85") << false
-        << QString::fromUtf8("Café crème\nl’homme zu Fu\u07C5") << "A12";
-    // The file decides as a whole: UTF-8 takes more than twice as many well-formed
+        << QByteArray("Caf\xC3\xA9 cr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
+                      "e\nl\x92homme zu Fu\xDF\x85")
+        << false << QString::fromUtf8("Café crème brûlée\nl’homme zu Fu\u07C5") << "A19";
+    // The file decides as a whole: UTF-8 takes more than four times as many well-formed
     // sequences as bytes that are no UTF-8. Else Windows-1252, where UTF-8 of Latin
-    // letters, signs and quotes is named.
-    QTest::newRow("more than twice as many utf8 sequences as stray bytes")
-        << QByteArray("\xC3\xA9\xC3\xA8\xC3\xA0\x92") << false << QString::fromUtf8("éèà’") << "A3";
-    QTest::newRow("twice as many utf8 sequences as stray bytes")
-        << QByteArray("\xC3\xA9\xC3\xA8\x92") << true << QString::fromUtf8("Ã©Ã¨’") << "P0";
+    // letters, signs and quotes, and of words beyond Latin, is named.
+    QTest::newRow("more than four times as many utf8 sequences as stray bytes")
+        << QByteArray("\xC3\xA9\xC3\xA8\xC3\xA0\xC3\xA7\xC3\xAA\x92") << false
+        << QString::fromUtf8("éèàçê’") << "A5";
+    QTest::newRow("four times as many utf8 sequences as stray bytes")
+        << QByteArray("\xC3\xA9\xC3\xA8\xC3\xA0\xC3\xA7\x92") << true
+        << QString::fromUtf8("Ã©Ã¨Ã\u00A0Ã§’") << "P0";
     QTest::newRow("as many stray bytes as utf8 sequences")
         << QByteArray("\xC3\xA9\xE9") << true << QString::fromUtf8("Ã©é") << "P0";
     QTest::newRow("more stray bytes than utf8 sequences")
@@ -190,6 +197,17 @@ void tstFileRead::decode_data() {
     QTest::newRow("utf8 no-break space in a file of windows-1252")
         << QByteArray("l\x92\xE9t\xE9\nFERM\xC3\x89\xC2\xA0!") << true
         << QString::fromUtf8("l’été\nFERMÃ‰Â\u00A0!") << "P10";
+    QTest::newRow("utf8 cyrillic in a file of windows-1252")
+        << QByteArray("l\x92\xE9t\xE9 \xE9t\xE9 \xE0 \xE7"
+                      "a\n") +
+               QString::fromUtf8("Привет").toUtf8()
+        << true << QString::fromUtf8("l’été été à ça\nÐŸÑ€Ð¸Ð²ÐµÑ‚") << "P17";
+    // Joined from a large part of UTF-8 and a small one of Windows-1252: UTF-8, the lines
+    // of Windows-1252 named.
+    QTest::newRow("utf8 and a little windows-1252 joined")
+        << QByteArray("Caf\xC3\xA9 cr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
+                      "e\nD\xC3\xA9j\xC3\xA0 l\xE2\x80\x99\xC3\xA9t\xC3\xA9\nD\xE9j\xE0 vu")
+        << false << QString::fromUtf8("Café crème brûlée\nDéjà l’été\nDéjà vu") << "A30";
     QTest::newRow("utf8 apostrophe in a file of windows-1252")
         << QByteArray("l\x92\xE9t\xE9 \xE9t\xE9\nit\xE2\x80\x99s") << true
         << QString::fromUtf8("l’été été\nitâ€™s") << "P12";
@@ -538,7 +556,8 @@ void tstFileRead::grid_data() {
         << "read_stray.txt"
         << L{{QString::fromUtf8("Bonjour à tous.")},
              {QString::fromUtf8("C’est l’heure du café crème.")},
-             {QString::fromUtf8("Voilà, c’est prêt.")}}
+             {QString::fromUtf8("Voilà, c’est prêt.")},
+             {QString::fromUtf8("Déjà l’été, ça va\u00A0?")}}
         << 1 << false << ansi.arg(2) << 0;
     // Joined from UTF-8 and Windows-1252, as much of one as of the other: Windows-1252,
     // the lines of UTF-8 named.

@@ -381,9 +381,11 @@ void tstFileSrtx::reader_data() {
                stop
         << true << 1;
     QTest::newRow("utf8 with a stray windows-1252 byte")
-        << QByteArray("1\n00:00:01,000 --> 00:00:02,000\nCaf\xC3\xA9 cr\xC3\xA8me\n\n2\n"
-                      "00:00:03,000 --> 00:00:04,000\nIt\x92s \xC3\xA0 moi\n")
-        << QStringList{QString::fromUtf8("00:00:01,000|00:00:02,000|Café crème|||"),
+        << QByteArray(
+               "1\n00:00:01,000 --> 00:00:02,000\nCaf\xC3\xA9 cr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
+               "e\n\n2\n"
+               "00:00:03,000 --> 00:00:04,000\nIt\x92s \xC3\xA0 moi\n")
+        << QStringList{QString::fromUtf8("00:00:01,000|00:00:02,000|Café crème brûlée|||"),
                        QString::fromUtf8("00:00:03,000|00:00:04,000|It’s à moi|||")}
         << "|2 (file line 7) - Bytes not UTF-8, read as Windows-1252" << true << 0;
     QTest::newRow("windows-1252 whose typography forms utf8")

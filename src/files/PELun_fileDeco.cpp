@@ -228,14 +228,17 @@ bool fDecoWest(const unsigned char* p, int leng) {
 
 // Eight-bit text from `from` on, in UTF-8 when `utf8` is set, else in Windows-1252. In
 // UTF-8 a byte that is no UTF-8 is read as its Windows-1252 character and its line named
-// (eReadAnsi); in Windows-1252 a line that holds UTF-8 of Western text is named
-// (eReadPick). A NUL is no text: left out, its line named.
+// (eReadAnsi). In Windows-1252 a line that looks like UTF-8 is named (eReadPick): one
+// that holds UTF-8 of Western text, or a word beyond Latin (two sequences in a row, which
+// Windows-1252 forms only of a capital letter and typography twice over). A NUL is no
+// text: left out, its line named.
 QString fDecoEigh(const unsigned char* p, qsizetype n, qsizetype from, bool utf8,
                   QList<fileByte>* faul) {
     QString text(n - from, Qt::Uninitialized); // no byte gives more than one unit
     QChar* const out = text.data();
     qsizetype size = 0;
     decoLine line(faul);
+    qsizetype after = -1; // the end of the last well-formed sequence
     for (qsizetype i = from; i < n;) {
         const unsigned char b = p[i];
         if (b < 0x80) {
@@ -250,7 +253,10 @@ QString fDecoEigh(const unsigned char* p, qsizetype n, qsizetype from, bool utf8
         }
         const int leng = fFileUtf8Leng(p + i, n - i);
         if (!utf8) {
-            if (leng > 1 && fDecoWest(p + i, leng)) line.fAdd(size, eReadPick);
+            if (leng > 1) {
+                if (i == after || fDecoWest(p + i, leng)) line.fAdd(size, eReadPick);
+                after = i + leng;
+            }
             for (const qsizetype end = i + qMax(leng, 1); i < end; ++i)
                 out[size++] = fFileAnsiChar(p[i]);
         } else if (leng < 2) {
@@ -310,12 +316,15 @@ QString fFileDecodeDete(const QByteArray& bytes, bool& ansi, QList<fileByte>* fa
     const qsizetype from = mark ? 3 : 0;
     const decoCoun coun = fDecoCoun(p, n, from);
     // A byte-order mark says UTF-8, and so does a file of well-formed UTF-8. Else it is
-    // Windows-1252, unless it is plainly UTF-8 with a few stray bytes: more than twice as
-    // many well-formed sequences as bytes that are no UTF-8. Windows-1252 text makes a
+    // Windows-1252, unless it is plainly UTF-8 with a few stray bytes: more than four times
+    // as many well-formed sequences as bytes that are no UTF-8. Windows-1252 text makes a
     // sequence only of a capital letter before typography (and of a small one before two
     // such bytes), and its other letters and typography are no UTF-8: an opening quote
-    // stands before a closing one, a capital letter inside a word before a letter.
-    const bool utf8 = mark || coun.badx == 0 || coun.utf8 > 2 * coun.badx;
+    // stands before a closing one, a capital letter inside a word before a letter. A file
+    // joined from both is Windows-1252 unless its Windows-1252 is a small part: there, its
+    // lines of UTF-8 are named, as a line of Windows-1252 made only of such sequences in
+    // UTF-8 could not be.
+    const bool utf8 = mark || coun.badx == 0 || coun.utf8 > 4 * coun.badx;
     ansi = !mark && (!utf8 || coun.utf8 == 0);
     return fDecoEigh(p, n, from, utf8, faul);
 }

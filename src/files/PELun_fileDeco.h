@@ -54,16 +54,17 @@ int fFileWideOrde(const QByteArray& bytes);
 // - a UTF-8 byte-order mark (not part of the text) says UTF-8;
 // - a file of well-formed UTF-8 throughout is UTF-8;
 // - else it is Windows-1252, unless it is plainly UTF-8 with a few stray bytes: more than
-//   twice as many well-formed sequences of two bytes or more as bytes that are no UTF-8.
+//   four times as many well-formed sequences of two bytes or more as bytes that are no
+//   UTF-8.
 // In a file read as UTF-8 each byte that is no UTF-8 is read as its Windows-1252 character
 // (fFileAnsiChar) and its line named: eReadAnsi. In a file read as Windows-1252 a line that
-// holds UTF-8 of Western text is named, since a file joined from both would have such
-// lines: eReadPick for a Latin-1 letter or sign (Ã or Â before a byte of 0x80 to 0xBF) or
-// a quote, dash or ellipsis (â€ before one); a capital letter before other typography is
-// taken as it stands. `ansi` is set for Windows-1252 (also for a file without a byte above
-// 0x7F and without a mark, which reads alike) and for UTF-16. The faults are added to
-// `faul` when given, in text order. `wide`, when given, gets the byte order of a UTF-16
-// file (fFileWideOrde).
+// looks like UTF-8 is named, since a file joined from both would have such lines:
+// eReadPick for a Latin-1 letter or sign (Ã or Â before a byte of 0x80 to 0xBF), a quote,
+// dash or ellipsis (â€ before one), or two well-formed sequences in a row (a word beyond
+// Latin); a capital letter before other typography is taken as it stands. `ansi` is set for
+// Windows-1252 (also for a file without a byte above 0x7F and without a mark, which reads alike)
+// and for UTF-16. The faults are added to `faul` when given, in text order. `wide`, when given,
+// gets the byte order of a UTF-16 file (fFileWideOrde).
 QString fFileDecodeDete(const QByteArray& bytes, bool& ansi, QList<fileByte>* faul = nullptr,
                         int* wide = nullptr);
 
