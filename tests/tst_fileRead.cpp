@@ -258,14 +258,29 @@ void tstFileRead::decode_data() {
         {"été…”", "\xE9t\xE9\x85\x94", "été…”"},
         {"AQUÍ”", "AQU\xCD\x94", "AQUÍ”"},
     };
-    for (const auto& each : typo)
+    for (const auto& each : typo) {
         QTest::addRow("windows-1252 %s after l’été", each.name)
             << QByteArray("l\x92\xE9t\xE9\n") + each.bytes << true
             << QString::fromUtf8("l’été\n") + QString::fromUtf8(each.text) << "";
-    // Windows-1252 whose every byte above 0x7F pairs into UTF-8 is well-formed UTF-8: read
-    // so, as every editor reads it.
-    QTest::newRow("windows-1252 of pairs alone reads as utf8")
-        << QByteArray("FERM\xC9\xA0!") << false << QString::fromUtf8("FERM\u0260!") << "";
+        // Alone, a line whose every byte above 0x7F pairs into UTF-8 is well-formed UTF-8,
+        // and reads so as every editor reads it; one with another accent reads as written.
+        const QString utf8 = QString::fromUtf8(each.bytes);
+        const bool pairs = !utf8.contains(QChar(QChar::ReplacementCharacter));
+        QTest::addRow("windows-1252 %s alone", each.name)
+            << each.bytes << !pairs << (pairs ? utf8 : QString::fromUtf8(each.text)) << "";
+    }
+    QTest::newRow("Ã before typography alone reads as utf8")
+        << QByteArray("IRM\xC3\x85") << false << QString::fromUtf8("IRMÅ") << "";
+    // Windows-1252 pairs beside other bytes: the file decides as a whole, whatever letter
+    // either reading of the pair makes.
+    QTest::newRow("Ï before a no-break space beside windows-1252")
+        << QByteArray("HA\xCF\xA0! caf\xE9") << true << QString::fromUtf8("HAÏ\u00A0! café") << "";
+    QTest::newRow("Ï before a no-break space in utf8 of few letters and a stray byte")
+        << QByteArray("Caf\xC3\xA9 cr\xC3\xA8me l\x92homme HA\xCF\xA0!") << true
+        << QString::fromUtf8("CafÃ© crÃ¨me l’homme HAÏ\u00A0!") << "P3";
+    QTest::newRow("windows-1252 ×² in a file of utf8 reads as utf8")
+        << QByteArray("Caf\xC3\xA9 cr\xC3\xA8me, 5\xD7\xB2") << false
+        << QString::fromUtf8("Café crème, 5\u05F2") << "";
     // UTF-8 stays UTF-8, however its bytes read as Windows-1252.
     const struct {
         const char* name;
