@@ -1,7 +1,7 @@
 // Helpers shared by several test programs: whole files, message boxes answered while a
 // call runs, edits made through the edit dialog, title files read into the main window, a
 // fake playback clock, button icons, a line's drawn width, the shown-and-active window,
-// and the images a document looks for.
+// the images a document looks for, and a watchdog for boxes nothing answers.
 #ifndef PELUN_TESTUTIL_H
 #define PELUN_TESTUTIL_H
 
@@ -23,6 +23,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
@@ -215,6 +216,33 @@ template <typename Call> QStringList answerBoxes(Call call) {
 // waiting on it. Other dialogs are left to the test's own answers.
 template <typename Call> QStringList boxesShown(Call call) {
     return detail::answerWhile(true, false, call);
+}
+
+// While the returned timer lives, a modal window that nothing answers (a box a fault
+// brought) fails the test and is closed, so that the test ends instead of hanging: one
+// still open and unanswered at two polls a second apart.
+inline std::unique_ptr<QTimer> failUnanswered() {
+    auto poll = std::make_unique<QTimer>();
+    auto seen = std::make_shared<QPointer<QWidget>>();
+    QObject::connect(poll.get(), &QTimer::timeout, [seen]() {
+        QWidget* modal = unanswered();
+        if (modal && modal == *seen) {
+            QStringList text;
+            for (const QLabel* l : modal->findChildren<QLabel*>())
+                text << l->text();
+            QTest::qFail(qPrintable(QStringLiteral("no answer for ") +
+                                    modal->metaObject()->className() + ": " + text.join(' ')),
+                         __FILE__, __LINE__);
+            if (auto* dial = qobject_cast<QDialog*>(modal))
+                dial->reject();
+            else
+                modal->close();
+            modal = nullptr;
+        }
+        *seen = modal;
+    });
+    poll->start(1000);
+    return poll;
 }
 
 // Runs the program's event loop as main() does, starting with `start`; a watchdog ends a

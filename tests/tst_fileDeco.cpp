@@ -1,14 +1,17 @@
 // Title files as operators get them, generated from a fixed seed: French, German, Spanish
 // and Portuguese in Windows-1252 and in UTF-8, Russian, Greek and Chinese in UTF-8 with a
-// few Windows-1252 bytes among them, and Japanese, Chinese, Malayalam and Gujarati in
-// UTF-16 of either byte order, with and without its mark, with CR LF and with LF. Each is
+// few Windows-1252 bytes among them, Japanese, Chinese, Korean, Malayalam and Gujarati in
+// UTF-16 of either byte order, with and without its mark, with CR LF and with LF, and
+// Windows-1252 where every capital letter stands before every typographic byte. Each is
 // read through the plain-text reader and must give back every title as it was written,
 // the encoding the file is in, and a problem on each line, and only each line, whose
-// bytes could have been read otherwise.
+// bytes were not read as they stand in that encoding or look like the other one. Saved
+// and read again, each gives back the same titles without a problem.
 #include "PELun_testMain.h"
 #include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
 #include "files/PELun_fileDeco.h"
+#include "files/PELun_fileWrit.h"
 #include "grid/PELun_diaGrid.h"
 
 #include <QtTest>
@@ -107,6 +110,7 @@ const QStringList& scriptWords(const char* name) {
         {"Greek", split("Πού ήσουν χθες το βράδυ Ναι Ίσως ο η Α Δ Ω π λ")},
         {"Chinese", split("你在哪里 對 上 不 我不知道 「好」 今天 明天 是的")},
         {"Japanese", split("「はい」 「いいえ」 上手 不思議 對 カタカナ ひらがな 東京 です")},
+        {"Korean", split("3월 1월 1일 안녕하세요 네 아니요 서울 오늘 내일")},
         {"Malayalam", split("നമസ്കാരം ലോകം മലയാളം ന്\u200D ക്ക കേരളം ഡ ഞാൻ")},
         {"Gujarati", split("નમસ્તે દુનિયા ગુજરાતી અમદાવાદ આભાર હા ના")},
     };
@@ -155,11 +159,13 @@ QByteArray wideBytes(const QString& text, bool litt) {
     return bytes;
 }
 
-// A well-formed UTF-8 sequence of two bytes or more: bytes that read both ways.
-bool bothWays(const QByteArray& bytes) {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        if (p[i] >= 0x80 && fFileUtf8Leng(p + i, bytes.size() - i) > 1) return true;
+// Windows-1252 that looks just like UTF-8 of a Latin letter or sign: Ã or Â before a byte
+// of 0x80 to 0xBF.
+bool likeUtf8(const QByteArray& bytes) {
+    for (qsizetype i = 0; i + 1 < bytes.size(); ++i)
+        if ((uchar(bytes.at(i)) == 0xC2 || uchar(bytes.at(i)) == 0xC3) &&
+            (uchar(bytes.at(i + 1)) & 0xC0) == 0x80)
+            return true;
     return false;
 }
 
@@ -181,8 +187,6 @@ QString title(std::mt19937& rand, const std::function<QString()>& line) {
 const QString kAnsi = QStringLiteral("Bytes not UTF-8, read as Windows-1252");
 const QString kPick =
     QStringLiteral("Bytes read as Windows-1252 where UTF-8 was possible: check its letters");
-const QString kMixe =
-    QStringLiteral("Bytes read as UTF-8 where Windows-1252 was possible: check its letters");
 
 QString lineEnd(std::mt19937& rand) {
     return rand() % 2 ? QStringLiteral("\r\n") : QStringLiteral("\n");
@@ -200,7 +204,7 @@ genFile latinFile(std::mt19937& rand, int which, bool ansi, int numb) {
         const QByteArray bytes = ansi ? ansiBytes(text) : text.toUtf8();
         file.lines << text;
         file.bytes += bytes + end.toLatin1();
-        file.notes << (ansi && bothWays(bytes) ? QStringList{kPick} : QStringList());
+        file.notes << (ansi && likeUtf8(bytes) ? QStringList{kPick} : QStringList());
     }
     return file;
 }
@@ -214,7 +218,7 @@ genFile strayFile(std::mt19937& rand, const char* script, int numb) {
     for (int k = 0; k < 10; ++k) {
         const QString text = title(rand, [&]() { return scriptLine(rand, script, true); });
         QByteArray bytes;
-        bool ansi = false, utf8 = false;
+        bool ansi = false;
         for (const QChar c : text) {
             const int b = ansiByte(c);
             if (b >= 0x80 && b <= 0x9F && stray < 3 && rand() % 3 == 0) {
@@ -223,15 +227,11 @@ genFile strayFile(std::mt19937& rand, const char* script, int numb) {
                 ++stray;
             } else {
                 bytes += QString(c).toUtf8();
-                utf8 = utf8 || c.unicode() >= 0x80;
             }
         }
         file.lines << text;
         file.bytes += bytes + end.toLatin1();
-        QStringList notes;
-        if (ansi) notes << kAnsi;
-        if (utf8) notes << kMixe;
-        file.notes << notes;
+        file.notes << (ansi ? QStringList{kAnsi} : QStringList());
     }
     return stray > 0 ? file : strayFile(rand, script, numb);
 }
@@ -253,6 +253,36 @@ genFile wideFile(std::mt19937& rand, const char* script, bool litt, bool mark, b
     return file;
 }
 
+// A file of Windows-1252 in which the capital letter `capi` stands before each
+// typographic byte (0x80 to 0xBF but the five that Windows-1252 leaves unassigned), a pair
+// a title, each title after one of small accented letters of French, German or Spanish.
+// Only Ã and Â before such a byte look like UTF-8 of a Latin letter or sign: those titles
+// are named.
+genFile capiFile(std::mt19937& rand, uchar capi) {
+    genFile file;
+    file.name = QString("Windows-1252, %1 before typography").arg(fFileAnsiChar(capi));
+    file.ansi = true;
+    static const char* const before[] = {"", "PER", "FERM", "\"ASS", "5 ", "OK "};
+    static const char* const after[] = {".", "CHILE", " !", " NO", "2", "?"};
+    for (int typo = 0x80; typo <= 0xBF; ++typo) {
+        if (typo == 0x81 || typo == 0x8D || typo == 0x8F || typo == 0x90 || typo == 0x9D) continue;
+        const lang& lang = latin().at(int(rand() % 3));
+        QStringList words;
+        for (int k = 1 + int(rand() % 3); k > 0; --k)
+            words << lang.words.at(int(rand() % quint32(lang.words.size())));
+        const QString small = words.join(' ');
+        const QByteArray pair = QByteArray(before[rand() % 6]) + char(capi) + char(typo) +
+                                QByteArray(after[rand() % 6]);
+        QString text;
+        for (const char b : pair)
+            text += fFileAnsiChar(uchar(b));
+        file.lines << small << text;
+        file.bytes += ansiBytes(small) + "\n" + pair + "\n";
+        file.notes << QStringList() << (likeUtf8(pair) ? QStringList{kPick} : QStringList());
+    }
+    return file;
+}
+
 // The four line cells of every title row, joined as the file wrote them.
 QStringList gridTitles(const winMain& win) {
     QStringList rows;
@@ -264,6 +294,15 @@ QStringList gridTitles(const winMain& win) {
         rows << cells.join('\\');
     }
     return rows;
+}
+
+// The first title read otherwise than written, for a failure to show.
+QByteArray firstDiff(const QStringList& read, const QStringList& written) {
+    qsizetype at = 0;
+    while (at < read.size() && at < written.size() && read.at(at) == written.at(at))
+        ++at;
+    return "  title " + QByteArray::number(at + 1) + " read    " + read.value(at, "none").toUtf8() +
+           "\n  written " + written.value(at, "none").toUtf8();
 }
 
 QString problems(const genFile& file) {
@@ -289,8 +328,17 @@ class tstFileDeco : public QObject {
   private slots:
     void initTestCase() { pPrev = qInstallMessageHandler(quietShaping); }
     void cleanupTestCase() { qInstallMessageHandler(pPrev); }
+    void init() { pHang = pelunTest::failUnanswered(); }
+    void cleanup() { pHang.reset(); }
     void readsAsWritten_data();
     void readsAsWritten();
+    void capitalsBeforeTypography();
+
+  private:
+    // Reads the file, checks its titles, encoding and problems, then saves the titles and
+    // reads the saved file.
+    void readsBack(winMain& win, const genFile& file);
+    std::unique_ptr<QTimer> pHang;
 };
 
 void tstFileDeco::readsAsWritten_data() {
@@ -305,9 +353,9 @@ void tstFileDeco::readsAsWritten_data() {
         QTest::addRow("%s, UTF-8 with stray Windows-1252 bytes",
                       std::array{"Russian", "Greek", "Chinese"}[which])
             << 1 << which << false;
-    for (int which = 0; which < 4; ++which)
+    for (int which = 0; which < 5; ++which)
         QTest::addRow("%s, UTF-16",
-                      std::array{"Japanese", "Chinese", "Malayalam", "Gujarati"}[which])
+                      std::array{"Japanese", "Chinese", "Korean", "Malayalam", "Gujarati"}[which])
             << 2 << which << true;
 }
 
@@ -325,26 +373,47 @@ void tstFileDeco::readsAsWritten() {
         for (int numb = 0; numb < 20; ++numb)
             files << strayFile(rand, script, numb);
     } else {
-        const char* script = std::array{"Japanese", "Chinese", "Malayalam", "Gujarati"}[which];
+        const char* script =
+            std::array{"Japanese", "Chinese", "Korean", "Malayalam", "Gujarati"}[which];
         for (const bool litt : {true, false})
             for (const bool mark : {true, false})
                 for (const bool crlf : {true, false})
                     files << wideFile(rand, script, litt, mark, crlf);
     }
     winMain win;
-    const QString path = pelunTest::work("generated.txt");
     for (const genFile& file : files) {
-        pelunTest::writeFile(path, file.bytes);
-        pelunTest::readFile(win, path);
-        const QByteArray name = file.name.toUtf8();
-        QVERIFY2(gridTitles(win) == file.lines,
-                 name + ":\n  read    " + gridTitles(win).join(" / ").toUtf8() + "\n  written " +
-                     file.lines.join(" / ").toUtf8());
-        QVERIFY2(win.bFileAnsi == file.ansi, name);
-        QVERIFY2(win.sFileErro == problems(file), name + ":\n  problems " + win.sFileErro.toUtf8() +
-                                                      "\n  expected " + problems(file).toUtf8());
-        QCOMPARE(win.iFileLeft, 0);
+        readsBack(win, file);
+        if (QTest::currentTestFailed()) return;
     }
+}
+
+void tstFileDeco::capitalsBeforeTypography() {
+    std::mt19937 rand(0xCA91u);
+    winMain win;
+    for (int capi = 0xC0; capi <= 0xDF; ++capi) {
+        readsBack(win, capiFile(rand, uchar(capi)));
+        if (QTest::currentTestFailed()) return;
+    }
+}
+
+void tstFileDeco::readsBack(winMain& win, const genFile& file) {
+    const QString path = pelunTest::work("generated.txt");
+    pelunTest::writeFile(path, file.bytes);
+    pelunTest::readFile(win, path);
+    const QByteArray name = file.name.toUtf8();
+    QVERIFY2(gridTitles(win) == file.lines, name + ":\n" + firstDiff(gridTitles(win), file.lines));
+    QVERIFY2(win.bFileAnsi == file.ansi, name);
+    QVERIFY2(win.sFileErro == problems(file), name + ":\n  problems " + win.sFileErro.toUtf8() +
+                                                  "\n  expected " + problems(file).toUtf8());
+    QCOMPARE(win.iFileLeft, 0);
+    // The program's own save, in UTF-8, reads back as the titles saved.
+    const QString saved = pelunTest::work("saved.txt");
+    pelunTest::writeFile(
+        saved, fFileWritText(fFileTitlGrid(*win.griTitl, 1, win.iGridLast - 1, 3, 6), false));
+    pelunTest::readFile(win, saved);
+    QVERIFY2(gridTitles(win) == file.lines,
+             name + ": saved and read again\n" + firstDiff(gridTitles(win), file.lines));
+    QVERIFY2(win.sFileErro.isEmpty(), name + ": saved and read again\n  " + win.sFileErro.toUtf8());
 }
 
 PELUN_TEST_MAIN(tstFileDeco)

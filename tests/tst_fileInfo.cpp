@@ -273,12 +273,21 @@ void tstFileInfo::plainValues() {
     QCOMPARE(rows(win), 15);
 }
 
-// The encoding the titles were read in: a UTF-16 file is named so, not "ANSI".
+// The one encoding the titles were read in: a UTF-16 file is named so, not "ANSI"; UTF-8
+// with a stray byte is UTF-8, and Windows-1252 whose capital letters before typography
+// form UTF-8 is Windows-1252.
 void tstFileInfo::encodingShown_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("shown");
     QTest::newRow("Windows-1252") << QByteArray("caf\xE9\n") << "ANSI";
+    QTest::newRow("Windows-1252, a capital before typography")
+        << QByteArray("caf\xE9\nFERM\xC9\xA0!\n") << "ANSI";
     QTest::newRow("UTF-8") << QByteArray("caf\xC3\xA9\n") << "UTF8";
+    QTest::newRow("UTF-8 with its mark") << QByteArray("\xEF\xBB\xBF"
+                                                       "caf\xC3\xA9\n")
+                                         << "UTF8";
+    QTest::newRow("UTF-8 with a stray byte")
+        << QByteArray("caf\xC3\xA9\nd\xC3\xA9j\xC3\xA0 l\x92\xC3\xA9t\xC3\xA9\n") << "UTF8";
     QTest::newRow("UTF-16 with its mark") << QByteArray("\xFF\xFE"
                                                         "c\0a\0f\0\xE9\0\n\0",
                                                         12)

@@ -19,13 +19,15 @@ QString fixture(const QString& name) {
     return QString(PELUN_FIXTURES_DIR) + "/" + name;
 }
 
-// The four line cells of every title row.
+// The four line cells of every title row; "<none>" for a cell without an item.
 QList<QStringList> titles(const winMain& win) {
     QList<QStringList> rows;
     for (int r = 1; r < win.griTitl->rowCount() - 1; ++r) {
         QStringList cells;
-        for (int c = 3; c <= 6; ++c)
-            cells << win.griTitl->item(r, c)->text();
+        for (int c = 3; c <= 6; ++c) {
+            const QTableWidgetItem* cell = win.griTitl->item(r, c);
+            cells << (cell ? cell->text() : QStringLiteral("<none>"));
+        }
         rows << cells;
     }
     return rows;
@@ -65,6 +67,8 @@ class tstFileRead : public QObject {
     Q_OBJECT
 
   private slots:
+    void init() { pHang = pelunTest::failUnanswered(); }
+    void cleanup() { pHang.reset(); }
     void decode_data();
     void decode();
     void lines_data();
@@ -88,6 +92,9 @@ class tstFileRead : public QObject {
     void progressBar();
     void progressBarAtTheStop();
     void focusStaysOffTheBackground();
+
+  private:
+    std::unique_ptr<QTimer> pHang;
 };
 
 namespace {
@@ -99,7 +106,6 @@ QString faulText(const QList<fileByte>& faul) {
         text << QString("%1%2")
                     .arg(each.kind == eReadAnsi   ? 'A'
                          : each.kind == eReadPick ? 'P'
-                         : each.kind == eReadMixe ? 'M'
                          : each.kind == eReadNulx ? 'N'
                          : each.kind == eReadWide ? 'W'
                          : each.kind == eReadOddx ? 'O'
@@ -120,111 +126,162 @@ void tstFileRead::decode_data() {
     QTest::newRow("utf8") << QByteArray("Caf\xC3\xA9") << false << QString::fromUtf8("Café") << "";
     QTest::newRow("utf8 mark") << QByteArray("\xEF\xBB\xBFx") << false << "x"
                                << "";
+    // A mark says UTF-8, however many bytes are no UTF-8: they are read as Windows-1252 and
+    // their lines named, each once.
     QTest::newRow("utf8 mark, bad bytes after")
         << QByteArray("\xEF\xBB\xBF\xE9\x92") << false << QString::fromUtf8("é’") << "A0";
-    QTest::newRow("utf8 with a stray windows-1252 byte")
-        << QByteArray("Caf\xC3\xA9 cr\xC3\xA8me\nit\x92s \xC3\xA0 moi") << false
-        << QString::fromUtf8("Café crème\nit’s à moi") << "M3 A13 M16";
+    QTest::newRow("utf8 mark, a line of many stray bytes")
+        << QByteArray("\xEF\xBB\xBF"
+                      "caf\xC3\xA9 ") +
+               QByteArray(1000, '\x92') + "\nok\n\x85"
+        << false << QString::fromUtf8("café ") + QString(1000, QChar(0x2019)) + "\nok\n…"
+        << "A5 A1009";
     QTest::newRow("stray byte, zero-width no-break spaces kept")
         << QByteArray("\xEF\xBB\xBF\xC3\xA9\x92\xEF\xBB\xBF"
                       "b\xEF\xBB\xBF"
                       "c")
-        << false << QString::fromUtf8("é’\uFEFFb\uFEFFc") << "M0 A1";
+        << false << QString::fromUtf8("é’\uFEFFb\uFEFFc") << "A1";
+    // Plainly UTF-8 with a few stray bytes: only the lines of the stray bytes are named.
+    QTest::newRow("utf8 with a stray windows-1252 byte")
+        << QByteArray("Caf\xC3\xA9 cr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
+                      "e\nit\x92s \xC3\xA0 moi")
+        << false << QString::fromUtf8("Café crème brûlée\nit’s à moi") << "A20";
+    QTest::newRow("utf8 café crème with two stray apostrophes")
+        << QByteArray("Bonjour \xC3\xA0 tous.\nC\x92"
+                      "est l\x92heure du caf\xC3\xA9 cr\xC3\xA8me.\n"
+                      "Voil\xC3\xA0, c\xE2\x80\x99"
+                      "est pr\xC3\xAAt.\nD\xC3\xA9j\xC3\xA0 l\xE2\x80\x99\xC3\xA9t\xC3\xA9, "
+                      "\xC3\xA7"
+                      "a va\xC2\xA0?")
+        << false
+        << QString::fromUtf8("Bonjour à tous.\nC’est l’heure du café crème.\nVoilà, c’est "
+                             "prêt.\nDéjà l’été, ça va\u00A0?")
+        << "A17";
+    QTest::newRow("utf8 cyrillic with stray windows-1252 quotes")
+        << QByteArray("\x93") + QString::fromUtf8("В Москве я был").toUtf8() + "\x94" << false
+        << QString::fromUtf8("“В Москве я был”") << "A0";
+    QTest::newRow("utf8 greek with a stray byte")
+        << QString::fromUtf8("Πού ήσουν χθες; Ναι. Α").toUtf8() + "\x85" << false
+        << QString::fromUtf8("Πού ήσουν χθες; Ναι. Α…") << "A22";
+    QTest::newRow("utf8 chinese with a stray byte")
+        << QString::fromUtf8("「對」上不，你在哪里？").toUtf8() + "\x92" << false
+        << QString::fromUtf8("「對」上不，你在哪里？’") << "A11";
+    // A pair of Windows-1252 bytes on a line of stray bytes reads as UTF-8: the line is
+    // named all the same.
+    QTest::newRow("utf8 with a stray byte and a windows-1252 pair on one line")
+        << QByteArray("Caf\xC3\xA9 cr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
+                      "e\nl\x92homme zu Fu\xDF\x85")
+        << false << QString::fromUtf8("Café crème brûlée\nl’homme zu Fu\u07C5") << "A19";
+    // The file decides as a whole: UTF-8 takes more than four times as many well-formed
+    // sequences as bytes that are no UTF-8. Else Windows-1252, where UTF-8 of Latin
+    // letters, signs and quotes, and of words beyond Latin, is named.
+    QTest::newRow("more than four times as many utf8 sequences as stray bytes")
+        << QByteArray("\xC3\xA9\xC3\xA8\xC3\xA0\xC3\xA7\xC3\xAA\x92") << false
+        << QString::fromUtf8("éèàçê’") << "A5";
+    QTest::newRow("four times as many utf8 sequences as stray bytes")
+        << QByteArray("\xC3\xA9\xC3\xA8\xC3\xA0\xC3\xA7\x92") << true
+        << QString::fromUtf8("Ã©Ã¨Ã\u00A0Ã§’") << "P0";
     QTest::newRow("as many stray bytes as utf8 sequences")
-        << QByteArray("\xC3\xA9\xE9") << false << QString::fromUtf8("éé") << "M0 A1";
-    // However few UTF-8 letters a file holds beside the bytes that are no UTF-8.
+        << QByteArray("\xC3\xA9\xE9") << true << QString::fromUtf8("Ã©é") << "P0";
     QTest::newRow("more stray bytes than utf8 sequences")
         << QByteArray("caf\xC3\xA9 l\x92un l\x92"
                       "autre")
-        << false << QString::fromUtf8("café l’un l’autre") << "M3 A6";
-    // Faults are told once a line: a line of many takes no more room for them.
-    QTest::newRow("a line of many stray bytes")
-        << QByteArray("caf\xC3\xA9 ") + QByteArray(1000, '\x92') << false
-        << QString::fromUtf8("café ") + QString(1000, QChar(0x2019)) << "M3 A5";
-    // A Windows-1252 letter and typography that form UTF-8 (É… and ß…: a rare Latin
-    // letter and one of NKo) are Windows-1252, each named for the operator to check.
+        << true << QString::fromUtf8("cafÃ© l’un l’autre") << "P3";
+    // A file joined from Windows-1252 and UTF-8: the lines of UTF-8 are named.
+    QTest::newRow("utf8 à in a file of windows-1252")
+        << QByteArray("l\x92\xE9t\xE9 voil\xC3\xA0!") << true
+        << QString::fromUtf8("l’été voilÃ\u00A0!") << "P10";
+    QTest::newRow("utf8 Ô in a file of windows-1252")
+        << QByteArray("l\x92\xE9t\xE9 C\xC3\x94TE") << true << QString::fromUtf8("l’été CÃ”TE")
+        << "P7";
+    QTest::newRow("utf8 no-break space in a file of windows-1252")
+        << QByteArray("l\x92\xE9t\xE9\nFERM\xC3\x89\xC2\xA0!") << true
+        << QString::fromUtf8("l’été\nFERMÃ‰Â\u00A0!") << "P10";
+    QTest::newRow("utf8 cyrillic in a file of windows-1252")
+        << QByteArray("l\x92\xE9t\xE9 \xE9t\xE9 \xE0 \xE7"
+                      "a\n") +
+               QString::fromUtf8("Привет").toUtf8()
+        << true << QString::fromUtf8("l’été été à ça\nÐŸÑ€Ð¸Ð²ÐµÑ‚") << "P17";
+    // Joined from a large part of UTF-8 and a small one of Windows-1252: UTF-8, the lines
+    // of Windows-1252 named.
+    QTest::newRow("utf8 and a little windows-1252 joined")
+        << QByteArray("Caf\xC3\xA9 cr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
+                      "e\nD\xC3\xA9j\xC3\xA0 l\xE2\x80\x99\xC3\xA9t\xC3\xA9\nD\xE9j\xE0 vu")
+        << false << QString::fromUtf8("Café crème brûlée\nDéjà l’été\nDéjà vu") << "A30";
+    QTest::newRow("utf8 apostrophe in a file of windows-1252")
+        << QByteArray("l\x92\xE9t\xE9 \xE9t\xE9\nit\xE2\x80\x99s") << true
+        << QString::fromUtf8("l’été été\nitâ€™s") << "P12";
+    // Ã before typography is just what UTF-8 of a Latin letter is: named, the one line of a
+    // clean file of Windows-1252 that may be.
+    QTest::newRow("Ã before typography in a file of windows-1252")
+        << QByteArray("ma\xE7\xE3 IRM\xC3\x85") << true << QString::fromUtf8("maçã IRMÃ…") << "P8";
+    QTest::newRow("utf8 Å in a file of utf8") << QByteArray("ma\xC3\xA7\xC3\xA3 IRM\xC3\x85")
+                                              << false << QString::fromUtf8("maçã IRMÅ") << "";
+    // A capital letter of Windows-1252 before typography forms UTF-8, and so may a small one
+    // before two such bytes: among other accented lines, read as they stand and not named.
     QTest::newRow("windows-1252 typography that forms utf8")
         << QByteArray("ARR\xCAT\xC9\x85 \xDF\x85 caf\xE9") << true
-        << QString::fromUtf8("ARRÊTÉ… ß… café") << "P5";
-    // Typography after a letter of Windows-1252 may form UTF-8: read so it would make a
-    // lone letter of IPA, NKo, Mandaic, Hebrew, Arabic or Han where no such text stands.
-    // Windows-1252 alone and beside other Windows-1252 bytes, each sequence named.
+        << QString::fromUtf8("ARRÊTÉ… ß… café") << "";
     const struct {
         const char* name;
         QByteArray bytes;
         const char* text;
-        int at; // the sequence read as Windows-1252
     } typo[] = {
-        {"FERMÉ !", "FERM\xC9\xA0!", "FERMÉ\u00A0!", 4},
-        {"CAFÉ ?", "CAF\xC9\xA0?", "CAFÉ\u00A0?", 3},
-        {"ÉTÉ !", "\xC9T\xC9\xA0!", "ÉTÉ\u00A0!", 2},
+        {"3 × 4",
+         "La pi\xE8"
+         "ce fait 3\xA0\xD7\xA0"
+         "4 m.",
+         "La pièce fait 3\u00A0×\u00A04 m."},
+        {"»Spaß«", "\xBBSpa\xDF\xAB", "»Spaß«"},
         {"„Das macht Spaß“",
          "\x84"
          "Das macht Spa\xDF\x93",
-         "„Das macht Spaß“", 14},
-        {"zu Fuß…", "zu Fu\xDF\x85", "zu Fuß…", 5},
-        {"Voilà »", "Voil\xE0\xA0\xBB", "Voilà\u00A0»", 4},
-        {"5×²", "5\xD7\xB2", "5×²", 1},
-        {"Ø»", "\xD8\xBB", "Ø»", 0},
-        {"VOCÊ…", "VOC\xCA\x85", "VOCÊ…", 3},
-        {"OÙ ?", "O\xD9\xA0?", "OÙ\u00A0?", 1},
-        {"été…”", "\xE9t\xE9\x85\x94", "été…”", 2},
-        {"AQUÍ”", "AQU\xCD\x94", "AQUÍ”", 3},
+         "„Das macht Spaß“"},
+        {"»GÅ«", "\xBBG\xC5\xAB", "»GÅ«"},
+        {"PERÚ–CHILE",
+         "PER\xDA\x96"
+         "CHILE",
+         "PERÚ–CHILE"},
+        {"¡ASÍ—NO!",
+         "\xA1"
+         "AS\xCD\x97NO!",
+         "¡ASÍ—NO!"},
+        {"FERMÉ !", "FERM\xC9\xA0!", "FERMÉ\u00A0!"},
+        {"CAFÉ ?", "CAF\xC9\xA0?", "CAFÉ\u00A0?"},
+        {"ÉTÉ !", "\xC9T\xC9\xA0!", "ÉTÉ\u00A0!"},
+        {"Voilà »", "Voil\xE0\xA0\xBB", "Voilà\u00A0»"},
+        {"zu Fuß…", "zu Fu\xDF\x85", "zu Fuß…"},
+        {"5×²", "5\xD7\xB2", "5×²"},
+        {"Ø»", "\xD8\xBB", "Ø»"},
+        {"VOCÊ…", "VOC\xCA\x85", "VOCÊ…"},
+        {"OÙ ?", "O\xD9\xA0?", "OÙ\u00A0?"},
+        {"été…”", "\xE9t\xE9\x85\x94", "été…”"},
+        {"AQUÍ”", "AQU\xCD\x94", "AQUÍ”"},
     };
     for (const auto& each : typo) {
-        const QString pick = QString("P%1").arg(each.at);
-        QTest::addRow("windows-1252 %s", each.name)
-            << each.bytes << true << QString::fromUtf8(each.text) << pick;
-        QTest::addRow("windows-1252 %s beside l’été", each.name)
-            << QByteArray("l\x92\xE9t\xE9 ") + each.bytes << true
-            << QString::fromUtf8("l’été ") + QString::fromUtf8(each.text)
-            << QString("P%1").arg(each.at + 6);
+        QTest::addRow("windows-1252 %s after l’été", each.name)
+            << QByteArray("l\x92\xE9t\xE9\n") + each.bytes << true
+            << QString::fromUtf8("l’été\n") + QString::fromUtf8(each.text) << "";
+        // Alone, a line whose every byte above 0x7F pairs into UTF-8 is well-formed UTF-8,
+        // and reads so as every editor reads it; one with another accent reads as written.
+        const QString utf8 = QString::fromUtf8(each.bytes);
+        const bool pairs = !utf8.contains(QChar(QChar::ReplacementCharacter));
+        QTest::addRow("windows-1252 %s alone", each.name)
+            << each.bytes << !pairs << (pairs ? utf8 : QString::fromUtf8(each.text)) << "";
     }
-    // Windows-1252 typography whose UTF-8 reading is a letter too: the file's other bytes
-    // decide; with nothing to lean on, UTF-8.
-    QTest::newRow("a doubt in a file of windows-1252")
-        << QByteArray("ma\xE7\xE3 IRM\xC3\x85") << true << QString::fromUtf8("maçã IRMÃ…") << "P8";
-    QTest::newRow("a doubt in a file of utf8") << QByteArray("ma\xC3\xA7\xC3\xA3 IRM\xC3\x85")
-                                               << false << QString::fromUtf8("maçã IRMÅ") << "";
-    QTest::newRow("a doubt alone")
+    QTest::newRow("Ã before typography alone reads as utf8")
         << QByteArray("IRM\xC3\x85") << false << QString::fromUtf8("IRMÅ") << "";
-    // UTF-8 in a file of Windows-1252 that its bytes cannot be: a capital after a small
-    // letter, a closing quote before a letter, Â before a no-break space.
-    QTest::newRow("utf8 à in a file of windows-1252")
-        << QByteArray("l\x92\xE9t\xE9 voil\xC3\xA0!") << false << QString::fromUtf8("l’été voilà!")
-        << "A1 M10";
-    QTest::newRow("utf8 Ô in a file of windows-1252")
-        << QByteArray("l\x92\xE9t\xE9 C\xC3\x94TE") << false << QString::fromUtf8("l’été CÔTE")
-        << "A1 M7";
-    QTest::newRow("utf8 no-break space in a file of windows-1252")
-        << QByteArray("l\x92\xE9t\xE9 FERM\xC3\x89\xC2\xA0!") << false
-        << QString::fromUtf8("l’été FERMÉ\u00A0!") << "A1 M10";
-    // A lone Greek letter is a sign of science in Latin text, but not right after a Latin
-    // letter in a file with Windows-1252 in it, even one of more UTF-8.
-    QTest::newRow("a greek letter after a latin one beside windows-1252")
-        << QByteArray("HA\xCF\xA0! caf\xE9") << true << QString::fromUtf8("HAÏ\u00A0! café")
-        << "P2";
-    QTest::newRow("a greek letter after a latin one in utf8 with a stray byte")
-        << QByteArray("Caf\xC3\xA9 cr\xC3\xA8me l\x92homme HA\xCF\xA0!") << false
-        << QString::fromUtf8("Café crème l’homme HAÏ\u00A0!") << "M3 A12 P21";
-    // A lone letter of a script the file has no word of: Windows-1252 in a UTF-8 file too.
-    QTest::newRow("a lone hebrew letter in utf8")
+    // Windows-1252 pairs beside other bytes: the file decides as a whole, whatever letter
+    // either reading of the pair makes.
+    QTest::newRow("Ï before a no-break space beside windows-1252")
+        << QByteArray("HA\xCF\xA0! caf\xE9") << true << QString::fromUtf8("HAÏ\u00A0! café") << "";
+    QTest::newRow("Ï before a no-break space in utf8 of few letters and a stray byte")
+        << QByteArray("Caf\xC3\xA9 cr\xC3\xA8me l\x92homme HA\xCF\xA0!") << true
+        << QString::fromUtf8("CafÃ© crÃ¨me l’homme HAÏ\u00A0!") << "P3";
+    QTest::newRow("windows-1252 ×² in a file of utf8 reads as utf8")
         << QByteArray("Caf\xC3\xA9 cr\xC3\xA8me, 5\xD7\xB2") << false
-        << QString::fromUtf8("Café crème, 5×²") << "M3 P13";
-    // A stray byte and a misread pair on one line of a UTF-8 file: both named.
-    QTest::newRow("utf8 with a stray byte and a windows-1252 pair on one line")
-        << QByteArray("Caf\xC3\xA9 cr\xC3\xA8me\nl\x92homme zu Fu\xDF\x85") << false
-        << QString::fromUtf8("Café crème\nl’homme zu Fuß…") << "M3 A12 P24";
-    QTest::newRow("utf8 cyrillic with stray windows-1252 quotes")
-        << QByteArray("\x93") + QString::fromUtf8("В Москве я был").toUtf8() + "\x94" << false
-        << QString::fromUtf8("“В Москве я был”") << "A0 M1";
-    QTest::newRow("utf8 greek with a stray byte")
-        << QString::fromUtf8("Πού ήσουν χθες; Ναι. Α").toUtf8() + "\x85" << false
-        << QString::fromUtf8("Πού ήσουν χθες; Ναι. Α…") << "M0 A22";
-    QTest::newRow("utf8 chinese with a stray byte")
-        << QString::fromUtf8("「對」上不，你在哪里？").toUtf8() + "\x92" << false
-        << QString::fromUtf8("「對」上不，你在哪里？’") << "M0 A11";
-    // UTF-8 that stays UTF-8, however its bytes read as Windows-1252.
+        << QString::fromUtf8("Café crème, 5\u05F2") << "";
+    // UTF-8 stays UTF-8, however its bytes read as Windows-1252.
     const struct {
         const char* name;
         const char* text;
@@ -235,6 +292,11 @@ void tstFileRead::decode_data() {
         {"Δ alone", "Δ = b² − 4ac"},
         {"λ alone", "λ » 500 nm"},
         {"Ω", "Ω"},
+        {"Д", "Le plan Д est prêt."},
+        {"ɔ and ɛ", "Say /ɔ/ and /ɛ/ here."},
+        {"3월", "3월"},
+        {"1월 1일", "1월 1일"},
+        {"仔", "仔"},
         {"greek", "Πού ήσουν χθες το βράδυ; Ναι. Ίσως"},
         {"russian", "В Москве я был. Да, и с ним"},
         {"hebrew", "איפה היית אתמול בלילה? כן. ו אולי"},
@@ -268,24 +330,27 @@ void tstFileRead::decode_data() {
         << QByteArray("\x81\x8d\x8f\x90\x9d") << true
         << QString::fromUtf8("\u0081\u008d\u008f\u0090\u009d") << "";
     QTest::newRow("broken utf8") << QByteArray("\xC3(") << true << QString::fromUtf8("Ã(") << "";
-    // Forms that are no UTF-8: each byte is read as Windows-1252, beside UTF-8 as alone.
+    // Forms that are no UTF-8: each byte is read as Windows-1252, after a UTF-8 mark as in a
+    // file of Windows-1252.
     QTest::newRow("overlong") << QByteArray("\xC0\xAF") << true << QString::fromUtf8("À¯") << "";
-    QTest::newRow("overlong of three bytes") << QByteArray("caf\xC3\xA9 \xE0\x85\x85") << false
-                                             << QString::fromUtf8("café à……") << "M3 A5";
-    QTest::newRow("overlong of four bytes") << QByteArray("\xC3\xA9\xF0\x8F\xBF\xBF") << false
-                                            << QString::fromUtf8("éð\u008f¿¿") << "M0 A1";
-    QTest::newRow("beyond U+10FFFF") << QByteArray("\xC3\xA9\xF4\x90\x80\x80") << false
-                                     << QString::fromUtf8("éô\u0090€€") << "M0 A1";
+    QTest::newRow("overlong of three bytes") << QByteArray("\xEF\xBB\xBF"
+                                                           "caf\xC3\xA9 \xE0\x85\x85")
+                                             << false << QString::fromUtf8("café à……") << "A5";
+    QTest::newRow("overlong of four bytes") << QByteArray("\xEF\xBB\xBF\xC3\xA9\xF0\x8F\xBF\xBF")
+                                            << false << QString::fromUtf8("éð\u008f¿¿") << "A1";
+    QTest::newRow("beyond U+10FFFF") << QByteArray("\xEF\xBB\xBF\xC3\xA9\xF4\x90\x80\x80") << false
+                                     << QString::fromUtf8("éô\u0090€€") << "A1";
     QTest::newRow("a third byte that is no continuation")
-        << QByteArray("\xC3\xA9\xE2\x82"
+        << QByteArray("\xEF\xBB\xBF\xC3\xA9\xE2\x82"
                       "A")
-        << false << QString::fromUtf8("éâ‚A") << "M0 A1";
+        << false << QString::fromUtf8("éâ‚A") << "A1";
     QTest::newRow("F5 and above start nothing")
-        << QByteArray("\xC3\xA9\xF5\x80\x80\x80") << false << QString::fromUtf8("éõ€€€") << "M0 A1";
+        << QByteArray("\xEF\xBB\xBF\xC3\xA9\xF5\x80\x80\x80") << false << QString::fromUtf8("éõ€€€")
+        << "A1";
     QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << true
                                << QString::fromUtf8("í\u00a0\u20ac") << "";
-    QTest::newRow("surrogate beside utf8") << QByteArray("\xC3\xA9\xED\xA0\x80") << false
-                                           << QString::fromUtf8("éí\u00a0\u20ac") << "M0 A1";
+    QTest::newRow("surrogate after a mark") << QByteArray("\xEF\xBB\xBF\xC3\xA9\xED\xA0\x80")
+                                            << false << QString::fromUtf8("éí\u00a0\u20ac") << "A1";
     // The first and last sequences of each length are UTF-8.
     QTest::newRow("bounds of the sequences")
         << QByteArray("\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF\xF0\x90\x80\x80\xF4\x8F\xBF\xBF")
@@ -365,10 +430,15 @@ void tstFileRead::decode_data() {
     QTest::newRow("a stray NUL after a line end") << QByteArray("Hi\n\0", 4) << true << "Hi\n"
                                                   << "N3";
     QTest::newRow("NULs beside utf8 and windows-1252")
-        << QByteArray("caf\xC3\xA9\0\n\0l\x92un", 12) << false << QString::fromUtf8("café\nl’un")
-        << "M3 N4 N5 A6";
+        << QByteArray("caf\xC3\xA9\0\n\0l\x92un", 12) << true << QString::fromUtf8("cafÃ©\nl’un")
+        << "P3 N5 N6";
     QTest::newRow("NUL in utf16") << QByteArray("\xFF\xFEh\0\0\0i\0", 8) << true << "hi"
                                   << "N1";
+    QTest::newRow("NULs on two lines of utf16") << QByteArray("\xFF\xFE"
+                                                              "a\0\0\0\n\0b\0\0\0",
+                                                              12)
+                                                << true << "a\nb"
+                                                << "N1 N3";
     // A character comes whole or not at all; no text of a byte left over.
     QTest::newRow("utf16 surrogate pair") << QByteArray("\xFF\xFE\x3D\xD8\x00\xDE", 6) << true
                                           << QString::fromUtf8("\U0001F600") << "";
@@ -378,6 +448,12 @@ void tstFileRead::decode_data() {
                       "b\0\x00\xDE\x3D\xD8",
                       12)
         << true << QString::fromUtf8("a\uFFFDb\uFFFD\uFFFD") << "W1";
+    QTest::newRow("utf16 lone surrogates on two lines")
+        << QByteArray("\xFF\xFE"
+                      "a\0\x3D\xD8\n\0"
+                      "b\0\x00\xDE",
+                      12)
+        << true << QString::fromUtf8("a\uFFFD\nb\uFFFD") << "W1 W4";
     QTest::newRow("utf16 odd byte at the end")
         << QByteArray("\xFF\xFEh\0i\0\n\0\n", 9) << true << "hi\n"
         << "O3";
@@ -459,8 +535,6 @@ void tstFileRead::grid_data() {
     QTest::addColumn<int>("left"); // lines the grid does not hold whole
     using L = QList<QStringList>;
     const QString ansi = "|%1 - Bytes not UTF-8, read as Windows-1252";
-    const QString mixe =
-        "|%1 - Bytes read as UTF-8 where Windows-1252 was possible: check its letters";
     const QString pick =
         "|%1 - Bytes read as Windows-1252 where UTF-8 was possible: check its letters";
     const QString nulx = "|%1 - NUL bytes, not read";
@@ -492,18 +566,28 @@ void tstFileRead::grid_data() {
     QTest::newRow("utf8 with mark")
         << "read_utf8bom.txt" << L{{QString::fromUtf8("Café"), "", "", ""}} << 1 << false << ""
         << 0;
-    QTest::newRow("utf8 with stray windows-1252 bytes, lines named")
+    // Plainly UTF-8 with a few stray bytes: their line alone is named.
+    QTest::newRow("utf8 with two stray apostrophes, their line named")
+        << "read_stray.txt"
+        << L{{QString::fromUtf8("Bonjour à tous.")},
+             {QString::fromUtf8("C’est l’heure du café crème.")},
+             {QString::fromUtf8("Voilà, c’est prêt.")},
+             {QString::fromUtf8("Déjà l’été, ça va\u00A0?")}}
+        << 1 << false << ansi.arg(2) << 0;
+    // Joined from UTF-8 and Windows-1252, as much of one as of the other: Windows-1252,
+    // the lines of UTF-8 named.
+    QTest::newRow("utf8 and windows-1252 joined, the utf8 lines named")
         << "read_mixed.txt"
-        << L{{QString::fromUtf8("Café crème brûlée"), ""},
-             {QString::fromUtf8("It’s “mine”"), QString::fromUtf8("à moi")},
+        << L{{QString::fromUtf8("CafÃ© crÃ¨me brÃ»lÃ©e"), ""},
+             {QString::fromUtf8("It’s “mine”"), QString::fromUtf8("Ã\u00A0 moi")},
              {QString::fromUtf8("Ça va")}}
-        << 2 << false << mixe.arg(1) + ansi.arg(2) + mixe.arg(2) + ansi.arg(3) << 0;
+        << 2 << true << pick.arg(1) + pick.arg(2) << 0;
     QTest::newRow("utf8 of a few letters beside more bytes that are no utf8")
         << "read_mixedmany.txt"
-        << L{{QString::fromUtf8("café")},
+        << L{{QString::fromUtf8("cafÃ©")},
              {QString::fromUtf8("l’un et l’autre")},
              {QString::fromUtf8("Straß…")}}
-        << 1 << false << mixe.arg(1) + ansi.arg(2) + pick.arg(3) << 0;
+        << 1 << true << pick.arg(1) << 0;
     QTest::newRow("utf16 without a mark")
         << "read_utf16bare.txt"
         << L{{QString::fromUtf8("Café"), QString::fromUtf8("naïve")}, {"Second"}} << 2 << true << ""
@@ -521,12 +605,45 @@ void tstFileRead::grid_data() {
                                   << L{{QString::fromUtf8("“Quoted” – it’s…"),
                                         QString::fromUtf8("œuvre € 5"), "", ""}}
                                   << 2 << true << "" << 0;
-    QTest::newRow("windows-1252 whose typography forms utf8, lines named")
+    // Lines of Windows-1252 whose capital letters before typography form UTF-8, among
+    // other accented lines; and UTF-8 that would read as Windows-1252 too. Each reads as
+    // written, with no problem.
+    QTest::newRow("windows-1252 lines among accented lines")
+        << "read_cp1252lines.txt"
+        << L{{QString::fromUtf8("La pièce fait 3\u00A0×\u00A04 m.")},
+             {QString::fromUtf8("»Spaß«")},
+             {QString::fromUtf8("„Das macht Spaß“")},
+             {QString::fromUtf8("»GÅ«")},
+             {QString::fromUtf8("Voilà\u00A0»")},
+             {QString::fromUtf8("PERÚ–CHILE")},
+             {QString::fromUtf8("¡ASÍ—NO!")},
+             {QString::fromUtf8("FERMÉ\u00A0!")},
+             {QString::fromUtf8("Où est-il ? À côté.")},
+             {QString::fromUtf8("Déjà l’été, ça va.")}}
+        << 1 << true << "" << 0;
+    QTest::newRow("utf8 of a few letters beyond latin-1")
+        << "read_utf8lone.txt"
+        << L{{"Premier"},
+             {QString::fromUtf8("Le plan Д est prêt.")},
+             {QString::fromUtf8("Say /ɔ/ and /ɛ/ here.")},
+             {QString::fromUtf8("3월")},
+             {QString::fromUtf8("1월 1일"), QString::fromUtf8("仔")},
+             {QString::fromUtf8("2π r")},
+             {QString::fromUtf8("Δt = 5 µs")}}
+        << 2 << false << "" << 0;
+    QTest::newRow("utf8 mark, korean")
+        << "read_utf8bomkorean.txt" << L{{"Premier"}, {QString::fromUtf8("1월")}} << 1 << false
+        << "" << 0;
+    QTest::newRow("utf16 mark, korean")
+        << "read_utf16korean.txt"
+        << L{{"Premier"}, {QString::fromUtf8("1월 1일")}, {QString::fromUtf8("3월")}} << 1 << true
+        << "" << 0;
+    QTest::newRow("windows-1252 whose typography forms utf8")
         << "read_cp1252typo.txt"
         << L{{QString::fromUtf8("FERMÉ\u00A0!"), QString::fromUtf8("„Das macht Spaß“")},
              {QString::fromUtf8("Voilà\u00A0» 5×²")},
              {QString::fromUtf8("l’été")}}
-        << 2 << true << pick.arg(1) + pick.arg(2) << 0;
+        << 2 << true << "" << 0;
     // Characters whose units hold a line-end byte: 」 and 上.
     QTest::newRow("utf16 without a mark, line-end bytes in letters")
         << "read_utf16kana.txt"
@@ -539,6 +656,8 @@ void tstFileRead::grid_data() {
         << "read_nul.txt" << L{{"Hello!"}, {"World"}} << 1 << true << nulx.arg(1) << 1;
     QTest::newRow("a stray NUL after the last line end")
         << "read_nulstray.txt" << L{{"Hi"}} << 1 << true << nulx.arg(1) << 1;
+    QTest::newRow("NULs on two lines of utf16, each named and not read whole")
+        << "read_utf16nul.txt" << L{{"a"}, {"b"}} << 1 << true << nulx.arg(1) + nulx.arg(2) << 2;
     QTest::newRow("eight-bit text, then utf16")
         << "read_nulwide.txt" << L{{"One"}, {"Two"}, {"drei"}, {"vier"}} << 1 << true
         << nulx.arg(3) + nulx.arg(4) << 2;
@@ -833,7 +952,8 @@ void tstFileRead::tooLargeChangesNothing() {
 
 // Memory that runs out while the grid fills ends the reading, not the program: the
 // reading stops at that line as at a bound. The row it made in part goes, the rows read
-// before stay, the reader is told to stop there, and the operator is told why.
+// before stay, the end row stays empty and last, the reader is told to stop there, and
+// the operator is told why. Stepping to the end never shows the title not read.
 void tstFileRead::memoryRunsOutWhileFilling() {
     winMain win;
     win.show();
@@ -860,7 +980,20 @@ void tstFileRead::memoryRunsOutWhileFilling() {
     QVERIFY2(boxes.first().contains("Cannot allocate memory"), qPrintable(boxes.first()));
     QCOMPARE(titles(win), (QList<QStringList>{{"a", "", "", ""}}));
     QCOMPARE(win.iGridLast, 2);
+    QCOMPARE(win.griTitl->rowCount(), 3);
+    for (int c = 0; c < 7; ++c) {
+        const QTableWidgetItem* cell = win.griTitl->item(win.iGridLast, c);
+        QVERIFY2(cell && cell->text().isEmpty(), qPrintable(QString::number(c)));
+    }
     QVERIFY(win.bGridShow);
+    QStringList shown;
+    for (int step = 0; step < 6; ++step) {
+        win.fButtNext();
+        for (const auto* row : {&win.objRow1, &win.objRow2, &win.objRow3, &win.objRow4})
+            if (!row->text.isEmpty()) shown << row->text;
+    }
+    QCOMPARE(win.griTitl->currentRow(), win.iGridLast);
+    QCOMPARE(shown, QStringList{"a"});
     // The next reading fills the grid as usual.
     pelunTest::readFile(win, fixture("read_lf.txt"));
     QCOMPARE(titles(win),

@@ -381,24 +381,20 @@ void tstFileSrtx::reader_data() {
                stop
         << true << 1;
     QTest::newRow("utf8 with a stray windows-1252 byte")
-        << QByteArray("1\n00:00:01,000 --> 00:00:02,000\nCaf\xC3\xA9 cr\xC3\xA8me\n\n2\n"
-                      "00:00:03,000 --> 00:00:04,000\nIt\x92s \xC3\xA0 moi\n")
-        << QStringList{QString::fromUtf8("00:00:01,000|00:00:02,000|Café crème|||"),
+        << QByteArray(
+               "1\n00:00:01,000 --> 00:00:02,000\nCaf\xC3\xA9 cr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
+               "e\n\n2\n"
+               "00:00:03,000 --> 00:00:04,000\nIt\x92s \xC3\xA0 moi\n")
+        << QStringList{QString::fromUtf8("00:00:01,000|00:00:02,000|Café crème brûlée|||"),
                        QString::fromUtf8("00:00:03,000|00:00:04,000|It’s à moi|||")}
-        << "|1 (file line 3) - Bytes read as UTF-8 where Windows-1252 was possible: check its "
-           "letters|2 (file line 7) - Bytes not UTF-8, read as Windows-1252|2 (file line 7) - "
-           "Bytes read as UTF-8 where Windows-1252 was possible: check its letters"
-        << true << 0;
+        << "|2 (file line 7) - Bytes not UTF-8, read as Windows-1252" << true << 0;
     QTest::newRow("windows-1252 whose typography forms utf8")
         << QByteArray("1\n00:00:01,000 --> 00:00:02,000\n\x84"
                       "Das macht Spa\xDF\x93\n\n2\n"
                       "00:00:03,000 --> 00:00:04,000\nFERM\xC9\xA0!\n")
         << QStringList{QString::fromUtf8("00:00:01,000|00:00:02,000|„Das macht Spaß“|||"),
                        QString::fromUtf8("00:00:03,000|00:00:04,000|FERMÉ\u00A0!|||")}
-        << "|1 (file line 3) - Bytes read as Windows-1252 where UTF-8 was possible: check its "
-           "letters|2 (file line 7) - Bytes read as Windows-1252 where UTF-8 was possible: "
-           "check its letters"
-        << true << 0;
+        << "" << false << 0;
     // A NUL is no text: left out of its title, whose line is then not read whole.
     QTest::newRow("a NUL in a title")
         << QByteArray("1\r\n00:00:01,000 --> 00:00:02,000\r\nHello!\0\r\n\r\n2\r\n"

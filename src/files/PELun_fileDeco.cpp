@@ -1,10 +1,6 @@
 #include "files/PELun_fileDeco.h"
 
-#include <algorithm>
-#include <array>
-#include <bitset>
 #include <cstring>
-#include <initializer_list>
 
 QChar fFileAnsiChar(unsigned char byte) {
     // Windows-1252 in 0x80..0x9F; its five unassigned bytes stay what ISO-8859-1 says.
@@ -51,13 +47,14 @@ int fFileUtf8Leng(const unsigned char* p, qsizetype left) {
 
 namespace {
 
-// ---- Scripts: what a character stands beside ----
+// ---- UTF-16 ----
 
 constexpr int kScriNone = 0;  // Latin, Common and unknown: no script of its own here
 constexpr int kScriJoin = -1; // a mark that takes the script of its letter
 
-// The script of a character for the tests of its neighbours. Han, kana, Hangul and
-// Bopomofo, the CJK punctuation and the full-width forms stand together in one text.
+// The script of a character for the test of a UTF-16 unit's neighbours. Han, kana,
+// Hangul and Bopomofo, the CJK punctuation and the full-width forms stand together in one
+// text.
 int fDecoScri(char32_t c) {
     if (c < 0x80) return kScriNone;
     if ((c >= 0x3000 && c <= 0x303F) || (c >= 0xFF00 && c <= 0xFFEF)) return QChar::Script_Han;
@@ -77,13 +74,6 @@ int fDecoScri(char32_t c) {
         return scri;
     }
 }
-
-bool fDecoLati(char32_t c) {
-    if (c < 0x80) return (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
-    return QChar::isLetter(c) && QChar::script(c) == QChar::Script_Latin;
-}
-
-// ---- UTF-16 ----
 
 // The units of a UTF-16 file in one byte order.
 struct decoWide {
@@ -188,7 +178,7 @@ QString fFileDecodeWide(const QByteArray& bytes, bool litt, QList<fileByte>* fau
     return text;
 }
 
-// ---- Eight-bit text: UTF-8 or Windows-1252, sequence by sequence ----
+// ---- Eight-bit text: UTF-8 or Windows-1252, one for the whole file ----
 
 char32_t fDecoUtf8Code(const unsigned char* p, int leng) {
     char32_t c = p[0] & (0x7F >> leng);
@@ -197,353 +187,96 @@ char32_t fDecoUtf8Code(const unsigned char* p, int leng) {
     return c;
 }
 
-// A no-break space of French typography stands before these.
-bool fDecoNbspBefore(int byte) {
-    return byte == '!' || byte == '?' || byte == ':' || byte == ';' || byte == '%' ||
-           byte == 0xBB || byte == 0x9B || byte == 0x85;
-}
-
-// The continuation bytes that are closing typography in Windows-1252, as bits of their
-// value less 0x80: … ‘ ’ “ ” › no-break space »; and ² ³ ¹, which follow ×.
-constexpr quint64 fDecoBits(std::initializer_list<int> bytes) {
-    quint64 bits = 0;
-    for (const int b : bytes)
-        bits |= quint64(1) << (b - 0x80);
-    return bits;
-}
-constexpr quint64 kDecoTypo = fDecoBits({0x85, 0x91, 0x92, 0x93, 0x94, 0x9B, 0xA0, 0xBB});
-constexpr quint64 kDecoPowe = fDecoBits({0xB2, 0xB3, 0xB9});
-
-// Whether the continuation bytes of a sequence are all typography: the most of UTF-8
-// text is told by this alone.
-bool fDecoTypo(const unsigned char* p, int leng) {
-    const quint64 bits = p[0] == 0xD7 ? kDecoPowe : kDecoTypo;
-    for (int k = 1; k < leng; ++k)
-        if (!(bits >> (p[k] - 0x80) & 1)) return false;
-    return true;
-}
-
-// Whether a byte of Windows-1252 is a letter or digit, and a lower-case letter: told at
-// once for ASCII and the letters of 0xC0 to 0xFF, which UTF-8 text is full of.
-bool fDecoAlnu(unsigned char b) {
-    if (b < 0x80) return (b >= '0' && b <= '9') || ((b | 0x20) >= 'a' && (b | 0x20) <= 'z');
-    if (b >= 0xC0) return b != 0xD7 && b != 0xF7;
-    return fFileAnsiChar(b).isLetterOrNumber();
-}
-
-bool fDecoLowe(unsigned char b) {
-    if (b < 0x80) return b >= 'a' && b <= 'z';
-    if (b >= 0xC0) return b >= 0xDF && b != 0xF7;
-    return fFileAnsiChar(b).isLower();
-}
-
-// Whether the Windows-1252 reading of a well-formed UTF-8 sequence at p makes a letter
-// followed by closing typography, as the end of a word does: `left` and `right` are the
-// bytes beside it, -1 for none.
-bool fDecoAnsiFits(const unsigned char* p, int leng, int left, int right) {
-    if (!fDecoTypo(p, leng)) return false;
-    const unsigned char lead = p[0];
-    if (lead == 0xC2) return false;     // Â ends no word
-    if (lead == 0xD7) return leng == 2; // ×²
-    for (int k = 1; k < leng; ++k) {
-        const int next = k + 1 < leng ? p[k + 1] : right;
-        switch (p[k]) {
-        case 0x92: // ’, an apostrophe too
-            break;
-        case 0x85: // …
-        case 0x91: // ‘
-        case 0x93: // “
-        case 0x94: // ”
-        case 0x9B: // ›
-        case 0xBB: // »
-            if (next >= 0 && fDecoAlnu(uchar(next))) return false;
-            break;
-        case 0xA0: // no-break space
-            if (next < 0 || !fDecoNbspBefore(next)) return false;
-            break;
-        }
-    }
-    // An upper-case letter right after a lower-case one: a UTF-8 letter of Latin-1 in a word.
-    return lead > 0xDE || left < 0 || !fDecoLowe(uchar(left));
-}
-
-// A combining mark where decomposed text puts it: a Latin or Vietnamese accent after a
-// letter, a Greek breathing or accent after a Greek letter, or one after another.
-bool fDecoMark(char32_t u, char32_t left) {
-    const bool stack = QChar::category(left) == QChar::Mark_NonSpacing;
-    if (u == 0x0313 || u == 0x0314 || (u >= 0x0342 && u <= 0x0345))
-        return stack || QChar::script(left) == QChar::Script_Greek;
-    const bool latn = u <= 0x0304 || (u >= 0x0306 && u <= 0x030C) || u == 0x030F || u == 0x0311 ||
-                      u == 0x031B || (u >= 0x0323 && u <= 0x0328) || u == 0x032D || u == 0x032E ||
-                      u == 0x0330 || u == 0x0331;
-    return latn && (stack || QChar::isLetter(left));
-}
-
-// A UTF-8 character that no title holds where it stands: a C1 control, a rare Latin
-// letter, IPA, a modifier letter, a combining mark away from its letters, a private-use
-// or unassigned character. Romanian ș and ț stand among the rare Latin letters: kept.
-bool fDecoRare(char32_t u, char32_t left) {
-    if (u <= 0x9F) return true;
-    if (u >= 0x0200 && u <= 0x02FF) return u < 0x0218 || u > 0x021B;
-    if (u >= 0x0300 && u <= 0x036F) return !fDecoMark(u, left);
-    if ((u >= 0xE000 && u <= 0xF8FF) || u >= 0x40000) return true;
-    return u >= 0x800 && QChar::category(u) == QChar::Other_NotAssigned;
-}
-
-// A character of the file, or a well-formed UTF-8 sequence and how it reads either way.
-struct decoSeqx {
-    int leng = 0;         // bytes of the sequence; 0 for a byte that is no UTF-8
-    char32_t code = 0;    // its UTF-8 character; the Windows-1252 one for a byte of no UTF-8
-    bool fits = false;    // read as Windows-1252 it makes a letter and closing typography
-    bool rare = false;    // its UTF-8 character makes no sense where it stands
-    int scri = kScriNone; // the script of its UTF-8 character when it stands alone
-    bool glue = false;    // alone beside a Latin letter
+// What a file of eight-bit text holds, from `from` on: its well-formed UTF-8 sequences of
+// two bytes or more, and its bytes that are no UTF-8.
+struct decoCoun {
+    qsizetype utf8 = 0;
+    qsizetype badx = 0;
 };
 
-class decoWeig {
-  public:
-    explicit decoWeig(const QByteArray& bytes)
-        : p(reinterpret_cast<const unsigned char*>(bytes.constData())), n(bytes.size()),
-          bMark(bytes.startsWith("\xEF\xBB\xBF")) {}
-
-    bool fMark() const { return bMark; }
-
-    // Looks through the whole file for what decides each sequence. Most sequences are
-    // told by their bytes alone; only those that fit typography are decoded.
-    void fFact() {
-        aLone.fill(0);
-        qsizetype i = bMark ? 3 : 0;
-        bool lone = false; // a lone character of a script besides Greek
-        while (i < n) {
-            if (p[i] < 0x80) {
-                // ASCII, eight bytes at a time.
-                quint64 eight;
-                for (++i; i + 8 <= n; i += 8) {
-                    std::memcpy(&eight, p + i, 8);
-                    if (eight & 0x8080808080808080u) break;
-                }
-                continue;
+decoCoun fDecoCoun(const unsigned char* p, qsizetype n, qsizetype from) {
+    decoCoun coun;
+    for (qsizetype i = from; i < n;) {
+        if (p[i] < 0x80) {
+            // ASCII, eight bytes at a time.
+            quint64 eight;
+            for (++i; i + 8 <= n; i += 8) {
+                std::memcpy(&eight, p + i, 8);
+                if (eight & 0x8080808080808080u) break;
             }
-            // Two bytes, the most of UTF-8 text in a script besides Latin, told at once.
-            const bool pair =
-                p[i] >= 0xC2 && p[i] <= 0xDF && i + 1 < n && (p[i + 1] & 0xC0) == 0x80;
-            if (const int leng = pair ? 2 : fFileUtf8Leng(p + i, n - i);
-                leng > 1 && !fDecoTypo(p + i, leng)) {
-                ++iUtf8;
-                i += leng;
-                continue;
-            }
-            const decoSeqx s = fSeqx(i);
-            if (s.leng == 0)
-                ++iBadx;
-            else if (!s.fits)
-                ++iUtf8;
-            else if (s.rare)
-                ++iRare;
-            else if (s.scri > kScriNone && s.scri != QChar::Script_Greek)
-                lone = ++aLone[s.scri] > 0;
-            i += qMax(s.leng, 1);
+            continue;
         }
-        if (lone) fWord();
-        iEvid = iBadx + iRare;
-        for (size_t scri = 0; scri < aLone.size(); ++scri)
-            if (!oWord.test(scri)) iEvid += aLone[scri];
-    }
-
-    // For a file of well-formed UTF-8 throughout, without a byte-order mark: whether a
-    // sequence reads better as Windows-1252, as fFact and fText would weigh it. Only a
-    // continuation byte of typography begins such a doubt: the bytes are screened for
-    // those, and only their sequences are looked at.
-    bool fDoub() {
-        static const std::array<bool, 256> typo = [] {
-            std::array<bool, 256> bits{};
-            for (int b = 0x80; b < 0xC0; ++b)
-                bits[size_t(b)] = ((kDecoTypo | kDecoPowe) >> (b - 0x80)) & 1;
-            return bits;
-        }();
-        bool lone = false; // a lone character of a script besides Greek
-        for (qsizetype j = 1; j < n; ++j) {
-            if (!typo[p[j]]) continue;
-            qsizetype i = j - 1; // the first byte of its sequence
-            while (i > 0 && (p[i] & 0xC0) == 0x80)
-                --i;
-            const int leng = p[i] < 0xE0 ? 2 : p[i] < 0xF0 ? 3 : 4;
-            j = i + leng - 1;
-            if (!fDecoAnsiFits(p + i, leng, i > 0 ? p[i - 1] : -1, i + leng < n ? p[i + leng] : -1))
-                continue;
-            const decoSeqx s = fSeqx(i);
-            if (s.rare) return true;
-            if (s.scri > kScriNone && s.scri != QChar::Script_Greek) lone = ++aLone[s.scri] > 0;
-        }
-        if (!lone) return false;
-        fWord();
-        for (size_t scri = 0; scri < aLone.size(); ++scri)
-            if (aLone[scri] > 0 && !oWord.test(scri)) return true;
-        return false;
-    }
-
-    // The bytes read as Windows-1252 for sure, once fFact has looked: bytes that are no
-    // UTF-8 and sequences whose UTF-8 reading makes no sense.
-    qsizetype fEvid() const { return iEvid; }
-
-    QString fText(bool& ansi, QList<fileByte>* faul) const {
-        QString text;
-        text.reserve(n);
-        const qsizetype from = faul ? faul->size() : 0;
-        const bool lean = iEvid > iUtf8; // the file leans towards Windows-1252
-        bool utf8 = bMark, cp1252 = false;
-        decoLine line(faul);
-        qsizetype i = bMark ? 3 : 0;
-        while (i < n) {
-            const unsigned char b = p[i];
-            if (b < 0x80) {
-                if (b == 0) {
-                    line.fAdd(text.size(), eReadNulx);
-                } else {
-                    text += QLatin1Char(char(b));
-                    if (b == '\n' || b == '\r') line.fEnd();
-                }
-                ++i;
-                continue;
-            }
-            const decoSeqx s = fSeqx(i);
-            if (s.leng == 0) {
-                cp1252 = true;
-                line.fAdd(text.size(), eReadAnsi);
-                text += QChar(char16_t(s.code));
-                ++i;
-            } else if (fAnsi(s, lean)) {
-                cp1252 = true;
-                line.fAdd(text.size(), eReadPick);
-                for (int k = 0; k < s.leng; ++k)
-                    text += fFileAnsiChar(p[i + k]);
-                i += s.leng;
-            } else {
-                utf8 = true;
-                line.fAdd(text.size(), eReadMixe);
-                if (QChar::requiresSurrogates(s.code)) {
-                    text += QChar(QChar::highSurrogate(s.code));
-                    text += QChar(QChar::lowSurrogate(s.code));
-                } else {
-                    text += QChar(char16_t(s.code));
-                }
-                i += s.leng;
-            }
-        }
-        // Bytes of no UTF-8 in a file of Windows-1252 are as they should be, and so is
-        // UTF-8 in a file of UTF-8.
-        if (faul)
-            faul->erase(std::remove_if(faul->begin() + from, faul->end(),
-                                       [utf8, cp1252](const fileByte& each) {
-                                           return (each.kind == eReadAnsi && !utf8) ||
-                                                  (each.kind == eReadMixe && !cp1252);
-                                       }),
-                        faul->end());
-        ansi = !utf8;
-        return text;
-    }
-
-  private:
-    // The character that starts at j as UTF-8 reads it, with its length (0 for a byte of
-    // no UTF-8, read as Windows-1252); 0 past the end.
-    char32_t fCode(qsizetype j, int& leng) const {
-        leng = 1;
-        if (j >= n) return 0;
-        if (p[j] < 0x80) return p[j];
-        leng = fFileUtf8Leng(p + j, n - j);
-        return leng > 1 ? fDecoUtf8Code(p + j, leng) : fFileAnsiChar(p[j]).unicode();
-    }
-
-    // The character that ends before i as UTF-8 reads it; 0 at the start.
-    char32_t fPrev(qsizetype i) const {
-        const qsizetype first = bMark ? 3 : 0;
-        if (i <= first) return 0;
-        if (p[i - 1] < 0x80) return p[i - 1];
-        for (int k = 2; k <= 4 && i - k >= first; ++k)
-            if (fFileUtf8Leng(p + i - k, n - i + k) == k) return fDecoUtf8Code(p + i - k, k);
-        return fFileAnsiChar(p[i - 1]).unicode();
-    }
-
-    // The scripts of which the file holds words of two characters or more: their lone
-    // characters make sense. Only those of the lone characters are looked for, until each
-    // is found.
-    void fWord() {
-        std::bitset<QChar::ScriptCount> need;
-        for (size_t scri = 0; scri < aLone.size(); ++scri)
-            need.set(scri, aLone[scri] > 0);
-        qsizetype i = bMark ? 3 : 0;
-        int runScri = kScriNone, runLeng = 0; // the script of the characters before
-        while (i < n && (need & ~oWord).any()) {
-            if (p[i] < 0x80) {
-                runScri = kScriNone;
-                ++i;
-                continue;
-            }
-            int leng;
-            const int scri = fDecoScri(fCode(i, leng));
-            i += qMax(leng, 1);
-            if (scri == kScriJoin) continue;
-            if (scri > kScriNone && scri == runScri) {
-                if (++runLeng == 2) oWord.set(size_t(scri));
-            } else {
-                runScri = scri;
-                runLeng = 1;
-            }
-        }
-    }
-
-    // The non-ASCII byte at i and what follows of its sequence.
-    decoSeqx fSeqx(qsizetype i) const {
-        decoSeqx s;
         const int leng = fFileUtf8Leng(p + i, n - i);
-        if (leng < 2) {
-            s.code = fFileAnsiChar(p[i]).unicode();
-            return s;
+        if (leng > 1) {
+            ++coun.utf8;
+            i += leng;
+        } else {
+            ++coun.badx;
+            ++i;
         }
-        s.leng = leng;
-        s.code = fDecoUtf8Code(p + i, leng);
-        if (bMark) return s; // the mark says UTF-8
-        s.fits = fDecoAnsiFits(p + i, leng, i > 0 ? p[i - 1] : -1, i + leng < n ? p[i + leng] : -1);
-        if (!s.fits) return s;
-        const char32_t prev = fPrev(i);
-        s.rare = fDecoRare(s.code, prev);
-        const int scri = fDecoScri(s.code);
-        if (scri > kScriNone) {
-            int skip;
-            const char32_t next = fCode(i + leng, skip);
-            const int before = fDecoScri(prev), after = fDecoScri(next);
-            if (before != scri && after != scri && before != kScriJoin && after != kScriJoin) {
-                s.scri = scri;
-                s.glue = fDecoLati(prev) || fDecoLati(next);
+    }
+    return coun;
+}
+
+// Whether a well-formed sequence is UTF-8 as Western text holds it: a Latin-1 letter or
+// sign (Ã or Â before a continuation byte) or a quote, dash or ellipsis (â€ before one).
+// Windows-1252 text hardly ever has these bytes side by side.
+bool fDecoWest(const unsigned char* p, int leng) {
+    return (leng == 2 && (p[0] == 0xC2 || p[0] == 0xC3)) ||
+           (leng == 3 && p[0] == 0xE2 && p[1] == 0x80);
+}
+
+// Eight-bit text from `from` on, in UTF-8 when `utf8` is set, else in Windows-1252. In
+// UTF-8 a byte that is no UTF-8 is read as its Windows-1252 character and its line named
+// (eReadAnsi). In Windows-1252 a line that looks like UTF-8 is named (eReadPick): one
+// that holds UTF-8 of Western text, or a word beyond Latin (two sequences in a row, which
+// Windows-1252 forms only of a capital letter and typography twice over). A NUL is no
+// text: left out, its line named.
+QString fDecoEigh(const unsigned char* p, qsizetype n, qsizetype from, bool utf8,
+                  QList<fileByte>* faul) {
+    QString text(n - from, Qt::Uninitialized); // no byte gives more than one unit
+    QChar* const out = text.data();
+    qsizetype size = 0;
+    decoLine line(faul);
+    qsizetype after = -1; // the end of the last well-formed sequence
+    for (qsizetype i = from; i < n;) {
+        const unsigned char b = p[i];
+        if (b < 0x80) {
+            if (b == 0) {
+                line.fAdd(size, eReadNulx);
+            } else {
+                if (b == '\n' || b == '\r') line.fEnd();
+                out[size++] = QLatin1Char(char(b));
             }
+            ++i;
+            continue;
         }
-        return s;
-    }
-
-    // Whether a sequence is read as Windows-1252.
-    bool fAnsi(const decoSeqx& s, bool lean) const {
-        if (!s.fits) return false;
-        if (s.rare) return true;
-        if (s.scri > kScriNone) {
-            // A lone character of a script the file holds no word of; a Greek letter is a
-            // sign of science (π, Δ, Ω) in Latin text.
-            if (s.scri != QChar::Script_Greek && !oWord.test(size_t(s.scri))) return true;
-            // Beside a Latin letter, in a file that has Windows-1252 in it.
-            if (s.glue && iEvid > 0) return true;
+        const int leng = fFileUtf8Leng(p + i, n - i);
+        if (!utf8) {
+            if (leng > 1) {
+                if (i == after || fDecoWest(p + i, leng)) line.fAdd(size, eReadPick);
+                after = i + leng;
+            }
+            for (const qsizetype end = i + qMax(leng, 1); i < end; ++i)
+                out[size++] = fFileAnsiChar(p[i]);
+        } else if (leng < 2) {
+            line.fAdd(size, eReadAnsi);
+            out[size++] = fFileAnsiChar(b);
+            ++i;
+        } else {
+            const char32_t code = fDecoUtf8Code(p + i, leng);
+            if (QChar::requiresSurrogates(code)) {
+                out[size++] = QChar(QChar::highSurrogate(code));
+                out[size++] = QChar(QChar::lowSurrogate(code));
+            } else {
+                out[size++] = QChar(char16_t(code));
+            }
+            i += leng;
         }
-        return lean;
     }
-
-    const unsigned char* const p;
-    const qsizetype n;
-    const bool bMark;
-    qsizetype iBadx = 0; // bytes that are no UTF-8
-    qsizetype iUtf8 = 0; // sequences that only UTF-8 makes sense of
-    qsizetype iRare = 0; // sequences of typography whose UTF-8 reading makes no sense
-    qsizetype iEvid = 0;
-    std::array<qsizetype, QChar::ScriptCount> aLone{}; // lone sequences of typography
-    std::bitset<QChar::ScriptCount> oWord;             // scripts with words in the file
-};
+    text.truncate(size);
+    return text;
+}
 } // namespace
 
 int fFileWideOrde(const QByteArray& bytes) {
@@ -565,18 +298,33 @@ QString fFileDecodeDete(const QByteArray& bytes, bool& ansi, QList<fileByte>* fa
         ansi = true;
         return fFileDecodeWide(bytes, orde == eWideLitt, faul);
     }
-    decoWeig weig(bytes);
-    // A NUL is no text: such a file goes the long way, which leaves it out.
-    if (!std::memchr(bytes.constData(), 0, size_t(bytes.size()))) {
-        // The quick decoder marks each bad sequence with U+FFFD; a text that holds one, bad
-        // or the character itself, goes the long way, whose decoder tells them apart.
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    const bool mark = bytes.startsWith("\xEF\xBB\xBF");
+    const bool nulx = std::memchr(p, 0, size_t(n)) != nullptr;
+    if (!nulx) {
+        // The usual file, UTF-8 throughout, is decoded at once. The quick decoder marks each
+        // bad sequence with U+FFFD: a text that holds one, bad or the character itself,
+        // goes the long way, which tells them apart.
         QString text = QString::fromUtf8(bytes); // without a leading byte-order mark
-        if (!text.contains(QChar(0xFFFD))) {
+        if (!text.contains(QChar(QChar::ReplacementCharacter))) {
             // Without a byte above 0x7F it counts as Windows-1252, which reads it alike.
-            ansi = !weig.fMark() && text.size() == bytes.size();
-            if (ansi || weig.fMark() || !weig.fDoub()) return text;
+            ansi = !mark && text.size() == n;
+            return text;
         }
     }
-    weig.fFact();
-    return weig.fText(ansi, faul);
+    const qsizetype from = mark ? 3 : 0;
+    const decoCoun coun = fDecoCoun(p, n, from);
+    // A byte-order mark says UTF-8, and so does a file of well-formed UTF-8. Else it is
+    // Windows-1252, unless it is plainly UTF-8 with a few stray bytes: more than four times
+    // as many well-formed sequences as bytes that are no UTF-8. Windows-1252 text makes a
+    // sequence only of a capital letter before typography (and of a small one before two
+    // such bytes), and its other letters and typography are no UTF-8: an opening quote
+    // stands before a closing one, a capital letter inside a word before a letter. A file
+    // joined from both is Windows-1252 unless its Windows-1252 is a small part: there, its
+    // lines of UTF-8 are named, as a line of Windows-1252 made only of such sequences in
+    // UTF-8 could not be.
+    const bool utf8 = mark || coun.badx == 0 || coun.utf8 > 4 * coun.badx;
+    ansi = !mark && (!utf8 || coun.utf8 == 0);
+    return fDecoEigh(p, n, from, utf8, faul);
 }

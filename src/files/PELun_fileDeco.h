@@ -1,4 +1,4 @@
-// Decoding a title file's bytes: UTF-8, Windows-1252 and UTF-16, told apart by the bytes
+// Decoding a title file's bytes: UTF-8, Windows-1252 or UTF-16, told apart by the bytes
 // themselves, and each place where bytes were not read as they stand or could have been
 // read otherwise.
 #ifndef PELUN_FILEDECO_H
@@ -20,12 +20,11 @@ int fFileUtf8Leng(const unsigned char* p, qsizetype left);
 // What the decoding found on a line, as bits; the reading adds bits of its own after these
 // (files/PELun_fileRead.h), and fFileReadNote gives their messages.
 enum {
-    eReadAnsi = 1,  // bytes that are no UTF-8, in a file read in part as UTF-8: Windows-1252
-    eReadPick = 2,  // a UTF-8 sequence read as Windows-1252, which made more sense there
-    eReadMixe = 4,  // UTF-8 read in a file read in part as Windows-1252
-    eReadNulx = 8,  // NUL bytes, which no text holds: left out of the text
-    eReadWide = 16, // a UTF-16 unit that is no character: replaced by U+FFFD
-    eReadOddx = 32, // the odd byte at the end of a UTF-16 file: not read
+    eReadAnsi = 1,  // bytes that are no UTF-8, in a file read as UTF-8: read as Windows-1252
+    eReadPick = 2,  // UTF-8 of Western text, in a file read as Windows-1252: read so
+    eReadNulx = 4,  // NUL bytes, which no text holds: left out of the text
+    eReadWide = 8,  // a UTF-16 unit that is no character: replaced by U+FFFD
+    eReadOddx = 16, // the odd byte at the end of a UTF-16 file: not read
 };
 
 // A place in a decoded text where the file's bytes were not read as they stand, or where
@@ -49,30 +48,23 @@ struct fileByte {
 enum { eWideNone, eWideLitt, eWideBigx };
 int fFileWideOrde(const QByteArray& bytes);
 
-// The file's text: UTF-16 (fFileWideOrde), where a unit that is no character becomes
-// U+FFFD, a NUL is left out and an odd byte at the end is not read; else eight-bit text,
-// each NUL left out. A UTF-8 byte-order mark is not part of the text, and makes every
-// well-formed UTF-8 sequence UTF-8. Without it each byte that is no UTF-8 is read as its
-// Windows-1252 character, and a well-formed sequence is weighed by what either reading
-// makes where it stands:
-// - read as Windows-1252 it must make a letter followed by closing typography: a
-//   no-break space before ! ? : ; % » › …, a closing quote (” “ ’ ‘ » ›) or … not followed
-//   by a letter or digit, or × followed by ² ³ ¹; not an upper-case letter right after a
-//   lower-case one, nor Â;
-// - its UTF-8 reading makes no sense when it is a C1 control, a rare Latin letter, IPA,
-//   a modifier letter, a combining mark away from its letters, a private-use or
-//   unassigned character, or a lone character of a script (not next to another of its
-//   script) of which the file holds no word of two, Greek apart (π, Δ, Ω are signs of
-//   science in Latin text); or, in a file with bytes read as Windows-1252 for sure, a lone
-//   character of any script other than Latin next to a Latin letter;
-// - both readings making sense, the file's leaning decides: Windows-1252 when more bytes
-//   are read so for sure (bytes that are no UTF-8, sequences whose UTF-8 reading makes no
-//   sense) than sequences make sense as UTF-8 alone.
-// `ansi` is set when every byte was read as Windows-1252 (no UTF-8 character, no UTF-8
-// mark), and for UTF-16. A file that is UTF-8 throughout, the usual case, is decoded once
-// and then only looked through. The faults are added to `faul` when given, in text order:
-// eReadAnsi only in a file read in part as UTF-8, eReadMixe only in a file read in part
-// as Windows-1252. `wide`, when given, gets the byte order of a UTF-16 file (fFileWideOrde).
+// The file's text, in one encoding: UTF-16 (fFileWideOrde), where a unit that is no
+// character becomes U+FFFD, a NUL is left out and an odd byte at the end is not read; else
+// eight-bit text, each NUL left out, in UTF-8 or in Windows-1252:
+// - a UTF-8 byte-order mark (not part of the text) says UTF-8;
+// - a file of well-formed UTF-8 throughout is UTF-8;
+// - else it is Windows-1252, unless it is plainly UTF-8 with a few stray bytes: more than
+//   four times as many well-formed sequences of two bytes or more as bytes that are no
+//   UTF-8.
+// In a file read as UTF-8 each byte that is no UTF-8 is read as its Windows-1252 character
+// (fFileAnsiChar) and its line named: eReadAnsi. In a file read as Windows-1252 a line that
+// looks like UTF-8 is named, since a file joined from both would have such lines:
+// eReadPick for a Latin-1 letter or sign (Ã or Â before a byte of 0x80 to 0xBF), a quote,
+// dash or ellipsis (â€ before one), or two well-formed sequences in a row (a word beyond
+// Latin); a capital letter before other typography is taken as it stands. `ansi` is set for
+// Windows-1252 (also for a file without a byte above 0x7F and without a mark, which reads alike)
+// and for UTF-16. The faults are added to `faul` when given, in text order. `wide`, when given,
+// gets the byte order of a UTF-16 file (fFileWideOrde).
 QString fFileDecodeDete(const QByteArray& bytes, bool& ansi, QList<fileByte>* faul = nullptr,
                         int* wide = nullptr);
 

@@ -21,7 +21,6 @@ QStringList fFileReadNote(int note) {
     static const std::pair<int, const char*> text[] = {
         {eReadAnsi, "Bytes not UTF-8, read as Windows-1252"},
         {eReadPick, "Bytes read as Windows-1252 where UTF-8 was possible: check its letters"},
-        {eReadMixe, "Bytes read as UTF-8 where Windows-1252 was possible: check its letters"},
         {eReadNulx, "NUL bytes, not read"},
         {eReadWide, "Bytes not UTF-16, replaced by \xEF\xBF\xBD"},
         {eReadOddx, "Odd byte at the end of a UTF-16 file, not read"},

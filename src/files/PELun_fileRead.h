@@ -62,9 +62,9 @@ constexpr int kFileTitlMost = 500'000;
 
 // What a bound of the reading found, as bits after those of the decoding.
 enum {
-    eReadLine = 64,  // the line past the bound of lines: the rest is not read
-    eReadTitl = 128, // the first line of the title past the bound of titles: the same
-    eReadMemo = 256, // the line at which memory ran out while the grid filled: the same
+    eReadLine = 32,  // the line past the bound of lines: the rest is not read
+    eReadTitl = 64,  // the first line of the title past the bound of titles: the same
+    eReadMemo = 128, // the line at which memory ran out while the grid filled: the same
     eReadStop = eReadLine | eReadTitl | eReadMemo, // each of them stops the reading
 };
 
