@@ -183,6 +183,8 @@ class tstDialogs : public QObject {
         runModal(&exit, [&](QWidget* w) {
             // Return on a radio button presses no default button: it rises and is re-sent.
             // The arrows, which would check the other choice, are re-sent too.
+            QApplication::setActiveWindow(w);
+            QVERIFY(QTest::qWaitForWindowActive(w));
             radio->setFocus();
             QTest::keyClick(radio, Qt::Key_Return);
             QTest::keyClick(radio, Qt::Key_Down);
