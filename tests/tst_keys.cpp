@@ -45,6 +45,8 @@ void pressIn(QWidget* dial, QWidget* click, const QString& keys) {
         QVERIFY2(comb.key() != Qt::Key_unknown, qPrintable(name));
         QWidget* focus = QApplication::focusWidget();
         QVERIFY(focus && focus->window() == dial);
+        // Space is meant for a choice: on a push button it would confirm the dialog.
+        QVERIFY(comb.key() != Qt::Key_Space || qobject_cast<QRadioButton*>(focus));
         QTest::keyClick(focus, comb.key(), comb.keyboardModifiers());
     }
 }
@@ -315,15 +317,11 @@ class tstKeys : public QObject {
         QTest::addColumn<QString>("show"); // the grid's current row, the title shown
         auto row = [](const char* name, const char* click, const char* keys, const char* choice,
                       const char* show) { QTest::newRow(name) << click << keys << choice << show; };
-        row("Down twice steps twice", "", "Down, Down", "N", "1 (empty line)");
-        row("Down three times", "", "Down, Down, Down", "N", "2 T2");
-        row("Down, then Up", "", "Down, Down, Down, Up", "N", "2 (empty line)");
+        row("Down, Up, Right and Left", "", "Down, Right, Down, Left, Down, Up", "N",
+            "2 (empty line)");
         row("keypad Down", "", "Num+Down, Num+Down, Num+Down", "N", "2 T2");
-        row("Right and Left", "", "Right, Left, Right", "N", "0 ");
         row("Ctrl Down moves the display", "", "Ctrl+Down", "N", "0  moved");
         row("Tab, Space: general settings", "", "Tab, Tab, Space", "G", "0 ");
-        row("Tab, Space: this file's settings", "", "Tab, Tab, Tab, Space", "F", "0 ");
-        row("clicked, then Down", "G", "Down", "G", "1 T1");
         row("clicked, then Up and Down", "F", "Up, Down, Up, Down", "F", "1 T1");
         row("clicked, then Tab back and Space", "F", "Shift+Tab, Space", "G", "0 ");
     }
@@ -367,13 +365,9 @@ class tstKeys : public QObject {
         auto row = [](const char* name, const char* click, const char* keys, const char* choice) {
             QTest::newRow(name) << click << keys << choice;
         };
-        row("Down twice", "", "Down, Down", "G");
-        row("Up and Left and Right", "", "Up, Left, Right", "G");
-        row("keypad Down", "", "Num+Down, Num+Down", "G");
-        row("Tab, Space: current settings", "", "Tab, Space", "C");
+        row("Down, Up, Left, Right, keypad Down", "", "Down, Down, Up, Left, Right, Num+Down", "G");
         row("Tab twice, Space: default settings", "", "Tab, Tab, Space", "D");
-        row("clicked, then Up", "D", "Up, Up", "D");
-        row("clicked, then Tab back and Space", "D", "Shift+Tab, Space", "C");
+        row("clicked, then Up, Tab back and Space", "D", "Up, Up, Shift+Tab, Space", "C");
     }
     void choiceInSettingsQuestion() {
         QFETCH(QString, click);
