@@ -88,12 +88,12 @@ template <typename Frame> void fSkinPress(Frame* fram, QMouseEvent* event) {
 
 // The arrow keys run the show, but a focused button would take them for itself: a radio
 // button checks its neighbour with them (two presses of Down in the quit dialog would
-// choose to overwrite the general settings), the other buttons move the focus. The frame watches
-// its buttons and re-sends their arrow keys like its other keys. A choice is made by the
-// mouse, or by Tab and Space: Tab reaches every radio button, not only the checked one as
-// Qt has it for a group that the arrows walk. The kit's tool buttons keep their own keys.
-// Run as the frame shows, when its user has put its controls in; a filter put on again
-// replaces itself.
+// choose to overwrite the general settings), the other buttons move the focus. The frame
+// watches its buttons and re-sends their arrow keys like its other keys. A choice is made
+// by the mouse, or by Tab and Space: Tab reaches every radio button, not only the checked
+// one as Qt has it for a group that the arrows walk. The kit's tool buttons keep their own
+// keys. Run as the frame shows, when its user has put its controls in; a filter put on
+// again replaces itself.
 template <typename Frame> void fSkinButtWatch(Frame* fram) {
     for (QAbstractButton* butt : fram->template findChildren<QAbstractButton*>())
         if (!qobject_cast<butToolC*>(butt) && !qobject_cast<butToolX*>(butt))
