@@ -177,23 +177,35 @@ class tstDialogs : public QObject {
         keyCatcher back;
         diaExitSkin exit(&back, nullptr, "Quit", 300, 150, 10, 10);
         auto* radio = new QRadioButton("choice", &exit);
-        bool open = false;
+        radio->setChecked(true);
+        (new QRadioButton("other", &exit))->move(0, 20);
+        bool open = false, kept = false;
         runModal(&exit, [&](QWidget* w) {
             // Return on a radio button presses no default button: it rises and is re-sent.
+            // The arrows, which would check the other choice, are re-sent too.
+            QApplication::setActiveWindow(w);
+            QVERIFY(QTest::qWaitForWindowActive(w));
             radio->setFocus();
             QTest::keyClick(radio, Qt::Key_Return);
+            QTest::keyClick(radio, Qt::Key_Down);
+            QTest::keyClick(radio, Qt::Key_Up, Qt::ControlModifier);
+            kept = radio->isChecked() && radio->hasFocus();
             QTest::keyClick(w, Qt::Key_F1);
             QTest::keyClick(w, Qt::Key_Q, Qt::ControlModifier);
             open = w->isVisible();
             static_cast<QDialog*>(w)->done(0);
         });
         QVERIFY(open);
-        QCOMPARE(back.keys.size(), 3);
+        QVERIFY(kept);
+        QCOMPARE(back.keys.size(), 5);
         QCOMPARE(back.keys[0].key, int(Qt::Key_Return));
-        QCOMPARE(back.keys[1].key, int(Qt::Key_F1));
-        QCOMPARE(back.keys[2].key, int(Qt::Key_Q));
+        QCOMPARE(back.keys[1].key, int(Qt::Key_Down));
+        QCOMPARE(back.keys[2].key, int(Qt::Key_Up));
         QCOMPARE(back.keys[2].mods, Qt::KeyboardModifiers(Qt::ControlModifier));
-        QVERIFY(back.keys[2].text.isEmpty());
+        QCOMPARE(back.keys[3].key, int(Qt::Key_F1));
+        QCOMPARE(back.keys[4].key, int(Qt::Key_Q));
+        QCOMPARE(back.keys[4].mods, Qt::KeyboardModifiers(Qt::ControlModifier));
+        QVERIFY(back.keys[4].text.isEmpty());
     }
 
     void dragEverySecondEventWithinLimits() {

@@ -238,6 +238,7 @@ class tstDisplay : public QObject {
         words("classes, and a bare span", "<c.a.b_2>x</c><c>y</c>", "xy");
         words("end tags alone", "Hello</c> there</v></lang>", "Hello there");
         words("ruby", "<ruby>漢<rt>kan</rt></ruby>字", "漢kan字");
+        words("ruby text without its end tag", "<ruby>漢<rt>kan</ruby>", "漢kan");
         words("timestamps", "Un <00:01:02.500>deux <01:03.250>trois <100:00:00.000>",
               "Un deux trois ");
         QTest::newRow("nested, around a style tag")

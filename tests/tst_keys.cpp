@@ -6,9 +6,12 @@
 #include "kit/PELun_menuSkin.h"
 
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 #include <memory>
@@ -29,6 +32,24 @@ class keyWatch : public QObject {
         return false;
     }
 };
+
+// Presses `keys` ("Down", "Ctrl+Down", "Num+Down" for the keypad, "Tab", "Space", comma
+// separated) where the operator's keyboard goes: on the focused widget of the dialog `dial`,
+// made the active window, after a click on `click` when there is one.
+void pressIn(QWidget* dial, QWidget* click, const QString& keys) {
+    QApplication::setActiveWindow(dial);
+    QVERIFY(QTest::qWaitForWindowActive(dial));
+    if (click) QTest::mouseClick(click, Qt::LeftButton, {}, QPoint(5, click->height() / 2));
+    for (const QString& name : keys.split(',', Qt::SkipEmptyParts)) {
+        const QKeyCombination comb = QKeySequence(name.trimmed())[0];
+        QVERIFY2(comb.key() != Qt::Key_unknown, qPrintable(name));
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus && focus->window() == dial);
+        // Space is meant for a choice: on a push button it would confirm the dialog.
+        QVERIFY(comb.key() != Qt::Key_Space || qobject_cast<QRadioButton*>(focus));
+        QTest::keyClick(focus, comb.key(), comb.keyboardModifiers());
+    }
+}
 
 constexpr int kNone = Qt::NoModifier;
 constexpr int kShif = Qt::ShiftModifier;
@@ -285,6 +306,132 @@ class tstKeys : public QObject {
         w.fConfDial();
         QVERIFY(asked);
         QCOMPARE(during != before, acts);
+    }
+
+    // The quit dialog passes the keys of the show on, whatever has the focus in it, and its
+    // choice stays until the operator makes another one: by the mouse, or Tab and Space.
+    void keysInQuitDialog_data() {
+        QTest::addColumn<QString>("click"); // the choice clicked first: "N", "G", "F" or none
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("show"); // the grid's current row, the title shown
+        auto row = [](const char* name, const char* click, const char* keys, const char* choice,
+                      const char* show) { QTest::newRow(name) << click << keys << choice << show; };
+        row("Down, Up, Right and Left", "", "Down, Right, Down, Left, Down, Up", "N",
+            "2 (empty line)");
+        row("keypad Down", "", "Num+Down, Num+Down, Num+Down", "N", "2 T2");
+        row("Ctrl Down moves the display", "", "Ctrl+Down", "N", "0  moved");
+        row("Tab, Space: general settings", "", "Tab, Tab, Space", "G", "0 ");
+        row("clicked, then Up and Down", "F", "Up, Down, Up, Down", "F", "1 T1");
+        row("clicked, then Tab back and Space", "F", "Shift+Tab, Space", "G", "0 ");
+    }
+    void keysInQuitDialog() {
+        QFETCH(QString, click);
+        QFETCH(QString, keys);
+        QFETCH(QString, choice);
+        QFETCH(QString, show);
+        std::unique_ptr<winMain> main(pelunTest::newMainWindow());
+        winMain& w = *main;
+        QVERIFY(pelunTest::showActive(w));
+        const QString path = pelunTest::work("quit keys.txt");
+        pelunTest::writeFile(path, "T1\nT2\nT3\n");
+        pelunTest::readFile(w, path);
+        const int topy = w.fraRows->y();
+        QString chose = "no dialog", shown;
+        pelunTest::whenModal(&w, [&](QWidget* dial) {
+            const QHash<QString, QRadioButton*> radi{
+                {"N", w.radExitSavN}, {"G", w.radExitSavG}, {"F", w.radExitSavF}};
+            pressIn(dial, radi.value(click), keys);
+            chose = radi.key(w.radExitSavN->isChecked()   ? w.radExitSavN
+                             : w.radExitSavG->isChecked() ? w.radExitSavG
+                                                          : w.radExitSavF);
+            shown = QString::number(w.griTitl->currentRow()) + " " +
+                    (w.bEmptLine ? "(empty line)" : w.objRow1.text) +
+                    (w.fraRows->y() != topy ? " moved" : "");
+            w.fWindExitCanc();
+        });
+        QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!w.bExitDial);
+        QCOMPARE(chose, choice);
+        QCOMPARE(shown, show);
+    }
+
+    // The settings question of an Open keeps its choice while the operator presses the keys
+    // of the show, whatever has the focus in it; Tab and Space, or the mouse, choose.
+    void choiceInSettingsQuestion_data() {
+        QTest::addColumn<QString>("click"); // the choice clicked first: "F", "G", "C", "D" or none
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("choice");
+        auto row = [](const char* name, const char* click, const char* keys, const char* choice) {
+            QTest::newRow(name) << click << keys << choice;
+        };
+        row("Down, Up, Left, Right, keypad Down", "", "Down, Down, Up, Left, Right, Num+Down", "G");
+        row("Tab twice, Space: default settings", "", "Tab, Tab, Space", "D");
+        row("clicked, then Up, Tab back and Space", "D", "Up, Up, Shift+Tab, Space", "C");
+    }
+    void choiceInSettingsQuestion() {
+        QFETCH(QString, click);
+        QFETCH(QString, keys);
+        QFETCH(QString, choice);
+        std::unique_ptr<winMain> main(pelunTest::newMainWindow());
+        winMain& w = *main;
+        QVERIFY(pelunTest::showActive(w));
+        pelunTest::loadSrt(w, "1\n00:00:01,000 --> 00:00:02,000\nOne\n\n"
+                              "2\n00:00:03,000 --> 00:00:04,000\nTwo\n");
+        // The general settings are there: the question offers them first.
+        const QString general = w.sConfFold + "pelun.cfg";
+        pelunTest::writeFile(general, "");
+        const auto show = [&w]() {
+            return QString::number(w.griTitl->currentRow()) + " " + w.objRow1.text;
+        };
+        const QString before = show();
+        QString chose = "no question", during;
+        pelunTest::whenModal(&w, [&](QWidget* question) {
+            const QHash<QString, QRadioButton*> radi{{"F", w.radConfFile},
+                                                     {"G", w.radConfGene},
+                                                     {"C", w.radConfCurr},
+                                                     {"D", w.radConfDefa}};
+            pressIn(question, radi.value(click), keys);
+            for (auto it = radi.cbegin(); it != radi.cend(); ++it)
+                if (it.value()->isChecked()) chose = it.key();
+            during = show();
+            w.radConfCurr->setChecked(true); // nothing read
+            w.butConfOkok->click();
+        });
+        w.fConfDial();
+        QFile::remove(general);
+        QCOMPARE(chose, choice);
+        QCOMPARE(during, before);
+    }
+
+    // In the settings window, a choice or a check box that has the focus keeps its state
+    // while the arrow keys step the show.
+    void arrowsInSettingsWindow_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("a choice") << "grid colour";
+        QTest::newRow("a check box") << "second line";
+    }
+    void arrowsInSettingsWindow() {
+        QFETCH(QString, focus);
+        std::unique_ptr<winMain> main(pelunTest::newMainWindow());
+        winMain& w = *main;
+        QVERIFY(pelunTest::showActive(w));
+        const QString path = pelunTest::work("settings keys.txt");
+        pelunTest::writeFile(path, "T1\nT2\n");
+        pelunTest::readFile(w, path);
+        QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(w.diaSett->isVisible());
+        QAbstractButton* butt =
+            focus == "grid colour" ? static_cast<QAbstractButton*>(w.radGridDark) : w.chkSecoItal;
+        butt->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), butt);
+        const bool checked = butt->isChecked(), dark = w.bGridDark;
+        QTest::keyClick(butt, Qt::Key_Down);
+        QCOMPARE(w.objRow1.text, QString("T1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(butt->isChecked(), checked);
+        QCOMPARE(w.bGridDark, dark);
     }
 
     // With the settings window open, the keypad steps the show while a spin box holds the

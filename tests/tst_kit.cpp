@@ -1,6 +1,7 @@
 #include "PELun_testMain.h"
 #include "PELun_testUtil.h"
 #include "kit/PELun_diaButt.h"
+#include "kit/PELun_diaSkin.h"
 #include "kit/PELun_kitIcon.h"
 #include "kit/PELun_kitStyl.h"
 #include "kit/PELun_kitText.h"
@@ -428,30 +429,39 @@ class tstKit : public QObject {
         QTest::addColumn<int>("mods");
         QTest::addColumn<int>("focu");   // index of the focused button afterwards
         QTest::addColumn<bool>("rises"); // the key reaches the parent
-        QTest::newRow("Space: next") << int(Qt::Key_Space) << 0 << 2 << false;
+        QTest::addColumn<bool>("frame"); // the buttons lie in a dialog frame
+        QTest::newRow("Space: next") << int(Qt::Key_Space) << 0 << 2 << false << false;
         QTest::newRow("Shift+Space: previous")
-            << int(Qt::Key_Space) << int(Qt::ShiftModifier) << 0 << false;
-        QTest::newRow("Return swallowed") << int(Qt::Key_Return) << 0 << 1 << false;
+            << int(Qt::Key_Space) << int(Qt::ShiftModifier) << 0 << false << false;
+        QTest::newRow("Return swallowed") << int(Qt::Key_Return) << 0 << 1 << false << false;
         QTest::newRow("keypad Enter swallowed")
-            << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 1 << false;
-        QTest::newRow("Escape swallowed") << int(Qt::Key_Escape) << 0 << 1 << false;
-        QTest::newRow("Down: next") << int(Qt::Key_Down) << 0 << 2 << false;
-        QTest::newRow("Left: previous") << int(Qt::Key_Left) << 0 << 0 << false;
-        QTest::newRow("F1 rises") << int(Qt::Key_F1) << 0 << 1 << true;
-        QTest::newRow("Ctrl+Q rises") << int(Qt::Key_Q) << int(Qt::ControlModifier) << 1 << true;
+            << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 1 << false << false;
+        QTest::newRow("Escape swallowed") << int(Qt::Key_Escape) << 0 << 1 << false << false;
+        QTest::newRow("Down: next") << int(Qt::Key_Down) << 0 << 2 << false << false;
+        QTest::newRow("Left: previous") << int(Qt::Key_Left) << 0 << 0 << false << false;
+        QTest::newRow("F1 rises") << int(Qt::Key_F1) << 0 << 1 << true << false;
+        QTest::newRow("Ctrl+Q rises")
+            << int(Qt::Key_Q) << int(Qt::ControlModifier) << 1 << true << false;
+        // A dialog frame re-sends the arrows of its other buttons, not of these.
+        QTest::newRow("in a frame, Down: next") << int(Qt::Key_Down) << 0 << 2 << false << true;
+        QTest::newRow("in a frame, F1 rises") << int(Qt::Key_F1) << 0 << 1 << true << true;
     }
     void toolKeys() {
         QFETCH(int, key);
         QFETCH(int, mods);
         QFETCH(int, focu);
         QFETCH(bool, rises);
+        QFETCH(bool, frame);
         widKeys back;
         back.resize(300, 100);
+        diaSkin* fram = frame ? new diaSkin(&back, nullptr, "Frame", 300, 100, 0, 0) : nullptr;
         QList<butToolC*> butts;
         for (int i = 0; i < 3; ++i) {
-            butts << new butToolC(&back, QPixmap(), "M", false);
-            butts.last()->move(40 * i, 0);
+            butts << new butToolC(fram ? static_cast<QWidget*>(fram) : &back, QPixmap(), "M",
+                                  false);
+            butts.last()->move(40 * i, 40);
         }
+        if (fram) fram->show();
         QSignalSpy clic(butts[1], &QToolButton::clicked);
         QVERIFY(pelunTest::showActive(back));
         butts[1]->setFocus();

@@ -597,18 +597,29 @@ class tstQuit : public QObject {
         win.fGridMarkRows(1);
 
         QString told;
+        QStringList buttons;   // the buttons of the box on the log, by their labels
         QStringList afterBack; // what the program held after Back
         // Ctrl+Q, general settings chosen, Confirm; the box after a failed log answered
-        // `back`, "Settings saved." confirmed.
-        const auto quitWith = [&win, &told](bool back) {
-            pelunTest::whenModal(&win, [&win, &told, back](QWidget*) {
+        // `back` by Return on its focused button, else by the button marked "Quit";
+        // "Settings saved." confirmed.
+        const auto quitWith = [&win, &told, &buttons](bool back) {
+            pelunTest::whenModal(&win, [&win, &told, &buttons, back](QWidget*) {
                 win.radExitSavG->setChecked(true);
-                pelunTest::whenModal(&win, [&win, &told, back](QWidget* box) {
+                pelunTest::whenModal(&win, [&win, &told, &buttons, back](QWidget* box) {
                     auto* mess = qobject_cast<messSkin*>(box);
                     if (!mess) return; // not a box: the watchdog ends the test
                     const QString text = mess->findChild<QLabel*>("labMessText")->text();
+                    QAbstractButton* answer = mess->butY;
                     if (text != "Settings saved.") {
                         told = text;
+                        QStringList marks;
+                        for (QPushButton* each : mess->findChildren<QPushButton*>()) {
+                            const bool focus = each == mess->focusWidget();
+                            marks << each->text() + (focus ? " (focused)" : "");
+                            if (!back && each->text() == "Quit") answer = each;
+                        }
+                        marks.sort();
+                        buttons << marks.join(", ");
                         if (back) {
                             // Enter takes the answer that keeps everything.
                             QTest::keyClick(mess->focusWidget(), Qt::Key_Return);
@@ -618,7 +629,7 @@ class tstQuit : public QObject {
                     pelunTest::whenModal(&win, [](QWidget* next) {
                         if (auto* notice = qobject_cast<messSkin*>(next)) notice->butY->click();
                     });
-                    mess->butY->click();
+                    answer->click();
                 });
                 win.butExitExit->click();
             });
@@ -636,6 +647,7 @@ class tstQuit : public QObject {
             quitWith(false);
         });
         QCOMPARE(rc, 0);
+        QCOMPARE(buttons, QStringList{"Back (focused), Quit"});
         QCOMPARE(afterBack, QStringList());
         const QStringList lines = told.split('\n');
         QCOMPARE(lines.size(), 4);

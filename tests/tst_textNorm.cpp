@@ -80,6 +80,9 @@ class tstTextNorm : public QObject {
         QTest::newRow("an angle inside a tag pair")
             << QStringList{"<b><</b>", "<i>></i>", "<u><<</u>", "<I>>>x"}
             << QStringList{"<b><</b>", "<i>></i>", "<u><</u>", "<I>>x"} << "";
+        QTest::newRow("an angle after a closing tag")
+            << QStringList{"<i>a</i>> b", "<u>a</u>>>b"} << QStringList{"<i>a</i>> b", "<u>a</u>>b"}
+            << "";
         // Each pair alone on its line, where no other pair makes the line looked at.
         QTest::newRow("[Rires ] alone") << QStringList{"[Rires ]"} << QStringList{"[Rires]"} << "";
         QTest::newRow("each pair alone")

@@ -1,4 +1,5 @@
 #include "kit/PELun_diaSkin.h"
+#include "kit/PELun_diaButt.h"
 #include "kit/PELun_kitDocu.h"
 #include "kit/PELun_kitStyl.h"
 #include "kit/PELun_kitText.h"
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 
 #include <type_traits>
@@ -84,6 +86,44 @@ template <typename Frame> void fSkinPress(Frame* fram, QMouseEvent* event) {
     fram->setFocus();
 }
 
+// The arrow keys run the show, but a focused button would take them for itself: a radio
+// button checks its neighbour with them (two presses of Down in the quit dialog would
+// choose to overwrite the general settings), the other buttons move the focus. The frame
+// watches its buttons and re-sends their arrow keys like its other keys. A choice is made
+// by the mouse, or by Tab and Space: Tab reaches every radio button, not only the checked
+// one as Qt has it for a group that the arrows walk. The kit's tool buttons keep their own
+// keys. Run as the frame shows, when its user has put its controls in; a filter put on
+// again replaces itself.
+template <typename Frame> void fSkinButtWatch(Frame* fram) {
+    for (QAbstractButton* butt : fram->template findChildren<QAbstractButton*>())
+        if (!qobject_cast<butToolC*>(butt) && !qobject_cast<butToolX*>(butt))
+            butt->installEventFilter(fram);
+}
+
+// True when `event` is an arrow key of a watched button, now re-sent to the frame's parent.
+template <typename Frame> bool fSkinButtKeys(Frame* fram, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* keys = static_cast<QKeyEvent*>(event);
+    switch (keys->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        fKeySend(fram->widPare, keys);
+        keys->accept();
+        return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        // A radio button that takes the focus drops the others of its group from the chain.
+        for (QRadioButton* radi : fram->template findChildren<QRadioButton*>())
+            if (radi->focusPolicy() != Qt::NoFocus)
+                radi->setFocusPolicy(Qt::FocusPolicy(radi->focusPolicy() | Qt::TabFocus));
+        return false;
+    default:
+        return false;
+    }
+}
+
 // Applies the cursor's travel since the last applied step; only every second move
 // event acts, counted by the frame's own counter.
 template <typename Frame> void fSkinDrag(Frame* fram, QMouseEvent* event, int& iM) {
@@ -144,6 +184,15 @@ void diaSkin::mouseMoveEvent(QMouseEvent* event) {
     fSkinDrag(this, event, iM);
 }
 
+void diaSkin::showEvent(QShowEvent* event) {
+    fSkinButtWatch(this);
+    QFrame::showEvent(event);
+}
+
+bool diaSkin::eventFilter(QObject* watched, QEvent* event) {
+    return fSkinButtKeys(this, event) || QFrame::eventFilter(watched, event);
+}
+
 void diaSkin::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         fGridClos();
@@ -179,7 +228,12 @@ void diaExitSkin::mouseMoveEvent(QMouseEvent* event) {
 
 void diaExitSkin::showEvent(QShowEvent* event) {
     fSkinFit(this);
+    fSkinButtWatch(this);
     QDialog::showEvent(event);
+}
+
+bool diaExitSkin::eventFilter(QObject* watched, QEvent* event) {
+    return fSkinButtKeys(this, event) || QDialog::eventFilter(watched, event);
 }
 
 void diaExitSkin::keyPressEvent(QKeyEvent* event) {
@@ -212,7 +266,12 @@ void diaConfSkin::mouseMoveEvent(QMouseEvent* event) {
 
 void diaConfSkin::showEvent(QShowEvent* event) {
     fSkinFit(this);
+    fSkinButtWatch(this);
     QDialog::showEvent(event);
+}
+
+bool diaConfSkin::eventFilter(QObject* watched, QEvent* event) {
+    return fSkinButtKeys(this, event) || QDialog::eventFilter(watched, event);
 }
 
 void diaConfSkin::keyPressEvent(QKeyEvent* event) {

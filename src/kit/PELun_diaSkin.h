@@ -1,6 +1,8 @@
 // Dialog frames of the kit: a fixed size, a title label across the top, dragging
 // anywhere on the desktop, Escape handling, and every other key re-sent to the parent
-// given at construction (from where it rises to the main window's key map).
+// given at construction (from where it rises to the main window's key map). The arrow
+// keys of their buttons, the kit's tool buttons aside, are re-sent too, and Tab reaches
+// every radio button: a choice is made by the mouse, or by Tab and Space.
 //   diaSkin      child frame inside the main window, with close box; fRePosi() re-places it
 //   diaExitSkin  frameless modal dialog with close box (the quit dialog)
 //   diaConfSkin  frameless modal dialog without close box that ignores Escape
@@ -47,6 +49,8 @@ class diaSkin : public QFrame {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     int iM = 0; // move events of the drag since the last applied one
@@ -75,6 +79,7 @@ class diaExitSkin : public QDialog {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
   private:
@@ -98,6 +103,7 @@ class diaConfSkin : public QDialog {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
   private:
