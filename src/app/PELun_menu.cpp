@@ -5,9 +5,9 @@
 #include "kit/PELun_diaButt.h"
 #include "kit/PELun_kitBack.h"
 #include "kit/PELun_kitDocu.h"
-#include "kit/PELun_kitIcon.h"
 #include "kit/PELun_menuSkin.h"
 
+#include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -26,7 +26,7 @@ void winMain::fMenuCrea() {
     connect(butTestMenu, &QPushButton::clicked, this, &winMain::fTestTogg);
 
     auto tool = [this](const char* imag, const char* code, const char* key, bool repe) {
-        return new butToolC(fraMenu, fIconLazy(QString(":/Imag/") + imag), QString(code) + fL(key),
+        return new butToolC(fraMenu, QIcon(QString(":/Imag/") + imag), QString(code) + fL(key),
                             repe);
     };
     auto label = [](QLabel* labl, const QString& styl, int widt, int heig) {

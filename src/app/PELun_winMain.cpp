@@ -1,7 +1,6 @@
 #include "app/PELun_winMain.h"
 #include "app/PELun_fontWeig.h"
 #include "kit/PELun_kitBack.h"
-#include "kit/PELun_kitIcon.h"
 
 #include <QApplication>
 #include <QDir>
@@ -120,7 +119,7 @@ bool winMain::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void winMain::fWindCurs() {
-    const QPixmap cross = fImagRead(":/Imag/PELun_curV.png");
+    const QPixmap cross(":/Imag/PELun_curV.png");
     if (!cross.isNull()) widBack->setCursor(QCursor(cross, -1, -1));
 }
 

@@ -16,7 +16,6 @@
 #include "files/PELun_fileWrit.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaButt.h"
-#include "kit/PELun_kitIcon.h"
 #include "kit/PELun_menuSkin.h"
 
 #include <QCheckBox>
@@ -147,8 +146,8 @@ void winMain::fConfConf(const QString& key, const QString& valu) {
         // The menu bar stays free until a title file has been chosen.
         if (fraMenu && !bApplStar) fraMenu->bLink = link;
         if (butLink)
-            butLink->setIcon(fIconLazy(link ? QStringLiteral(":/Imag/PELun_link_none.png")
-                                            : QStringLiteral(":/Imag/PELun_link_done.png")));
+            butLink->setIcon(QIcon(link ? QStringLiteral(":/Imag/PELun_link_none.png")
+                                        : QStringLiteral(":/Imag/PELun_link_done.png")));
     } else if (key == QLatin1String("Grid-H")) {
         // At least the grid frame's own minimum; its maximum follows the title file read,
         // which may come after these settings, so the desktop bounds the height here.

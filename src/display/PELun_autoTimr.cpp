@@ -5,8 +5,8 @@
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaButt.h"
 #include "kit/PELun_diaPane.h"
-#include "kit/PELun_kitIcon.h"
 
+#include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QScrollBar>
@@ -79,7 +79,7 @@ void winMain::fAutoStar() {
     }
     fGridEditDisa();
     if (butProjPlay) {
-        butProjPlay->setIcon(fIconLazy(":/Imag/PELun_paus.png"));
+        butProjPlay->setIcon(QIcon(":/Imag/PELun_paus.png"));
     }
     fRowsShow(1);
     if (!bAutoTimr) {
@@ -110,7 +110,7 @@ qint64 winMain::fAutoNow() {
 void winMain::fAutoPaus() {
     fGridEditEnab();
     if (butProjPlay) {
-        butProjPlay->setIcon(fIconLazy(":/Imag/PELun_play.png"));
+        butProjPlay->setIcon(QIcon(":/Imag/PELun_play.png"));
     }
     if (pAutoTimr) {
         pAutoTimr->stop();

@@ -3,7 +3,6 @@
 #include "app/PELun_winMain.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaButt.h"
-#include "kit/PELun_kitIcon.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -43,7 +42,7 @@ void winMain::fGridButtCrea() {
         {&butLink, "butLink", ":/Imag/PELun_link_none.png", widt - 39, 126, &winMain::fGridLink},
     };
     for (const buttDefi& d : defi) {
-        auto* butt = new butToolC(diaGrid, fIconLazy(QString::fromLatin1(d.icon)),
+        auto* butt = new butToolC(diaGrid, QIcon(QString::fromLatin1(d.icon)),
                                   QStringLiteral("M") + fL(QString::fromLatin1(d.key)), false);
         butt->move(d.left, d.topy);
         if (d.slot) {

@@ -1,12 +1,12 @@
 #include "app/PELun_winMain.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaButt.h"
-#include "kit/PELun_kitIcon.h"
 #include "kit/PELun_menuSkin.h"
 
 #include <QByteArrayList>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLinearGradient>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -169,8 +169,8 @@ void winMain::fGridShow(bool show) {
 void winMain::fGridLink() {
     diaGrid->fGridLink();
     if (butLink)
-        butLink->setIcon(fIconLazy(diaGrid->bLink ? ":/Imag/PELun_link_none.png"
-                                                  : ":/Imag/PELun_link_done.png"));
+        butLink->setIcon(
+            QIcon(diaGrid->bLink ? ":/Imag/PELun_link_none.png" : ":/Imag/PELun_link_done.png"));
 }
 
 void winMain::fGridInitCols() {

@@ -6,7 +6,6 @@
 #include "files/PELun_textNorm.h"
 #include "grid/PELun_diaGrid.h"
 #include "grid/PELun_gridFlag.h"
-#include "kit/PELun_kitIcon.h"
 #include "kit/PELun_kitText.h"
 #include "kit/PELun_menuSkin.h"
 #include "kit/PELun_messSkin.h"
@@ -144,12 +143,12 @@ void winMain::fGridEdit(int row, int column) {
         fGridEditSave();
     };
     connect(text, &QLineEdit::returnPressed, diaEdit, save);
-    butEditSave = new QPushButton(fIconLazy(":/Imag/PELun_okok.png"), fL("butEditSave"), diaEdit);
+    butEditSave = new QPushButton(QIcon(":/Imag/PELun_okok.png"), fL("butEditSave"), diaEdit);
     butEditSave->setIconSize(QSize(16, 16));
     butEditSave->setGeometry(widt + 25, 10, 70, 20);
     butEditSave->setAutoDefault(false); // Return belongs to the field
     connect(butEditSave, &QPushButton::clicked, diaEdit, save);
-    butEditCanc = new QPushButton(fIconLazy(":/Imag/PELun_canc.png"), fL("butEditCanc"), diaEdit);
+    butEditCanc = new QPushButton(QIcon(":/Imag/PELun_canc.png"), fL("butEditCanc"), diaEdit);
     butEditCanc->setIconSize(QSize(16, 16));
     butEditCanc->setGeometry(widt + 25, 35, 70, 20);
     butEditCanc->setAutoDefault(false);
