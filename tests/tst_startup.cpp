@@ -74,34 +74,16 @@ class tstStartup : public QObject {
         QCOMPARE(shot.pixelColor(0, 0), QColor("#000000"));
     }
 
-    // The hidden grid table does not hold the start back: neither the first frame nor the
-    // work after it makes it; it is made when first used, and is then the same table: in
-    // its frame, under the frame's left strip, in the focus chain between the test button
-    // and the tool buttons, shown with a frame that is shown already.
-    void gridTableMadeOnFirstUse_data() {
-        QTest::addColumn<bool>("paint");
-        QTest::newRow("after the start") << true;
-        QTest::newRow("before the first frame") << false;
-    }
-    void gridTableMadeOnFirstUse() {
-        QFETCH(bool, paint);
+    // The grid table is made at start with its frame, hidden with it: in the frame, under
+    // the frame's left strip, in the focus chain between the test button and the tool
+    // buttons, with its own copies of the language lists.
+    void gridTableMadeAtStart() {
         winMain win;
-        QVERIFY(!win.griTitl);
-        QVERIFY(win.diaGrid->findChildren<diaGridC*>().isEmpty());
-        win.show();
-        if (paint) {
-            QVERIFY(QTest::qWaitForWindowExposed(&win));
-            win.widBack->repaint();
-            QCoreApplication::processEvents(); // what waits for the first frame
-            QVERIFY(win.labClok->isVisible());
-            QVERIFY(!win.griTitl);
-        }
-        win.fGridShow(true);
-        QVERIFY(!win.griTitl);
-        win.griTitl->setFocus();
-        diaGridC* tabl = win.griTitl.get();
+        diaGridC* tabl = win.griTitl;
+        QVERIFY(tabl);
         QCOMPARE(win.diaGrid->findChildren<diaGridC*>(), QList<diaGridC*>{tabl});
-        QVERIFY(tabl->isVisible());
+        QVERIFY(win.diaGrid->isHidden());
+        QVERIFY(tabl->isVisibleTo(win.diaGrid));
         QCOMPARE(tabl->columnCount(), 7);
         QCOMPARE(tabl->rowCount(), 0);
         QCOMPARE(tabl->geometry(), QRect(2, 31, 1918 - 81, 7 * 18 + 2));
@@ -115,6 +97,7 @@ class tstStartup : public QObject {
             next = next->nextInFocusChain();
         QCOMPARE(next, static_cast<QWidget*>(tabl));
         QCOMPARE(tabl->lLangKeys, win.lLangKeys);
+        QCOMPARE(win.diaGrid->lLangKeys, win.lLangKeys);
     }
 
     // The end of the start, where the benchmark stops its clock: reported once, when the
@@ -153,13 +136,10 @@ class tstStartup : public QObject {
     }
 
     // The creation chain fixes the stacking: the display frame under the menu bar, the
-    // start logo above everything. The settings window and the test card's lines, made
-    // when first needed, take their places: the window between the menu bar and the
-    // grid, the lines at the bottom.
+    // settings window between the menu bar and the grid, the start logo above everything.
+    // The test card's lines, made when the card first shows, lie at the bottom.
     void chainOrderFixesStacking() {
         winMain win;
-        QVERIFY(!win.diaSett);
-        win.fSettEnsu();
         QVERIFY(win.labTestHori.isEmpty());
         win.fTestTogg();
         QVERIFY(!win.labTestHori.isEmpty());

@@ -253,7 +253,6 @@ class tstStyle : public QObject {
     void tabsText() {
         winMain win;
         QVERIFY(pelunTest::showActive(win));
-        win.fSettEnsu();
         QTabBar* bar = win.tabSett->tabBar();
         for (int sele = 0; sele < bar->count(); ++sele) {
             win.tabSett->setCurrentIndex(sele);

@@ -36,8 +36,7 @@ winMain::winMain() : QWidget(nullptr) {
     fMenuCrea();
     fRowsCrea();
     fRowsFramCent();
-    // The settings window is built when first needed; the language file is looked for now.
-    bLangFile = QFile::exists("./PELun_Lang.txt");
+    fSettCrea();
     fGridCrea();
     fWindLogo();
     fConfRead();
@@ -99,8 +98,7 @@ void winMain::fWindCrea() {
     // Under X a pixmap cursor holds the first frame back by several milliseconds; the
     // clock's text is the one thing on that frame that needs a font, and loading the fonts
     // costs more than the rest of the start. The background takes its cursor and the clock
-    // shows once the background has painted. The hidden grid table is made when first used
-    // (a file read), not at start.
+    // shows once the background has painted.
     widBack->installEventFilter(this);
     widBack->setFocusPolicy(Qt::StrongFocus);
     widWind->setCentralWidget(widBack);

@@ -8,13 +8,10 @@
 #include <QPixmap>
 
 void winMain::fButtIcon(butToolC* butt, const char* path) {
-    if (butt) butt->setIcon(fIconKept(QString::fromLatin1(path)));
+    butt->setIcon(fIconKept(QString::fromLatin1(path)));
 }
 
 void winMain::fGridButtCrea() {
-    if (!diaGrid) {
-        return;
-    }
     const int widt = iWindWidt - 2;
     struct buttDefi {
         butToolC** butt;
@@ -55,9 +52,6 @@ void winMain::fGridButtCrea() {
 }
 
 void winMain::fGridSaveIcon() {
-    if (!diaGrid) {
-        return;
-    }
     const bool edit = iMemoNumb >= 1;
     // Edits beyond undo (the memo overflowed, or undone after a save) are still unsaved.
     const bool save = edit || bGridModi;

@@ -190,7 +190,7 @@ void winMain::fGridEdit(int row, int column) {
             cell->setText(newx);
         else
             fGridItemSetx(newx, row, column);
-        fGridMarkSetx(griTitl.get(), row, fGridMarkFlag(griTitl.get(), row), true);
+        fGridMarkSetx(griTitl, row, fGridMarkFlag(griTitl, row), true);
         fGridSaveIcon();
         fRowsWidtGrow(fFileTextEdit(row, column)); // before the title is shown: drawn whole
         fGridRows(row);
@@ -303,7 +303,7 @@ void winMain::fGridUndo() {
             if (gone.rows == row) more = true;
         for (int j = 1; j < k; ++j)
             if (iMemoRows[j] == row) more = true;
-        fGridMarkSetx(griTitl.get(), row, fGridMarkFlag(griTitl.get(), row), more);
+        fGridMarkSetx(griTitl, row, fGridMarkFlag(griTitl, row), more);
         fRowsWidtGrow(fFileTextEdit(row, column));
         // The audience must not go on reading a text the operator took back.
         if (row == iRowsShow) fGridRows(row);

@@ -175,7 +175,7 @@ void diaGridC::fGridGotoCanc() {
 
 void winMain::fGridKeys(int key, Qt::KeyboardModifiers mods) {
     QKeyEvent press(QEvent::KeyPress, key, mods, QString(), false, 1);
-    QApplication::sendEvent(griTitl.get(), &press);
+    QApplication::sendEvent(griTitl, &press);
 }
 
 void winMain::fGridFind() {

@@ -42,7 +42,7 @@ void fGridMarkSetx(QTableWidget* tabl, int row, bool flag, bool edit) {
 }
 
 void winMain::fGridMarkRows(int row) {
-    fGridFlagTogg(griTitl.get(), row, iGridLast);
+    fGridFlagTogg(griTitl, row, iGridLast);
 }
 
 void winMain::fGridMarkRows() {
