@@ -9,7 +9,7 @@
 
 namespace {
 QPushButton* fSaveButt(QWidget* pare, const char* imag, const QString& text, int topy, bool enab) {
-    auto* butt = new QPushButton(QIcon(QString(":/Imag/") + imag), text, pare);
+    auto* butt = new QPushButton(fSettIcon(imag), text, pare);
     butt->setMinimumWidth(280);
     butt->setEnabled(enab);
     butt->setStyleSheet(enab ? "color:#ffffff;border:none;" : "color:#555555;border:none;");
