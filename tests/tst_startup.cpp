@@ -50,22 +50,15 @@ class tstStartup : public QObject {
         QCOMPARE(win.widBack->cursor().hotSpot(), QPoint(5, 5));
     }
 
-    // The clock's text is the one thing on the first frame that would need a font, and
-    // the fonts take longer to load than the rest of the start: the clock shows, with its
-    // text, once that frame is painted.
-    void clockAfterTheFirstFrame() {
+    // The clock shows its grey digits on the first frame.
+    void clockOnTheFirstFrame() {
         winMain win;
         win.pMenuTimr->stop();
         win.show();
         QVERIFY(QTest::qWaitForWindowExposed(&win));
-        win.widBack->repaint();
-        QVERIFY(win.labClok->isHidden());
-        const QRect clok = win.labClok->geometry();
-        QCoreApplication::processEvents(); // what waits for the first frame
         QVERIFY(win.labClok->isVisible());
         QCOMPARE(win.labClok->text(), QString("00:00:00"));
-        // The grey digits on the clock's black.
-        const QImage shot = win.fraMenu->grab(clok).toImage();
+        const QImage shot = win.fraMenu->grab(win.labClok->geometry()).toImage();
         bool text = false;
         for (int y = 0; y < shot.height() && !text; ++y)
             for (int x = 0; x < shot.width() && !text; ++x)
@@ -106,11 +99,9 @@ class tstStartup : public QObject {
         winMain win;
         win.pMenuTimr->stop();
         int done = 0;
-        bool clock = false;
         bool cursor = false;
         win.fStarDone = [&]() {
             ++done;
-            clock = win.labClok->isVisible();
             cursor = win.widBack->cursor().shape() == Qt::BitmapCursor;
         };
         win.show();
@@ -119,7 +110,6 @@ class tstStartup : public QObject {
         QCOMPARE(done, 0);
         QCoreApplication::processEvents(); // what waits for the first frame
         QCOMPARE(done, 1);
-        QVERIFY(clock);
         QVERIFY(cursor);
         win.widBack->repaint();
         QCoreApplication::processEvents();

@@ -48,7 +48,6 @@ void winMain::fMenuCrea() {
     // The clocks repaint themselves alone at each second.
     labClok = label(new kitBackLabe("00:00:00", fraMenu), sStylClok, 54, 20);
     labClok->setToolTip(fTipsPlai(fL("labClok")));
-    labClok->hide(); // shown once the first frame is painted (fWindCrea)
 
     pMenuTimr = new QTimer(this);
     connect(pMenuTimr, &QTimer::timeout, this, &winMain::fMenuClok);

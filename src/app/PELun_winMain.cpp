@@ -95,10 +95,8 @@ void winMain::fWindCrea() {
     widBack->setStyleSheet(kWindLogoBack);
     widBack->setGeometry(0, 0, iWindWidt, iWindHeig);
     widBack->setContentsMargins(0, 0, 0, 0);
-    // Under X a pixmap cursor holds the first frame back by several milliseconds; the
-    // clock's text is the one thing on that frame that needs a font, and loading the fonts
-    // costs more than the rest of the start. The background takes its cursor and the clock
-    // shows once the background has painted.
+    // Under X a pixmap cursor holds the first frame back by several milliseconds: the
+    // background takes its cursor once it has painted.
     widBack->installEventFilter(this);
     widBack->setFocusPolicy(Qt::StrongFocus);
     widWind->setCentralWidget(widBack);
@@ -108,7 +106,6 @@ bool winMain::eventFilter(QObject* watched, QEvent* event) {
     if (watched == widBack && event->type() == QEvent::Paint) {
         widBack->removeEventFilter(this);
         QTimer::singleShot(0, this, [this]() {
-            labClok->show();
             fWindCurs();
             if (fStarDone) fStarDone();
         });

@@ -307,8 +307,8 @@ class winMain : public QWidget {
     void fWindInit();
     // The background's cross cursor, given once the background has painted its first frame.
     void fWindCurs();
-    // Called, when set, once the work that follows the first frame is done (the clock
-    // shown, the cursor given): where a measurement of the start ends.
+    // Called, when set, once the work that follows the first frame is done (the cursor
+    // given): where a measurement of the start ends.
     std::function<void()> fStarDone;
     // ==== section app: language and style ====
     void fWindStyle();
