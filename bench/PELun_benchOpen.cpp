@@ -180,7 +180,7 @@ void fBenchSave(winMain& win) {
                 // Reference: one pass over the table into one byte array, written whole
                 // and synced to the disk on commit, as the program's save is.
                 QByteArray bytes;
-                const QTableWidget* grid = win.griTitl.get();
+                const QTableWidget* grid = win.griTitl;
                 for (int r = 1; r < grid->rowCount() - 1; ++r) {
                     bytes += QByteArray::number(r) + '\n';
                     bytes += grid->item(r, 1)->text().toUtf8() + " --> " +
@@ -212,7 +212,7 @@ void fBenchFind(winMain& win) {
     const QString path = fBenchFile(200000, true);
     fBenchOpenProg(win, path);
     fBenchSettle();
-    diaGridC* grid = win.griTitl.get();
+    diaGridC* grid = win.griTitl;
     // The word stands in the last title alone: both sides go through every title.
     const int last = grid->rowCount() - 2;
     grid->item(last, 3)->setText(grid->item(last, 3)->text() + " Zebra");

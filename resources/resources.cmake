@@ -1,9 +1,6 @@
-# Images are drawn as SVG sources and rendered to PNG at build time, and each PNG is also
-# packed as the pixels the program draws (read without decoding); the resource collection
+# Images are drawn as SVG sources and rendered to PNG at build time; the resource collection
 # is then compiled from the rendered images and the built-in text files.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
-add_executable(pelun_imag_pack ${CMAKE_CURRENT_LIST_DIR}/PELun_imagPack.cpp)
-target_link_libraries(pelun_imag_pack PRIVATE Qt6::Gui)
 
 file(GLOB PELUN_SVGS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/Imag/*.svg)
 set(PELUN_IMAG_DIR ${CMAKE_BINARY_DIR}/resources/Imag)
@@ -13,18 +10,11 @@ set(QRC_IMAG "")
 foreach(svg ${PELUN_SVGS})
     get_filename_component(name ${svg} NAME_WE)
     set(png ${PELUN_IMAG_DIR}/${name}.png)
-    set(argb ${PELUN_IMAG_DIR}/${name}.argb)
     add_custom_command(OUTPUT ${png}
                        COMMAND ${RSVG_CONVERT} -o ${png} ${svg}
                        DEPENDS ${svg} VERBATIM)
-    add_custom_command(OUTPUT ${argb}
-                       # A sanitized build's tool leaves Qt's own allocations at exit.
-                       COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
-                               $<TARGET_FILE:pelun_imag_pack> ${png} ${argb}
-                       DEPENDS ${png} pelun_imag_pack VERBATIM)
-    list(APPEND PELUN_IMAGES ${png} ${argb})
+    list(APPEND PELUN_IMAGES ${png})
     string(APPEND QRC_IMAG "    <file alias=\"Imag/${name}.png\">${png}</file>\n")
-    string(APPEND QRC_IMAG "    <file alias=\"Imag/${name}.argb\">${argb}</file>\n")
 endforeach()
 add_custom_target(pelun_images DEPENDS ${PELUN_IMAGES})
 

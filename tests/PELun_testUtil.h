@@ -100,7 +100,7 @@ inline void editCell(winMain& win, int row, int column, const QString& text) {
         QTest::keyClicks(edit, text);
         QTest::keyClick(edit, Qt::Key_Return);
     });
-    QTest::keyClick(win.griTitl.get(), Qt::Key_E, Qt::ControlModifier);
+    QTest::keyClick(win.griTitl, Qt::Key_E, Qt::ControlModifier);
 }
 
 // While `guard` lives, closes whatever modal window opens above `question` and that nothing
@@ -297,7 +297,7 @@ inline editTry tryEdit(winMain& win, int row, int column, const QString& text) {
     };
     QTimer::singleShot(0, *poll);
     got.mess = boxesShown([&win]() {
-                   QTest::keyClick(win.griTitl.get(), Qt::Key_E, Qt::ControlModifier);
+                   QTest::keyClick(win.griTitl, Qt::Key_E, Qt::ControlModifier);
                }).join('\n');
     *done = true;
     return got;

@@ -138,7 +138,6 @@ class tstConfClam : public QObject {
                                    << kTried[0] << kTried[1] << kTried[2] << kTried[3];
         confTest::ModalGuard guard; // the other language's file is missing here
         winMain w;
-        w.fSettEnsu();
         w.sFilePath = dir + "/film.txt";
         w.iConfSour = 2;
         if (film) {
@@ -187,7 +186,6 @@ class tstConfClam : public QObject {
         const QString dir = QDir::homePath() + "/films";
         QDir().mkpath(dir);
         winMain w;
-        w.fSettEnsu();
         w.sFilePath = dir + "/film.srt";
         w.iConfSour = 2;
         confTest::writeFile(dir + "/film.cfg", "Menu-W=-1\nMenu-X=1684\n");

@@ -698,7 +698,7 @@ class tstConfRead : public QObject {
         const int sourBefore = w.iConfSour;
         w.iRowsSpacCurr = 33;
         w.griTitl->setCurrentCell(2, 3);
-        QTest::keyClick(w.griTitl.get(), Qt::Key_Exclam);
+        QTest::keyClick(w.griTitl, Qt::Key_Exclam);
         QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
         QVERIFY(w.bSettShow);
         w.tabSett->setCurrentWidget(w.tabSett3);

@@ -303,7 +303,7 @@ class tstDisplay : public QObject {
         pelunTest::readFile(win, path);
         for (const QString& words :
              {QString("<Bonjour> dit-il."), QString("if a < b and c > d then")}) {
-            QTest::keyClick(win.griTitl.get(), Qt::Key_2, Qt::KeypadModifier);
+            QTest::keyClick(win.griTitl, Qt::Key_2, Qt::KeypadModifier);
             QCOMPARE(win.griTitl->item(win.griTitl->currentRow(), 3)->text(), words);
             // The picture of the words written as characters.
             winMain::objRows row = win.objRow1;
@@ -311,7 +311,7 @@ class tstDisplay : public QObject {
             rowsDraw draw;
             const QImage shown = win.texRow1->pixmap().toImage();
             QCOMPARE(shown, draw.fDraw(row, win.texRow1->width(), win.texRow1->height()).toImage());
-            QTest::keyClick(win.griTitl.get(), Qt::Key_2, Qt::KeypadModifier); // the empty line
+            QTest::keyClick(win.griTitl, Qt::Key_2, Qt::KeypadModifier); // the empty line
         }
     }
 

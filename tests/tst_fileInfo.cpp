@@ -419,7 +419,7 @@ void tstFileInfo::clicks() {
     QCOMPARE(win.griTitl->currentColumn(), 0);
     QCOMPARE(win.objRow1.text, QString(9, 'W') + "\x01");
     QVERIFY(win.griTitl->selectionModel()->isRowSelected(3, {}));
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(win.griTitl.get()));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(win.griTitl));
 
     // A widest-lines entry for row 4 line 1 makes column 1 current.
     int wide = 7;
@@ -462,7 +462,7 @@ void tstFileInfo::closedByEscape() {
     QTest::keyClick(win.diaInfo, Qt::Key_Escape);
     QVERIFY(!win.bFileInfoDial);
     QVERIFY(!win.diaInfo->isVisible());
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(win.griTitl.get()));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(win.griTitl));
     // The next toggle opens it again.
     ctrlI(win);
     QVERIFY(win.bFileInfoDial);

@@ -252,7 +252,7 @@ void tstFileLogx::sharedLogKeepsTheLinesOfEveryTitleFile() {
     };
     auto flag = [&win](int row) {
         win.griTitl->setCurrentCell(row, 3);
-        QTest::keyClick(win.griTitl.get(), Qt::Key_Exclam);
+        QTest::keyClick(win.griTitl, Qt::Key_Exclam);
     };
     open(srt);
     QVERIFY(!win.sFileErro.isEmpty());

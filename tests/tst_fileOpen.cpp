@@ -413,7 +413,7 @@ void tstFileOpen::unreadableKeepsFile() {
     QFile::remove(QDir::currentPath() + "/first.log");
     choose(win, path);
     win.griTitl->setCurrentCell(2, 3);
-    QTest::keyClick(win.griTitl.get(), Qt::Key_Exclam);
+    QTest::keyClick(win.griTitl, Qt::Key_Exclam);
     pelunTest::editCell(win, 1, 3, "Uno");
     win.iFileChan = win.iGridChan; // as the Open command leaves it
     win.sFileErro = "|one problem";
@@ -549,7 +549,7 @@ void tstFileOpen::anotherFileLogsTheOneItReplaces() {
     const QString error = win.sFileErro.mid(1);
     QVERIFY(!error.isEmpty() && !error.contains('|'));
     win.griTitl->setCurrentCell(1, 3);
-    QTest::keyClick(win.griTitl.get(), Qt::Key_Exclam);
+    QTest::keyClick(win.griTitl, Qt::Key_Exclam);
     openPicker(win);
 
     QStringList stacked;
@@ -580,7 +580,7 @@ void tstFileOpen::anotherFileLogsTheOneItReplaces() {
     answerAll(win, ans, 2);
     pick(win, old);
     win.griTitl->setCurrentCell(2, 3);
-    QTest::keyClick(win.griTitl.get(), Qt::Key_Exclam);
+    QTest::keyClick(win.griTitl, Qt::Key_Exclam);
     win.fFileLogx(); // as the quit confirmation does
     QCOMPARE(pelunTest::fileBytes(QDir::currentPath() + "/old.log"),
              errorLine + flagOne + "[Flag] Row 2 Col 1 : Text [Two...]\n");

@@ -1084,12 +1084,12 @@ void tstFileRead::focusStaysOffTheBackground() {
         }
     } back;
     pelunTest::readFile(win, fixture("read_lf.txt"));
-    QCOMPARE(QApplication::focusWidget(), win.griTitl.get());
+    QCOMPARE(QApplication::focusWidget(), win.griTitl);
     win.widBack->installEventFilter(&back);
     pelunTest::readFile(win, fixture("read_lf.txt"));
     win.widBack->removeEventFilter(&back);
     QCOMPARE(back.focus, 0);
-    QCOMPARE(QApplication::focusWidget(), win.griTitl.get());
+    QCOMPARE(QApplication::focusWidget(), win.griTitl);
 }
 
 PELUN_TEST_MAIN(tstFileRead)

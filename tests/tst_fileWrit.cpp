@@ -393,7 +393,7 @@ void tstFileWrit::roundTrip() {
         QTest::keyClick(edit, Qt::Key_Return);
         edited = true;
     });
-    QTest::keyClick(win.griTitl.get(), Qt::Key_E, Qt::ControlModifier);
+    QTest::keyClick(win.griTitl, Qt::Key_E, Qt::ControlModifier);
     QVERIFY(edited);
     QVERIFY(win.bGridModi);
     QStringList first = expect.first().split('|');

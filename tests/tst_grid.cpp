@@ -501,7 +501,6 @@ void tstGrid::currentRowReadable() {
     QFETCH(bool, white);
     winMain win;
     readText(win, "current.txt", "Readable\nOther\n");
-    win.fSettEnsu();
     if (white) win.radGridWhit->click();
     QCOMPARE(win.bGridDark, !white);
     win.griTitl->setCurrentCell(1, 1);

@@ -204,7 +204,7 @@ void tstGridEdit::editAndUndo() {
     QCOMPARE(win.iMemoLogx[1], 1);
     QCOMPARE(win.sMemoOldx[1], old);
     QCOMPARE(win.sMemoNewx[1], QString("Uno"));
-    QCOMPARE(win.griTitl->window()->focusWidget(), win.griTitl.get());
+    QCOMPARE(win.griTitl->window()->focusWidget(), win.griTitl);
 
     editCell(win, 1, 3, "Eins");
     editCell(win, 2, 1, "00:00:03,500");
@@ -212,7 +212,7 @@ void tstGridEdit::editAndUndo() {
     QCOMPARE(win.iMemoNumb, 3);
 
     // Undo in reverse order: each row loses its mark with its last edit.
-    QTest::keyClick(win.griTitl.get(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(win.griTitl, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(cell(win, 2, 1), QString("00:00:03,000"));
     QCOMPARE(cell(win, 2, 0), QString());
     QVERIFY(win.griTitl->item(2, 0)->icon().isNull());
@@ -236,7 +236,7 @@ void tstGridEdit::editAndUndo() {
     QTest::keyClick(&win, Qt::Key_Down);
     QCOMPARE(win.griTitl->currentColumn(), 1);
     answerEdit("Eins");
-    QTest::keyClick(win.griTitl.get(), Qt::Key_E, Qt::ControlModifier);
+    QTest::keyClick(win.griTitl, Qt::Key_E, Qt::ControlModifier);
     QCOMPARE(cell(win, 1, 3), QString("Eins"));
     loadSrt(win);
 
@@ -271,7 +271,7 @@ void tstGridEdit::editCountsOnlyChanges() {
     QCOMPARE(win.bGridModi, counted);
     QCOMPARE(win.iMemoNumb, counted ? 1 : 0);
     QCOMPARE(cell(win, 2, 0), QString(counted ? "E" : ""));
-    QCOMPARE(win.griTitl->window()->focusWidget(), win.griTitl.get());
+    QCOMPARE(win.griTitl->window()->focusWidget(), win.griTitl);
 }
 
 void tstGridEdit::refused_data() {
@@ -301,10 +301,10 @@ void tstGridEdit::refused() {
     win.griTitl->setCurrentCell(row, column);
     QString mess;
     answerBox(true, &mess);
-    QTest::keyClick(win.griTitl.get(), Qt::Key_E, Qt::ControlModifier);
+    QTest::keyClick(win.griTitl, Qt::Key_E, Qt::ControlModifier);
     QVERIFY2(mess.contains("Nothing to edit."), qPrintable(mess));
     // Undo waits for the timer too.
-    QTest::keyClick(win.griTitl.get(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(win.griTitl, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(win.bGridModi, timer);
     QCOMPARE(win.iMemoNumb, timer ? 1 : 0);
     if (timer) QCOMPARE(cell(win, 2, 3), QString("Zwei"));
@@ -544,7 +544,7 @@ void tstGridEdit::flagAndEditTogether() {
     loadSrt(win);
     const auto flag = [&win](int row) {
         win.griTitl->setCurrentCell(row, 3);
-        QTest::keyClick(win.griTitl.get(), Qt::Key_Exclam);
+        QTest::keyClick(win.griTitl, Qt::Key_Exclam);
     };
     // The mark's text and the picture of its icon.
     const auto mark = [&win](int row) {
@@ -581,9 +581,9 @@ void tstGridEdit::flagAndEditTogether() {
     QCOMPARE(mark(3), QString("IE flag_edit"));
 
     // Each undo takes the edit back and leaves the flag, set before or after the edit.
-    QTest::keyClick(win.griTitl.get(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(win.griTitl, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(mark(3), QString("I flag"));
-    QTest::keyClick(win.griTitl.get(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(win.griTitl, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(mark(2), QString("I flag"));
     QCOMPARE(cell(win, 2, 3), QString("Two"));
     QVERIFY(!win.bGridModi);
@@ -669,9 +669,9 @@ void tstGridEdit::undoRedrawsShownTitle() {
             editCell(win, 1, 3, "Uno");
             QCOMPARE(win.objRow1.text, QString("Uno"));
         } else if (k == 'Z') {
-            QTest::keyClick(win.griTitl.get(), Qt::Key_Z, Qt::ControlModifier);
+            QTest::keyClick(win.griTitl, Qt::Key_Z, Qt::ControlModifier);
         } else {
-            QTest::keyClick(win.griTitl.get(), k == 'D' ? Qt::Key_Down : Qt::Key_Up);
+            QTest::keyClick(win.griTitl, k == 'D' ? Qt::Key_Down : Qt::Key_Up);
         }
         if (before.isNull() && win.objRow1.text == "One") before = win.texRow1->pixmap().toImage();
     }
@@ -720,7 +720,7 @@ void tstGridEdit::undoAfterMemoOverflow() {
     QCOMPARE(log.count("[Edit]"), 99);
     win.griTitl->setCurrentCell(2, 3);
     for (int k = 0; k < 98; ++k)
-        QTest::keyClick(win.griTitl.get(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(win.griTitl, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(win.iMemoNumb, 0);
     win.fFileLogx();
     QCOMPARE(fileBytes(work("film.log")), QByteArray("[Edit] Row 1 Col 3 : [One]? [Uno]\n"));
@@ -757,7 +757,7 @@ void tstGridEdit::memoAcrossLayoutAndReading() {
     win.radShedSho2->click(); // line 2 off
     QVERIFY(!win.objRow2.show);
     QTest::keyClick(&win, Qt::Key_S, Qt::ControlModifier);
-    QTest::keyClick(win.griTitl.get(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(win.griTitl, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(cell(win, 2, 3), QString("Two"));
     QCOMPARE(cell(win, 1, 3), QString("Uno"));
     QCOMPARE(win.iMemoNumb, 1);
@@ -767,7 +767,7 @@ void tstGridEdit::memoAcrossLayoutAndReading() {
     QCOMPARE(win.iMemoNumb, 0);
     QVERIFY(!win.bGridModi);
     QCOMPARE(iconName(win.butGridUndo, "undo"), QString("undo_disa"));
-    QTest::keyClick(win.griTitl.get(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(win.griTitl, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(cell(win, 1, 3), QString("Un"));
     QCOMPARE(cell(win, 2, 3), QString("Zwei"));
     QCOMPARE(cell(win, 1, 0), QString());
@@ -799,7 +799,7 @@ void tstGridEdit::saveAs() {
     QCOMPARE(win.iMemoNumb, 1);
     QCOMPARE(win.sFilePath, QDir::currentPath() + "/film.srt");
     QCOMPARE(iconName(win.butGridSave, "save"), QString("save_enab"));
-    QCOMPARE(win.griTitl->window()->focusWidget(), win.griTitl.get());
+    QCOMPARE(win.griTitl->window()->focusWidget(), win.griTitl);
 
     win.fGridSave(); // saved: nothing more to save
     QCOMPARE(saveAsks, 1);
@@ -1068,7 +1068,6 @@ void tstGridEdit::colourSets() {
     winMain win;
     win.show();
     loadSrt(win);
-    win.fSettEnsu();
     for (int k = 0; k < 2; ++k) { // a second click on "white" keeps white
         win.radGridWhit->click();
         QVERIFY(!win.bGridDark);
@@ -1079,7 +1078,7 @@ void tstGridEdit::colourSets() {
         QCOMPARE(win.griTitl->item(2, 3)->background().color(), QColor("#ffffff"));
         QCOMPARE(win.griTitl->item(2, 3)->foreground().color(), QColor("#000000"));
     }
-    QCOMPARE(win.griTitl->window()->focusWidget(), win.griTitl.get());
+    QCOMPARE(win.griTitl->window()->focusWidget(), win.griTitl);
     // The look: an unselected row's cell is white on the screen.
     const QRect rect = win.griTitl->visualRect(win.griTitl->model()->index(3, 6));
     const QImage shot = win.griTitl->viewport()->grab(rect).toImage();

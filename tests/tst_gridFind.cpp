@@ -58,7 +58,7 @@ void answerBox(winMain& win, QString* text) {
 // "End of file reached." fails the test at once.
 void pressNoBox(winMain& w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     const QStringList boxes =
-        pelunTest::boxesShown([&]() { QTest::keyClick(w.griTitl.get(), key, mods); });
+        pelunTest::boxesShown([&]() { QTest::keyClick(w.griTitl, key, mods); });
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(';')));
 }
 
@@ -102,7 +102,7 @@ void tstGridFind::findAndNext() {
     QCOMPARE(win.griTitl->currentRow(), 1);
     QCOMPARE(win.griTitl->currentColumn(), 3);
     QCOMPARE(win.objRow1.text, QString("One apple"));
-    QCOMPARE(win.griTitl->window()->focusWidget(), win.griTitl.get());
+    QCOMPARE(win.griTitl->window()->focusWidget(), win.griTitl);
 
     // Line 1 and line 2 of title 1 both hold it: the next hit is title 2.
     pressNoBox(win, Qt::Key_F3);
@@ -113,7 +113,7 @@ void tstGridFind::findAndNext() {
     for (int k = 0; k < 2; ++k) {
         QString text;
         answerBox(win, &text);
-        QTest::keyClick(win.griTitl.get(), Qt::Key_F3);
+        QTest::keyClick(win.griTitl, Qt::Key_F3);
         QVERIFY2(text.contains("End of file reached."), qPrintable(text));
         QCOMPARE(win.griTitl->currentRow(), 2);
         QCOMPARE(win.griTitl->iGridFindNext, 3);
@@ -282,7 +282,7 @@ void tstGridFind::gotoNumbers() {
         open = w->isVisible();
         if (open) QTest::keyClick(w, Qt::Key_Escape);
     });
-    QTest::keyClick(win.griTitl.get(), Qt::Key_G, Qt::ControlModifier);
+    QTest::keyClick(win.griTitl, Qt::Key_G, Qt::ControlModifier);
     QCOMPARE(label, QString("1 → 3"));
     QCOMPARE(open, row < 0);
     QCOMPARE(win.griTitl->currentRow(), row < 0 ? 0 : row);
@@ -290,7 +290,7 @@ void tstGridFind::gotoNumbers() {
         QCOMPARE(win.griTitl->currentColumn(), 3);
         QCOMPARE(win.objRow1.text, win.griTitl->item(row, 3)->text());
     }
-    QCOMPARE(win.griTitl->window()->focusWidget(), win.griTitl.get());
+    QCOMPARE(win.griTitl->window()->focusWidget(), win.griTitl);
 }
 
 void tstGridFind::foundRowPlace_data() {
@@ -362,7 +362,7 @@ void tstGridFind::foundRowPlace() {
     win.show();
     pelunTest::readFile(win, pelunTest::work("long.txt"));
     QCOMPARE(win.iGridLast, 201);
-    diaGridC* grid = win.griTitl.get();
+    diaGridC* grid = win.griTitl;
     // Rows wholly in view.
     const auto inView = [grid]() { return grid->viewport()->height() / grid->rowHeight(0); };
     const int before = inView();
@@ -515,14 +515,14 @@ void tstGridFind::flagKeys() {
     win.show();
     loadSrt(win);
     win.griTitl->setCurrentCell(2, 1);
-    QTest::keyClick(win.griTitl.get(), Qt::Key_Exclam);
+    QTest::keyClick(win.griTitl, Qt::Key_Exclam);
     QCOMPARE(markText(win, 2), QString("I"));
     QVERIFY(markIcon(win, 2));
-    QTest::keyClick(win.griTitl.get(), Qt::Key_Exclam);
+    QTest::keyClick(win.griTitl, Qt::Key_Exclam);
     QCOMPARE(markText(win, 2), QString());
     QVERIFY(!markIcon(win, 2));
     // Keypad "/" goes through the main key map.
-    QTest::keyClick(win.griTitl.get(), Qt::Key_Slash, Qt::KeypadModifier);
+    QTest::keyClick(win.griTitl, Qt::Key_Slash, Qt::KeypadModifier);
     QCOMPARE(markText(win, 2), QString("I"));
     QVERIFY(markIcon(win, 2));
     QVERIFY(!win.bGridModi);
@@ -531,11 +531,11 @@ void tstGridFind::flagKeys() {
     // "!" flags with whatever modifier the keyboard layout needs to type it (Shift on a US
     // layout, AltGr on others); with Control it is handed on and flags nothing.
     win.griTitl->setCurrentCell(1, 1);
-    QTest::keyClick(win.griTitl.get(), Qt::Key_Exclam, Qt::ShiftModifier);
+    QTest::keyClick(win.griTitl, Qt::Key_Exclam, Qt::ShiftModifier);
     QCOMPARE(markText(win, 1), QString("I"));
-    QTest::keyClick(win.griTitl.get(), Qt::Key_Exclam, Qt::GroupSwitchModifier);
+    QTest::keyClick(win.griTitl, Qt::Key_Exclam, Qt::GroupSwitchModifier);
     QCOMPARE(markText(win, 1), QString());
-    QTest::keyClick(win.griTitl.get(), Qt::Key_Exclam, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(win.griTitl, Qt::Key_Exclam, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(markText(win, 1), QString());
 
     // Start and end rows carry no mark.
@@ -543,7 +543,7 @@ void tstGridFind::flagKeys() {
         win.griTitl->setCurrentCell(row, 1);
         for (const auto& [key, mods] : {std::pair(Qt::Key_Exclam, Qt::NoModifier),
                                         std::pair(Qt::Key_Slash, Qt::KeypadModifier)}) {
-            QTest::keyClick(win.griTitl.get(), key, mods);
+            QTest::keyClick(win.griTitl, key, mods);
             QCOMPARE(markText(win, row), QString());
             QVERIFY(!markIcon(win, row));
         }
@@ -552,7 +552,7 @@ void tstGridFind::flagKeys() {
     // Keypad "/" does nothing while the grid is hidden.
     win.griTitl->setCurrentCell(1, 1);
     win.fGridShow(false);
-    QTest::keyClick(win.griTitl.get(), Qt::Key_Slash, Qt::KeypadModifier);
+    QTest::keyClick(win.griTitl, Qt::Key_Slash, Qt::KeypadModifier);
     QCOMPARE(markText(win, 1), QString());
 }
 

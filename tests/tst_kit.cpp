@@ -2,7 +2,6 @@
 #include "PELun_testUtil.h"
 #include "kit/PELun_diaButt.h"
 #include "kit/PELun_diaSkin.h"
-#include "kit/PELun_kitIcon.h"
 #include "kit/PELun_kitStyl.h"
 #include "kit/PELun_kitText.h"
 #include "kit/PELun_menuSkin.h"
@@ -378,30 +377,6 @@ class tstKit : public QObject {
         QCOMPARE(butt.iconSize(), size - QSize(3, 3));
         QCOMPARE(butt.text(), tip);
         QVERIFY(!butt.autoRepeat());
-    }
-
-    // An icon read when first needed draws as the icon of its file does; a missing file
-    // gives a null icon.
-    void lazyIconMatchesItsFile_data() {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("bar button") << ":/Imag/PELun_play.png" << QSize(62, 32);
-        QTest::newRow("grid button") << ":/Imag/PELun_find_enab.png" << QSize(25, 25);
-        QTest::newRow("missing") << ":/Imag/none.png" << QSize(25, 25);
-    }
-    void lazyIconMatchesItsFile() {
-        QFETCH(QString, path);
-        QFETCH(QSize, size);
-        const QIcon lazy = fIconLazy(path);
-        const QIcon read(QPixmap{path});
-        QCOMPARE(lazy.isNull(), read.isNull());
-        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
-            QCOMPARE(lazy.actualSize(size, mode), read.actualSize(size, mode));
-            QCOMPARE(lazy.pixmap(size, mode).toImage(), read.pixmap(size, mode).toImage());
-        }
-        QWidget back;
-        butToolC butt(&back, lazy, "M", false);
-        QCOMPARE(butt.icon().pixmap(size).toImage(), read.pixmap(size).toImage());
     }
 
     void toolRepeat() {

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTabWidget>
 
 namespace {
 using pelunTest::writeFile;
@@ -198,8 +199,6 @@ class tstLang : public QObject {
                       fEntr("butGridFindEnd", "Dateiende") + fEntr("butFont", "Schrift") +
                       fEntr("labRowsOutl", "Kontur"));
         winMain win;
-        win.fSettEnsu();
-        QVERIFY(win.griTitl.get()); // made, as once the first frame is shown
         QRadioButton* engl = win.radLangEngl;
         QRadioButton* othe = win.radLangOthe;
         QVERIFY(engl && othe && win.labShedHori && win.butShedHoriLef0);
@@ -217,12 +216,13 @@ class tstLang : public QObject {
         QCOMPARE(win.butHelp->text(), QString("butHelp")); // missing key
         QCOMPARE(win.labShedHori->text(), QString("Horiz"));
         QCOMPARE(win.butShedHoriLef0->text(), QString("Links"));
-        // The settings window's push buttons show the text alone; the Advanced tab's
-        // Outline row keeps the caption it was made with.
+        // The settings window's push buttons show the text alone; a key shown in two places
+        // changes in both.
         QCOMPARE(win.butFont->text(), QString("Schrift"));
+        QCOMPARE(win.butGridFont->text(), QString("Schrift"));
         QCOMPARE(win.labRowsOutl->text(), QString("Kontur"));
-        QCOMPARE(win.labShedOutl->text(), QString("Outline"));
-        QVERIFY(win.griTitl && win.diaGrid);
+        QCOMPARE(win.labShedOutl->text(), QString("Kontur"));
+        QCOMPARE(win.butShedHoriLef3->text(), QString("Links"));
         QCOMPARE(win.griTitl->lLangKeys, win.lLangKeys);
         QCOMPARE(win.diaGrid->lLangText, win.lLangText);
         QCOMPARE(win.griTitl->fL("butGridFindEnd"), QString("Dateiende"));
@@ -236,8 +236,76 @@ class tstLang : public QObject {
         QCOMPARE(win.labShedHori->text(), QString("Horiz. alignment"));
         QCOMPARE(win.butShedHoriLef0->text(), QString("Left"));
         QCOMPARE(win.butFont->text(), QString("Font"));
+        QCOMPARE(win.butGridFont->text(), QString("Font"));
         QCOMPARE(win.labShedOutl->text(), QString("Outline"));
+        QCOMPARE(win.butShedHoriLef3->text(), QString("Left"));
         QCOMPARE(win.griTitl->fL("butGridFindEnd"), QString("End of file reached."));
+        QFile::remove("PELun_Lang.txt");
+    }
+
+    // Every text of the settings window and the grid frame follows the language chosen,
+    // both ways: after the switch to German none is left in English where the German file
+    // has a text of its own for the key, and after the switch back none is left in German.
+    // Widgets hidden for the moment count as well.
+    void settingsAndGridSpeakTheLanguageChosen() {
+        QFile::remove("PELun_Lang.txt");
+        QVERIFY(QFile::copy(PELUN_FIXTURES_DIR "/lang/PELun_Lang_De.txt", "PELun_Lang.txt"));
+        QStringList keys[2], text[2];
+        for (int k = 0; k < 2; ++k) {
+            QFile file(k == 0 ? ":/Help/PELun_Lang_En.txt" : "PELun_Lang.txt");
+            QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+            QString name;
+            winMain::fLangFileParse(file, name, keys[k], text[k]);
+        }
+        QCOMPARE(keys[1], keys[0]);
+        // The texts that tell each language: those the other file gives otherwise and does
+        // not use for any key itself.
+        QSet<QString> only[2];
+        for (int i = 0; i < keys[0].size(); ++i)
+            if (text[0][i] != text[1][i]) {
+                only[0] << text[0][i];
+                only[1] << text[1][i];
+            }
+        for (int k = 0; k < 2; ++k)
+            for (const QString& both : text[1 - k])
+                only[k].remove(both);
+
+        winMain win;
+        win.pMenuTimr->stop();
+        // What each widget of the two frames shows: its text and tool tip, a tab's text.
+        const auto shown = [&win]() {
+            QStringList all;
+            for (QWidget* root : std::initializer_list<QWidget*>{win.diaSett, win.diaGrid})
+                for (QWidget* widg : root->findChildren<QWidget*>()) {
+                    QStringList texts{widg->toolTip()};
+                    if (auto* labe = qobject_cast<QLabel*>(widg)) texts << labe->text();
+                    if (auto* butt = qobject_cast<QAbstractButton*>(widg)) texts << butt->text();
+                    if (auto* tabs = qobject_cast<QTabWidget*>(widg))
+                        for (int i = 0; i < tabs->count(); ++i)
+                            texts << tabs->tabText(i);
+                    for (const QString& each : texts)
+                        if (!each.trimmed().isEmpty()) all << each.trimmed();
+                }
+            return all;
+        };
+        // The texts shown in the other language; `right` counts those shown in `lang`.
+        const auto left = [&shown, &only](int lang, int& right) {
+            QStringList found;
+            right = 0;
+            for (const QString& each : shown()) {
+                if (only[1 - lang].contains(each)) found << each;
+                if (only[lang].contains(each)) ++right;
+            }
+            return found.join(" / ");
+        };
+        int right = 0;
+        QCOMPARE(left(0, right), QString());
+        for (int lang : {1, 0}) {
+            (lang == 1 ? win.radLangOthe : win.radLangEngl)->click();
+            QCOMPARE(win.iLang, lang);
+            QCOMPARE(left(lang, right), QString());
+            QVERIFY(right > 50); // the walk met the texts
+        }
         QFile::remove("PELun_Lang.txt");
     }
 
@@ -258,7 +326,6 @@ class tstLang : public QObject {
 
         winMain win;
         win.pMenuTimr->stop();
-        win.fSettEnsu();
         win.radLangOthe->setChecked(true);
         win.fLAll();
         QCOMPARE(win.iLang, 1);
@@ -282,7 +349,7 @@ class tstLang : public QObject {
             found = true;
             dial->close();
         });
-        QTest::keyClick(win.griTitl.get(), Qt::Key_F, Qt::ControlModifier); // find
+        QTest::keyClick(win.griTitl, Qt::Key_F, Qt::ControlModifier); // find
         QVERIFY(found);
         QCOMPARE(seek.asked, 0);
         QCOMPARE(win.labShedHori->text(), QString("<img src=\"/pelun-none/labTextAliH.png\">"));

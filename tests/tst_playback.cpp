@@ -199,7 +199,7 @@ void tstPlayback::titlesByClock() {
     QVERIFY(w.labTime->isVisibleTo(w.fraMenu));
     QVERIFY(w.butProjPlay->isVisibleTo(w.fraMenu));
     // The reading hands the grid the keyboard focus.
-    QCOMPARE(w.focusWidget(), w.griTitl.get());
+    QCOMPARE(w.focusWidget(), w.griTitl);
     // A start closes the help and the file information, and shows a hidden display.
     w.fHelpDial();
     QVERIFY(w.bHelpDial);

@@ -48,7 +48,7 @@ void answerEdit(QObject* context, const QString& text) {
 void editFirstTitle(winMain& win) {
     win.griTitl->setCurrentCell(1, 3);
     answerEdit(&win, "Uno");
-    QTest::keyClick(win.griTitl.get(), Qt::Key_E, Qt::ControlModifier);
+    QTest::keyClick(win.griTitl, Qt::Key_E, Qt::ControlModifier);
     QVERIFY(win.bGridModi);
 }
 

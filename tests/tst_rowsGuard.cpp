@@ -61,10 +61,8 @@ QImage fLine(winMain& win, int widt, int heig) {
     return win.texRow1->pixmap().toImage();
 }
 
-// The settings-window state of line `line`: label shown, radio on, cover shown. The
-// window is built here if it does not exist yet.
+// The settings-window state of line `line`: label shown, radio on, cover shown.
 QString fLineState(winMain& w, int line) {
-    w.fSettEnsu();
     QLabel* labels[] = {w.texRow1, w.texRow2, w.texRow3, w.texRow4};
     QRadioButton* radios[] = {w.radShedSho1, w.radShedSho2, w.radShedSho3, w.radShedSho4};
     QFrame* covers[] = {w.fraShedCov1, w.fraShedCov2, w.fraShedCov3, w.fraShedCov4};
@@ -87,20 +85,14 @@ class tstRowsGuard : public QObject {
     // stacked without gaps, and the Advanced tab covers the hidden ones.
     void visibilityAfterRead_data() {
         QTest::addColumn<QString>("how");
-        QTest::addColumn<bool>("early"); // the settings window exists before the read
-        for (bool early : {false, true}) {
-            const char* when = early ? "window built before" : "window built after";
-            QTest::addRow("start-up, %s", when) << "start" << early;
-            QTest::addRow("settings question, %s", when) << "question" << early;
-        }
-        QTest::newRow("load of the general settings") << "load" << true;
+        QTest::newRow("start-up") << "start";
+        QTest::newRow("settings question") << "question";
+        QTest::newRow("load of the general settings") << "load";
     }
     void visibilityAfterRead() {
         QFETCH(QString, how);
-        QFETCH(bool, early);
         winMain w; // makes the settings folder
         w.pMenuTimr->stop();
-        if (early) w.fSettEnsu();
         writeFile(general(), "Row3Show=false\nRow2Spac=4\n");
         if (how == "start") {
             w.fWindLogoHide(); // the third clock tick: the general settings are read
@@ -536,7 +528,6 @@ class tstRowsGuard : public QObject {
         QFETCH(QRect, before);
         QFETCH(QRect, after);
         winMain w;
-        w.fSettEnsu();
         w.iConfSour = 1;
         w.fraRows->iLeft = before.x();
         w.fraRows->iTopy = before.y();

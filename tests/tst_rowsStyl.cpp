@@ -74,7 +74,6 @@ class tstRowsStyl : public QObject {
         win = new winMain;
         win->pMenuTimr->stop();
         win->show();
-        win->fSettEnsu();
     }
     void cleanupTestCase() { delete win; }
     void init() { fReset(); }

@@ -41,7 +41,7 @@ void editLine(winMain& win, int row, int column, const QString& text) {
         edit->insert(text);
         QTest::keyClick(edit, Qt::Key_Return);
     });
-    QTest::keyClick(win.griTitl.get(), Qt::Key_E, Qt::ControlModifier);
+    QTest::keyClick(win.griTitl, Qt::Key_E, Qt::ControlModifier);
 }
 } // namespace
 
@@ -67,7 +67,7 @@ class tstRowsWide : public QObject {
         pelunTest::writeFile("title.txt", title + "\n");
         pelunTest::readFile(*win, pelunTest::work("title.txt"));
         QVERIFY(win->sFileErro.isEmpty());
-        QTest::keyClick(win->griTitl.get(), Qt::Key_2, Qt::KeypadModifier);
+        QTest::keyClick(win->griTitl, Qt::Key_2, Qt::KeypadModifier);
         QVERIFY(win->fRowsObje(line).text.contains("</"));
         drawnWhole(*win, line);
         // The frame stays within the desktop.
@@ -91,7 +91,7 @@ class tstRowsWide : public QObject {
             "Court\\Ceci est une ligne assez longue pour voir le gras mal mesure ici\n");
         pelunTest::readFile(*win, pelunTest::work("title.txt"));
         QVERIFY(win->sFileErro.isEmpty());
-        QTest::keyClick(win->griTitl.get(), Qt::Key_2, Qt::KeypadModifier);
+        QTest::keyClick(win->griTitl, Qt::Key_2, Qt::KeypadModifier);
         QVERIFY(win->objRow2.font.bold());
         drawnWhole(*win, 2);
     }
@@ -231,7 +231,7 @@ class tstRowsWide : public QObject {
         if (again) win->fRowsFontChan();
 
         QVERIFY(pelunTest::boxesShown([&win]() {
-                    QTest::keyClick(win->griTitl.get(), Qt::Key_Z, Qt::ControlModifier);
+                    QTest::keyClick(win->griTitl, Qt::Key_Z, Qt::ControlModifier);
                 }).isEmpty());
         QCOMPARE(win->objRow1.text, read);
         drawnWhole(*win, 1);

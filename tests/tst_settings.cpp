@@ -36,77 +36,6 @@ QImage fFileImag(const char* name) {
 void fCtrlS(QWidget* target) {
     QTest::keyClick(target, Qt::Key_S, Qt::ControlModifier);
 }
-
-// The display model and what the display shows of it.
-QStringList fModelState(winMain& w) {
-    QStringList state;
-    for (int line = 0; line <= 4; ++line) {
-        const winMain::objRows& rowx = w.fRowsObje(line);
-        state << QString("line %1 show %2 heig %3/%4 spac %5/%6 rota %7 outl %8")
-                     .arg(line)
-                     .arg(rowx.show)
-                     .arg(rowx.heig)
-                     .arg(rowx.heigSave)
-                     .arg(rowx.spac)
-                     .arg(rowx.spacSave)
-                     .arg(rowx.rota)
-                     .arg(rowx.outl);
-        if (line > 0) {
-            const QLabel* labe = w.fRowsLabe(line);
-            state << QString("label %1 hidden %2 at %3,%4 %5x%6 %7")
-                         .arg(line)
-                         .arg(labe->isHidden())
-                         .arg(labe->x())
-                         .arg(labe->y())
-                         .arg(labe->width())
-                         .arg(labe->height())
-                         .arg(labe->pixmap().cacheKey() != 0);
-        }
-    }
-    state << QString("lang %1 seco %2 %3 jump %4 dark %5 lines %6 frame %7,%8 %9x%10")
-                 .arg(w.iLang)
-                 .arg(w.bTextSecoText)
-                 .arg(w.bTextSecoItal)
-                 .arg(w.dJumpBase)
-                 .arg(w.bGridDark)
-                 .arg(w.iRowsNumbCurr)
-                 .arg(w.fraRows->x())
-                 .arg(w.fraRows->y())
-                 .arg(w.fraRows->width())
-                 .arg(w.fraRows->height());
-    return state;
-}
-
-// Everything a widget tree shows and how: one line a widget, in the order of creation.
-QStringList fTreeState(QWidget* root) {
-    QStringList state;
-    for (QWidget* widg : root->findChildren<QWidget*>()) {
-        if (!widg->isVisibleTo(root)) { // nothing of it shows
-            state << QString("%1 hidden").arg(widg->metaObject()->className());
-            continue;
-        }
-        QString line = QString("%1 %2,%3 %4x%5 hidden %6 enabled %7 style '%8'")
-                           .arg(widg->metaObject()->className())
-                           .arg(widg->x())
-                           .arg(widg->y())
-                           .arg(widg->width())
-                           .arg(widg->height())
-                           .arg(widg->isHidden())
-                           .arg(widg->isEnabled())
-                           .arg(widg->styleSheet());
-        if (auto* butt = qobject_cast<QAbstractButton*>(widg))
-            line += QString(" text '%1' tip '%2' checked %3")
-                        .arg(butt->text(), butt->toolTip())
-                        .arg(butt->isChecked());
-        if (auto* labe = qobject_cast<QLabel*>(widg)) line += " text '" + labe->text() + "'";
-        if (auto* spin = qobject_cast<QAbstractSpinBox*>(widg)) line += " value " + spin->text();
-        if (auto* tabs = qobject_cast<QTabWidget*>(widg))
-            for (int i = 0; i < tabs->count(); ++i)
-                line += " tab '" + tabs->tabText(i) + "'";
-        state << line;
-    }
-    return state;
-}
 } // namespace
 
 class tstSettings : public QObject {
@@ -121,7 +50,6 @@ class tstSettings : public QObject {
         win = new winMain;
         win->pMenuTimr->stop();
         win->show();
-        win->fSettEnsu();
     }
 
     QList<QAbstractSpinBox*> allSpins() const {
@@ -301,7 +229,7 @@ class tstSettings : public QObject {
         win->fGridShow(true);
         win->fSettShow();
         win->fSettShow();
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(win->griTitl.get()));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(win->griTitl));
     }
 
     void spinRanges_data() {
@@ -512,7 +440,7 @@ class tstSettings : public QObject {
                                     QFileDevice::FileModificationTime));
         }
         const auto infoNames = [this](const QString& path) {
-            QTest::keyClick(win->griTitl.get(), Qt::Key_I, Qt::ControlModifier);
+            QTest::keyClick(win->griTitl, Qt::Key_I, Qt::ControlModifier);
             QVERIFY(win->bFileInfoDial && win->widInfo);
             const QFileInfo file(path);
             const auto value = [this](int row) {
@@ -521,11 +449,11 @@ class tstSettings : public QObject {
             QCOMPARE(value(0), file.fileName());
             QCOMPARE(value(1), file.absolutePath());
             QCOMPARE(value(2), file.lastModified().toString("yyyy-MM-dd, hh:mm"));
-            QTest::keyClick(win->griTitl.get(), Qt::Key_I, Qt::ControlModifier);
+            QTest::keyClick(win->griTitl, Qt::Key_I, Qt::ControlModifier);
         };
         pelunTest::readFile(*win, film);
         win->griTitl->setCurrentCell(2, 3);
-        QTest::keyClick(win->griTitl.get(), Qt::Key_Exclam);
+        QTest::keyClick(win->griTitl, Qt::Key_Exclam);
         pelunTest::editCell(*win, 1, 3, "Uno");
         win->pGridSavePath = [](QWidget*, const QString&, const QString&, const QString&) {
             return pelunTest::work("copy.txt");
@@ -537,7 +465,7 @@ class tstSettings : public QObject {
         const QByteArray logged = "[Edit] Row 1 Col 1 : [One]? [Uno]\n"
                                   "[Flag] Row 2 Col 1 : Text [Two...]\n";
         for (int load = 0; load < 2; ++load) {
-            fCtrlS(win->griTitl.get());
+            fCtrlS(win->griTitl);
             QVERIFY(win->bSettShow);
             win->tabSett->setCurrentWidget(win->tabSett3);
             confTest::ModalGuard guard;
@@ -553,7 +481,7 @@ class tstSettings : public QObject {
             infoNames(copy);
         }
         win->griTitl->setCurrentCell(1, 3);
-        QTest::keyClick(win->griTitl.get(), Qt::Key_Exclam);
+        QTest::keyClick(win->griTitl, Qt::Key_Exclam);
         win->fFileLogx(); // as the quit confirmation does
         QCOMPARE(pelunTest::fileBytes(pelunTest::work("film.log")),
                  logged + "[Flag] Row 1 Col 1 : Text [Uno...]\n");
@@ -569,10 +497,10 @@ class tstSettings : public QObject {
         pelunTest::writeFile(film, "One\nTwo\n");
         pelunTest::readFile(*win, film);
         win->griTitl->setCurrentCell(2, 3);
-        QTest::keyClick(win->griTitl.get(), Qt::Key_Exclam);
+        QTest::keyClick(win->griTitl, Qt::Key_Exclam);
         pelunTest::editCell(*win, 1, 3, "Uno");
         QVERIFY(QFile::remove(film));
-        fCtrlS(win->griTitl.get());
+        fCtrlS(win->griTitl);
         win->tabSett->setCurrentWidget(win->tabSett3);
         QStringList seen; // Confirm the load, let the edits go, then the reading's warning
         const auto text = [](QWidget* w) {
@@ -625,7 +553,7 @@ class tstSettings : public QObject {
         QTest::mouseClick(win->butGridSave, Qt::LeftButton);
         QVERIFY(!win->bGridModi);
 
-        fCtrlS(win->griTitl.get());
+        fCtrlS(win->griTitl);
         win->tabSett->setCurrentWidget(win->tabSett3);
         {
             confTest::ModalGuard guard;
@@ -747,112 +675,11 @@ class tstSettings : public QObject {
         QCOMPARE(win->objRow0.heig, 55);
     }
 
-    // ---- Built when first needed ----
-
-    // Nothing of the window exists after start-up; the first opening builds it, later
-    // openings show the same window again.
-    void builtOnFirstOpening() {
-        delete win;
-        win = new winMain;
-        win->pMenuTimr->stop();
-        win->show();
-        QVERIFY(!win->diaSett && !win->tabSett && !win->spiShedHei1 && !win->radLangEngl);
-        win->butSett->click(); // not enabled yet: nothing is built
-        QVERIFY(!win->diaSett);
-        fCtrlS(win);
-        QVERIFY(win->diaSett);
-        QVERIFY(!win->diaSett->isHidden());
-        QVERIFY(win->bSettShow);
-        QCOMPARE(win->tabSett->currentIndex(), 0);
-        diaSkin* const first = win->diaSett;
-        win->butSett->click();
-        QVERIFY(first->isHidden());
-        win->butSett->click();
-        QCOMPARE(win->diaSett, first);
-        QVERIFY(!first->isHidden());
-    }
-
-    // A window built late looks, once open, exactly as one built at start-up that lived
-    // through the same settings read, title file and grid colour; building it changes
-    // nothing of the model.
-    void lateWindowMatchesEarly_data() {
-        QTest::addColumn<QByteArray>("conf");
-        QTest::addColumn<QString>("film");
-        QTest::addColumn<bool>("white");
-        QTest::addColumn<bool>("lang");
-        const QByteArray conf = "Row3Show=false\nRow2Spac=4\nRow0Heig=40\nRow1Rota=1.5\n"
-                                "Row2Outl=3\nTextSecoText=true\nTextSecoItal=true\n"
-                                "JumpBase=0.5\nRows-W=1000\n";
-        QTest::newRow("built-in settings") << QByteArray() << QString() << false << false;
-        QTest::newRow("settings file") << conf << QString() << false << false;
-        QTest::newRow("settings file, SubRip") << conf << "late.srt" << false << false;
-        QTest::newRow("settings file, two-line text, white grid")
-            << conf << "late.txt" << true << false;
-        QTest::newRow("other language from the settings file") << conf + "Lang=1\n"
-                                                               << QString() << false << true;
-        QTest::newRow("line 1 turned off, two-line text")
-            << QByteArray("Row1Show=false\n") << "late.txt" << false << false;
-    }
-    void lateWindowMatchesEarly() {
-        QFETCH(QByteArray, conf);
-        QFETCH(QString, film);
-        QFETCH(bool, white);
-        QFETCH(bool, lang);
-        if (lang)
-            confTest::writeFile("PELun_Lang.txt", "[Deutsch]\n"
-                                                  "labShedTit1         Zeile 1\n"
-                                                  "tabSett1            Erweitert\n"
-                                                  "butFont             Schrift\n"
-                                                  "diaSett             Optionen\n");
-        pelunTest::writeFile(pelunTest::work("late.srt"),
-                             "1\n00:00:01,000 --> 00:00:02,000\nOne\n\n"
-                             "2\n00:00:03,000 --> 00:00:04,000\nTwo\n\n");
-        pelunTest::writeFile(pelunTest::work("late.txt"), "One\\Two\nThree\n");
-        struct seen {
-            QStringList before, after, tree; // the model before and after the build
-        };
-        auto live = [&](bool early) {
-            delete win;
-            win = new winMain;
-            win->pMenuTimr->stop();
-            win->show();
-            if (early) win->fSettEnsu();
-            if (!conf.isEmpty()) {
-                pelunTest::writeFile(confTest::general(), conf);
-                win->iConfSour = 1;
-                win->fConfRead();
-            }
-            if (!film.isEmpty()) { // opened as the operator does, settings as offered
-                pelunTest::whenModal([this](QWidget*) { win->butConfOkok->click(); });
-                win->fFileDialRepo(pelunTest::work(film));
-            }
-            if (white) win->fGridColo();
-            seen out;
-            out.before = fModelState(*win);
-            win->fSettEnsu();
-            out.after = fModelState(*win);
-            win->bSettEnab = true;
-            win->fSettShow();
-            out.tree = fTreeState(win->diaSett);
-            for (int tab = 0; tab < 4; ++tab) {
-                win->tabSett->setCurrentIndex(tab);
-                out.tree << fTreeState(win->tabSett->currentWidget());
-            }
-            return out;
-        };
-        const seen late = live(false);
-        const seen early = live(true);
-        QCOMPARE(late.after, late.before);
-        QCOMPARE(late.before, early.before);
-        QCOMPARE(late.tree, early.tree);
-        QFile::remove("PELun_Lang.txt");
-    }
-
     // The other language chosen in the general settings, a title file read, and only then
-    // the window opened for the first time: every page speaks the other language. Each
-    // text of the other file is its key after a "~"; the widgets that keep the texts they
-    // were made with, as a relabelling leaves them, are passed over.
-    void firstOpeningAfterTitleFileInOtherLanguage() {
+    // the window opened: every page speaks the other language. Each text of the other file
+    // is its key after a "~"; the language choices, which name their languages, are passed
+    // over.
+    void openedAfterTitleFileInOtherLanguage() {
         QFile builtIn(":/Help/PELun_Lang_En.txt");
         QVERIFY(builtIn.open(QIODevice::ReadOnly | QIODevice::Text));
         QByteArray other = "[Other]\n";
@@ -877,21 +704,13 @@ class tstSettings : public QObject {
         pelunTest::whenModal([this](QWidget*) { win->butConfOkok->click(); });
         win->fFileDialRepo(pelunTest::work("late.txt"));
         QVERIFY(win->bFileLoad);
-        QVERIFY(!win->diaSett);
         fCtrlS(win);
         QVERIFY(win->diaSett && win->diaSett->isVisible());
 
         QCOMPARE(win->diaSett->labTitl->text(), QString("~diaSett"));
         QVERIFY(win->radLangOthe->isChecked());
         QCOMPARE(win->radLangOthe->text(), QString("Other"));
-        const QSet<QWidget*> kept = {
-            win->labShedOutl,     win->butGridFont,     win->radLangEngl,     win->radLangOthe,
-            win->butShedHoriLef1, win->butShedHoriLef2, win->butShedHoriLef3, win->butShedHoriLef4,
-            win->butShedHoriCen1, win->butShedHoriCen2, win->butShedHoriCen3, win->butShedHoriCen4,
-            win->butShedHoriRig1, win->butShedHoriRig2, win->butShedHoriRig3, win->butShedHoriRig4,
-            win->butShedVertTop1, win->butShedVertTop2, win->butShedVertTop3, win->butShedVertTop4,
-            win->butShedVertCen1, win->butShedVertCen2, win->butShedVertCen3, win->butShedVertCen4,
-            win->butShedVertBot1, win->butShedVertBot2, win->butShedVertBot3, win->butShedVertBot4};
+        const QSet<QWidget*> kept = {win->radLangEngl, win->radLangOthe};
         for (int tab = 0; tab < 4; ++tab) {
             QCOMPARE(win->tabSett->tabText(tab), "~tabSett" + QString::number(tab));
             win->tabSett->setCurrentIndex(tab);

@@ -50,22 +50,15 @@ class tstStartup : public QObject {
         QCOMPARE(win.widBack->cursor().hotSpot(), QPoint(5, 5));
     }
 
-    // The clock's text is the one thing on the first frame that would need a font, and
-    // the fonts take longer to load than the rest of the start: the clock shows, with its
-    // text, once that frame is painted.
-    void clockAfterTheFirstFrame() {
+    // The clock shows its grey digits on the first frame.
+    void clockOnTheFirstFrame() {
         winMain win;
         win.pMenuTimr->stop();
         win.show();
         QVERIFY(QTest::qWaitForWindowExposed(&win));
-        win.widBack->repaint();
-        QVERIFY(win.labClok->isHidden());
-        const QRect clok = win.labClok->geometry();
-        QCoreApplication::processEvents(); // what waits for the first frame
         QVERIFY(win.labClok->isVisible());
         QCOMPARE(win.labClok->text(), QString("00:00:00"));
-        // The grey digits on the clock's black.
-        const QImage shot = win.fraMenu->grab(clok).toImage();
+        const QImage shot = win.fraMenu->grab(win.labClok->geometry()).toImage();
         bool text = false;
         for (int y = 0; y < shot.height() && !text; ++y)
             for (int x = 0; x < shot.width() && !text; ++x)
@@ -74,34 +67,16 @@ class tstStartup : public QObject {
         QCOMPARE(shot.pixelColor(0, 0), QColor("#000000"));
     }
 
-    // The hidden grid table does not hold the start back: neither the first frame nor the
-    // work after it makes it; it is made when first used, and is then the same table: in
-    // its frame, under the frame's left strip, in the focus chain between the test button
-    // and the tool buttons, shown with a frame that is shown already.
-    void gridTableMadeOnFirstUse_data() {
-        QTest::addColumn<bool>("paint");
-        QTest::newRow("after the start") << true;
-        QTest::newRow("before the first frame") << false;
-    }
-    void gridTableMadeOnFirstUse() {
-        QFETCH(bool, paint);
+    // The grid table is made at start with its frame, hidden with it: in the frame, under
+    // the frame's left strip, in the focus chain between the test button and the tool
+    // buttons, with its own copies of the language lists.
+    void gridTableMadeAtStart() {
         winMain win;
-        QVERIFY(!win.griTitl);
-        QVERIFY(win.diaGrid->findChildren<diaGridC*>().isEmpty());
-        win.show();
-        if (paint) {
-            QVERIFY(QTest::qWaitForWindowExposed(&win));
-            win.widBack->repaint();
-            QCoreApplication::processEvents(); // what waits for the first frame
-            QVERIFY(win.labClok->isVisible());
-            QVERIFY(!win.griTitl);
-        }
-        win.fGridShow(true);
-        QVERIFY(!win.griTitl);
-        win.griTitl->setFocus();
-        diaGridC* tabl = win.griTitl.get();
+        diaGridC* tabl = win.griTitl;
+        QVERIFY(tabl);
         QCOMPARE(win.diaGrid->findChildren<diaGridC*>(), QList<diaGridC*>{tabl});
-        QVERIFY(tabl->isVisible());
+        QVERIFY(win.diaGrid->isHidden());
+        QVERIFY(tabl->isVisibleTo(win.diaGrid));
         QCOMPARE(tabl->columnCount(), 7);
         QCOMPARE(tabl->rowCount(), 0);
         QCOMPARE(tabl->geometry(), QRect(2, 31, 1918 - 81, 7 * 18 + 2));
@@ -115,6 +90,7 @@ class tstStartup : public QObject {
             next = next->nextInFocusChain();
         QCOMPARE(next, static_cast<QWidget*>(tabl));
         QCOMPARE(tabl->lLangKeys, win.lLangKeys);
+        QCOMPARE(win.diaGrid->lLangKeys, win.lLangKeys);
     }
 
     // The end of the start, where the benchmark stops its clock: reported once, when the
@@ -123,11 +99,9 @@ class tstStartup : public QObject {
         winMain win;
         win.pMenuTimr->stop();
         int done = 0;
-        bool clock = false;
         bool cursor = false;
         win.fStarDone = [&]() {
             ++done;
-            clock = win.labClok->isVisible();
             cursor = win.widBack->cursor().shape() == Qt::BitmapCursor;
         };
         win.show();
@@ -136,7 +110,6 @@ class tstStartup : public QObject {
         QCOMPARE(done, 0);
         QCoreApplication::processEvents(); // what waits for the first frame
         QCOMPARE(done, 1);
-        QVERIFY(clock);
         QVERIFY(cursor);
         win.widBack->repaint();
         QCoreApplication::processEvents();
@@ -153,13 +126,10 @@ class tstStartup : public QObject {
     }
 
     // The creation chain fixes the stacking: the display frame under the menu bar, the
-    // start logo above everything. The settings window and the test card's lines, made
-    // when first needed, take their places: the window between the menu bar and the
-    // grid, the lines at the bottom.
+    // settings window between the menu bar and the grid, the start logo above everything.
+    // The test card's lines, made when the card first shows, lie at the bottom.
     void chainOrderFixesStacking() {
         winMain win;
-        QVERIFY(!win.diaSett);
-        win.fSettEnsu();
         QVERIFY(win.labTestHori.isEmpty());
         win.fTestTogg();
         QVERIFY(!win.labTestHori.isEmpty());

@@ -16,7 +16,7 @@ namespace {
 void press(winMain& win, const QString& keys) {
     for (const QChar k : keys) {
         const int key = k == 'D' ? Qt::Key_Down : k == 'U' ? Qt::Key_Up : Qt::Key_Space;
-        QTest::keyClick(win.griTitl.get(), Qt::Key(key));
+        QTest::keyClick(win.griTitl, Qt::Key(key));
     }
 }
 

@@ -1,7 +1,6 @@
 #include "PELun_testMain.h"
 #include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
-#include "kit/PELun_kitIcon.h"
 
 #include <QDirIterator>
 #include <QFileDialog>
@@ -254,7 +253,6 @@ class tstStyle : public QObject {
     void tabsText() {
         winMain win;
         QVERIFY(pelunTest::showActive(win));
-        win.fSettEnsu();
         QTabBar* bar = win.tabSett->tabBar();
         for (int sele = 0; sele < bar->count(); ++sele) {
             win.tabSett->setCurrentIndex(sele);
@@ -308,13 +306,9 @@ class tstStyle : public QObject {
         const QStringList all = QDir(":/Imag").entryList({"*.png"});
         for (const QString& n : used)
             QVERIFY2(all.contains(n), qPrintable(n));
-        QCOMPARE(QDir(":/Imag").entryList({"*.argb"}).size(), all.size());
         for (const QString& n : all) {
             const QImage img(":/Imag/" + n);
             QVERIFY2(!img.isNull(), qPrintable(n));
-            // The pixels packed beside it are the image as decoded.
-            QCOMPARE(fImagRead(":/Imag/" + n).toImage(),
-                     img.convertToFormat(QImage::Format_ARGB32_Premultiplied));
             const QRgb first = img.pixel(0, 0);
             bool flat = true;
             for (int y = 0; y < img.height() && flat; ++y)

@@ -214,10 +214,7 @@ class tstTexts : public QObject {
     // A window with the title file read, so that every window can open.
     winMain* newWindow(bool german) {
         winMain* w = pelunTest::newMainWindow();
-        if (german) {
-            w->iLang = 1;
-            w->fLAll();
-        }
+        if (german) w->radLangOthe->click();
         [&]() { QVERIFY(pelunTest::showActive(*w)); }();
         pelunTest::readFile(*w, pelunTest::work("texts.srt"));
         w->fSettAdapt(); // the jump-step controls show for a SubRip file
@@ -271,12 +268,12 @@ class tstTexts : public QObject {
         for (int tab = 0; tab < 4; ++tab)
             QTest::addRow("%s: settings window, tab %d", langName[lang], tab)
                 << lang << look([tab](winMain& w) {
-                       if (!w.diaSett || w.diaSett->isHidden()) w.fSettShow();
+                       if (w.diaSett->isHidden()) w.fSettShow();
                        w.tabSett->setCurrentIndex(tab);
                        return cutTexts(w.diaSett);
                    });
         row("settings window, layout statistics") << look([](winMain& w) {
-            if (!w.diaSett || w.diaSett->isHidden()) w.fSettShow();
+            if (w.diaSett->isHidden()) w.fSettShow();
             w.tabSett->setCurrentIndex(1);
             if (!w.radShedStat->isChecked()) w.radShedStat->click();
             const QStringList cut = cutTexts(w.diaSett);

@@ -4,7 +4,6 @@
 #include "app/PELun_winMain.h"
 #include "files/PELun_fileWrit.h"
 #include "kit/PELun_diaSkin.h"
-#include "kit/PELun_kitIcon.h"
 #include "kit/PELun_menuSkin.h"
 #include "kit/PELun_messSkin.h"
 
@@ -49,13 +48,13 @@ void winMain::fWindExitDial() {
         radExitSavF->setEnabled(false);
     }
 
-    butExitExit = new QPushButton(fIconLazy(":/Imag/PELun_okok.png"), fL("butExitExit"), diaExit);
+    butExitExit = new QPushButton(QIcon(":/Imag/PELun_okok.png"), fL("butExitExit"), diaExit);
     butExitExit->setIconSize(QSize(16, 16));
     butExitExit->resize(70, 20);
     butExitExit->move(300 / 2 - 77, 110);
     connect(butExitExit, &QPushButton::clicked, this, &winMain::fWindExit);
 
-    butExitCanc = new QPushButton(fIconLazy(":/Imag/PELun_canc.png"), fL("butExitCanc"), diaExit);
+    butExitCanc = new QPushButton(QIcon(":/Imag/PELun_canc.png"), fL("butExitCanc"), diaExit);
     butExitCanc->setIconSize(QSize(16, 16));
     butExitCanc->resize(70, 20);
     butExitCanc->move(300 / 2 + 7, 110);

@@ -90,9 +90,7 @@ void winMain::fLangFileRead() {
     }
     lLangKeys.swap(keys);
     lLangText.swap(text);
-    if (iLang != 1) return;
-    sLangOthe = name;
-    if (radLangOthe) radLangOthe->setText(name);
+    if (iLang == 1) radLangOthe->setText(name);
 }
 
 QString winMain::fL(const QString& key) const {
@@ -101,124 +99,141 @@ QString winMain::fL(const QString& key) const {
 }
 
 void winMain::fLAll() {
-    // Without the settings window the language in force is the one to apply.
-    if (radLangOthe) iLang = radLangOthe->isChecked() ? 1 : 0;
+    iLang = radLangOthe->isChecked() ? 1 : 0;
     fLangFileRead();
-    fLangRela();
-    if (bGridShow) fGridTitle();
-    if (diaGrid) diaGrid->fWorkLang(lLangKeys, lLangText);
-    if (griTitl) griTitl->fWorkLang(lLangKeys, lLangText);
-    fRowsInit();
-}
 
-void winMain::fLangRela() {
-    bLangRela = true;
-
-    // Widgets that show their key's text as their text; the kit's tool buttons show it
+    // Each key and the widgets that show its text: as their text, the kit's tool buttons
     // as their tool tip.
-    const std::pair<const char*, QAbstractButton*> butt[] = {
-        {"butExit", butExit},
-        {"butHelp", butHelp},
-        {"butFile", butFile},
-        {"butSett", butSett},
-        {"butRoll", butRoll},
-        {"butProjUpup", butProjUpup},
-        {"butProjDown", butProjDown},
-        {"butProjPlay", butProjPlay},
-        {"butProjDece", butProjDece},
-        {"butProjAcce", butProjAcce},
-        {"butProjBack", butProjBack},
-        {"butProjJump", butProjJump},
-        {"butGridClea", butGridClea},
-        {"butGridEdit", butGridEdit},
-        {"butGridFind", butGridFind},
-        {"butGridGoto", butGridGoto},
-        {"butGridInfo", butGridInfo},
-        {"butLink", butLink},
-        {"butGridSave", butGridSave},
-        {"butGridUndo", butGridUndo},
-        {"butLocaUpup", butLocaUpup},
-        {"butLocaLeft", butLocaLeft},
-        {"butLocaCent", butLocaCent},
-        {"butLocaRigh", butLocaRigh},
-        {"butLocaDown", butLocaDown},
-        {"butTextBack", butTextBack},
-        {"butWindBack", butWindBack},
-        {"butTestCard", butTestCard},
-        {"butFont", butFont},
-        {"butTextColo", butTextColo},
-        {"butRowsOutl", butRowsOutl},
-        {"butHoriLeft", butHoriLeft},
-        {"butHoriCent", butHoriCent},
-        {"butHoriRigh", butHoriRigh},
-        {"butVertTopy", butVertTopy},
-        {"butVertCent", butVertCent},
-        {"butVertBott", butVertBott},
-        {"butHoriLeft", butShedHoriLef0},
-        {"butHoriCent", butShedHoriCen0},
-        {"butHoriRigh", butShedHoriRig0},
-        {"butVertTopy", butShedVertTop0},
-        {"butVertCent", butShedVertCen0},
-        {"butVertBott", butShedVertBot0},
-        {"radShedStat", radShedStat},
-        {"radGridDark", radGridDark},
-        {"radGridWhit", radGridWhit},
-        {"chkSecoText", chkSecoText},
-        {"chkSecoItal", chkSecoItal},
-        {"butSettSavG", butSettSavG},
-        {"butSettSavF", butSettSavF},
-        {"butSettLoaG", butSettLoaG},
-        {"butSettLoaF", butSettLoaF},
-        {"butSettLoaB", butSettLoaB},
+    using butts = QList<QAbstractButton*>;
+    const std::pair<const char*, butts> butt[] = {
+        {"butExit", {butExit}},
+        {"butHelp", {butHelp}},
+        {"butFile", {butFile}},
+        {"butSett", {butSett}},
+        {"butRoll", {butRoll}},
+        {"butProjUpup", {butProjUpup}},
+        {"butProjDown", {butProjDown}},
+        {"butProjPlay", {butProjPlay}},
+        {"butProjDece", {butProjDece}},
+        {"butProjAcce", {butProjAcce}},
+        {"butProjBack", {butProjBack}},
+        {"butProjJump", {butProjJump}},
+        {"butGridClea", {butGridClea}},
+        {"butGridEdit", {butGridEdit}},
+        {"butGridFind", {butGridFind}},
+        {"butGridGoto", {butGridGoto}},
+        {"butGridInfo", {butGridInfo}},
+        {"butLink", {butLink}},
+        {"butGridSave", {butGridSave}},
+        {"butGridUndo", {butGridUndo}},
+        {"butLocaUpup", {butLocaUpup}},
+        {"butLocaLeft", {butLocaLeft}},
+        {"butLocaCent", {butLocaCent}},
+        {"butLocaRigh", {butLocaRigh}},
+        {"butLocaDown", {butLocaDown}},
+        {"butTextBack", {butTextBack}},
+        {"butWindBack", {butWindBack}},
+        {"butTestCard", {butTestCard}},
+        {"butFont", {butFont, butGridFont}},
+        {"butTextColo", {butTextColo}},
+        {"butRowsOutl", {butRowsOutl}},
+        // The Display page's alignment buttons and those of every column of the Advanced page.
+        {"butHoriLeft",
+         {butHoriLeft, butShedHoriLef0, butShedHoriLef1, butShedHoriLef2, butShedHoriLef3,
+          butShedHoriLef4}},
+        {"butHoriCent",
+         {butHoriCent, butShedHoriCen0, butShedHoriCen1, butShedHoriCen2, butShedHoriCen3,
+          butShedHoriCen4}},
+        {"butHoriRigh",
+         {butHoriRigh, butShedHoriRig0, butShedHoriRig1, butShedHoriRig2, butShedHoriRig3,
+          butShedHoriRig4}},
+        {"butVertTopy",
+         {butVertTopy, butShedVertTop0, butShedVertTop1, butShedVertTop2, butShedVertTop3,
+          butShedVertTop4}},
+        {"butVertCent",
+         {butVertCent, butShedVertCen0, butShedVertCen1, butShedVertCen2, butShedVertCen3,
+          butShedVertCen4}},
+        {"butVertBott",
+         {butVertBott, butShedVertBot0, butShedVertBot1, butShedVertBot2, butShedVertBot3,
+          butShedVertBot4}},
+        {"radShedStat", {radShedStat}},
+        {"radGridDark", {radGridDark}},
+        {"radGridWhit", {radGridWhit}},
+        {"chkSecoText", {chkSecoText}},
+        {"chkSecoItal", {chkSecoItal}},
+        {"butSettSavG", {butSettSavG}},
+        {"butSettSavF", {butSettSavF}},
+        {"butSettLoaG", {butSettLoaG}},
+        {"butSettLoaF", {butSettLoaF}},
+        {"butSettLoaB", {butSettLoaB}},
+    };
+    using labes = QList<QLabel*>;
+    const std::pair<const char*, labes> labe[] = {
+        {"texPuls", {texPuls}},
+        {"texJump", {texJump}},
+        {"texRowsFram", {texRowsFram}},
+        {"texRowsLoca", {texRowsLoca}},
+        {"texRowsDime", {texRowsDime}},
+        {"texRowsSpac", {texRowsSpac}},
+        {"texRowsBack", {texRowsBack}},
+        {"labWindBack", {labWindBack}},
+        {"texRowsText", {texRowsText}},
+        {"labTextFont", {labTextFont}},
+        {"labRowsOutl", {labRowsOutl, labShedOutl}},
+        {"texRowsRota", {texRowsRota}},
+        {"labTextAliH", {labTextAliH, labShedHori}},
+        {"labTextAliV", {labTextAliV, labShedVert}},
+        {"labShedShow", {labShedShow}},
+        {"labShedText", {labShedText}},
+        {"labShedBack", {labShedBack}},
+        {"labShedHeig", {labShedHeig}},
+        {"labShedSpac", {labShedSpac}},
+        {"labShedRota", {labShedRota}},
+        {"labShedTit0", {labShedTit0}},
+        {"labShedTit1", {labShedTit1}},
+        {"labShedTit2", {labShedTit2}},
+        {"labShedTit3", {labShedTit3}},
+        {"labShedTit4", {labShedTit4}},
+        {"labGridFont", {labGridFont}},
+        {"labGridColo", {labGridColo}},
+        {"labWorkLang", {labWorkLang}},
+        {"labJumpBase", {labJumpBase}},
     };
     // Exactly the key's text: the settings window's push buttons lose the blank they were
-    // made with before it.
-    for (const auto& [key, widg] : butt)
-        if (widg) widg->setText(fL(key));
-
-    const std::pair<const char*, QLabel*> labe[] = {
-        {"texPuls", texPuls},         {"texJump", texJump},         {"texRowsFram", texRowsFram},
-        {"texRowsLoca", texRowsLoca}, {"texRowsDime", texRowsDime}, {"texRowsSpac", texRowsSpac},
-        {"texRowsBack", texRowsBack}, {"labWindBack", labWindBack}, {"texRowsText", texRowsText},
-        {"labTextFont", labTextFont}, {"labRowsOutl", labRowsOutl}, {"texRowsRota", texRowsRota},
-        {"labTextAliH", labTextAliH}, {"labTextAliV", labTextAliV}, {"labShedShow", labShedShow},
-        {"labShedText", labShedText}, {"labShedBack", labShedBack}, {"labShedHeig", labShedHeig},
-        {"labShedSpac", labShedSpac}, {"labShedRota", labShedRota}, {"labTextAliH", labShedHori},
-        {"labTextAliV", labShedVert}, {"labShedTit0", labShedTit0}, {"labShedTit1", labShedTit1},
-        {"labShedTit2", labShedTit2}, {"labShedTit3", labShedTit3}, {"labShedTit4", labShedTit4},
-        {"labGridFont", labGridFont}, {"labGridColo", labGridColo}, {"labWorkLang", labWorkLang},
-        {"labJumpBase", labJumpBase},
-    };
-    for (const auto& [key, widg] : labe)
-        if (widg) widg->setText(fL(key));
-
-    // The clocks keep showing the time; their key gives the tool tip.
-    if (labClok) labClok->setToolTip(fTipsPlai(fL("labClok")));
-    if (labTime) labTime->setToolTip(fTipsPlai(fL("labTime")));
-
-    // Sizes that follow the text follow the new one; a group box grows with its controls.
+    // made with before it. Sizes that follow the text follow the new one; a group box grows
+    // with its controls.
     QSet<QWidget*> grps;
     const auto fit = [&grps](QWidget* widg) {
-        if (!widg) return;
         fTextFit(widg);
         if (auto* grp = qobject_cast<grpSkin*>(widg->parentWidget())) grps.insert(grp);
     };
-    for (const auto& [key, widg] : butt)
-        fit(widg);
-    for (const auto& [key, widg] : labe)
-        fit(widg);
+    for (const auto& [key, widgs] : butt)
+        for (QAbstractButton* widg : widgs) {
+            widg->setText(fL(key));
+            fit(widg);
+        }
+    for (const auto& [key, widgs] : labe)
+        for (QLabel* widg : widgs) {
+            widg->setText(fL(key));
+            fit(widg);
+        }
     for (QWidget* grp : grps)
         fTextGrow(grp, fTextRoom(grp, 3), Qt::AlignLeft);
     // The captions over the groups of the Display and General pages, in their bands
     // above and below the separator.
-    if (tabSett0) {
-        fTextFlow(tabSett0, 10, 110);
-        fTextFlow(tabSett0, 120, 215);
-    }
-    if (tabSett2) fTextFlow(tabSett2, 10, 110);
+    fTextFlow(tabSett0, 10, 110);
+    fTextFlow(tabSett0, 120, 215);
+    fTextFlow(tabSett2, 10, 110);
 
-    if (diaSett && diaSett->labTitl) diaSett->labTitl->setText(fL("diaSett"));
-    if (tabSett)
-        for (int i = 0; i < 4 && i < tabSett->count(); ++i)
-            tabSett->setTabText(i, fL("tabSett" + QString::number(i)));
+    // The clocks keep showing the time; their key gives the tool tip.
+    labClok->setToolTip(fTipsPlai(fL("labClok")));
+    labTime->setToolTip(fTipsPlai(fL("labTime")));
+    diaSett->labTitl->setText(fL("diaSett"));
+    for (int i = 0; i < 4; ++i)
+        tabSett->setTabText(i, fL("tabSett" + QString::number(i)));
+
+    if (bGridShow) fGridTitle();
+    diaGrid->fWorkLang(lLangKeys, lLangText);
+    griTitl->fWorkLang(lLangKeys, lLangText);
+    fRowsInit();
 }

@@ -2,7 +2,6 @@
 // clock tick and removed at the third, which completes start-up (fWindInit).
 #include "app/PELun_winMain.h"
 #include "kit/PELun_fadShow.h"
-#include "kit/PELun_kitIcon.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -19,7 +18,7 @@ void winMain::fWindLogo() {
     // Made after every frame on the background, so it lies above them all.
     labLogo = new QLabel(widBack);
     labLogo->setStyleSheet("background-color:#000000;");
-    const QPixmap logo = fImagRead(":/Imag/PELun_logo.png");
+    const QPixmap logo(":/Imag/PELun_logo.png");
     labLogo->setPixmap(logo);
     labLogo->resize(logo.size());
     labLogo->move((iWindWidt - logo.width()) / 2, (iWindHeig - logo.height()) / 2);

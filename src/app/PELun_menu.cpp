@@ -5,9 +5,9 @@
 #include "kit/PELun_diaButt.h"
 #include "kit/PELun_kitBack.h"
 #include "kit/PELun_kitDocu.h"
-#include "kit/PELun_kitIcon.h"
 #include "kit/PELun_menuSkin.h"
 
+#include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -26,7 +26,7 @@ void winMain::fMenuCrea() {
     connect(butTestMenu, &QPushButton::clicked, this, &winMain::fTestTogg);
 
     auto tool = [this](const char* imag, const char* code, const char* key, bool repe) {
-        return new butToolC(fraMenu, fIconLazy(QString(":/Imag/") + imag), QString(code) + fL(key),
+        return new butToolC(fraMenu, QIcon(QString(":/Imag/") + imag), QString(code) + fL(key),
                             repe);
     };
     auto label = [](QLabel* labl, const QString& styl, int widt, int heig) {
@@ -48,7 +48,6 @@ void winMain::fMenuCrea() {
     // The clocks repaint themselves alone at each second.
     labClok = label(new kitBackLabe("00:00:00", fraMenu), sStylClok, 54, 20);
     labClok->setToolTip(fTipsPlai(fL("labClok")));
-    labClok->hide(); // shown once the first frame is painted (fWindCrea)
 
     pMenuTimr = new QTimer(this);
     connect(pMenuTimr, &QTimer::timeout, this, &winMain::fMenuClok);

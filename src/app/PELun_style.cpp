@@ -1,7 +1,6 @@
 // The dark look of the program: the application style sheet, the style strings that the
 // main window's parts put on particular widgets, and the screen background.
 #include "app/PELun_winMain.h"
-#include "kit/PELun_kitIcon.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -129,6 +128,6 @@ void winMain::fWindBackStyl(const QString& sheet) {
 
 const QIcon& winMain::fIconKept(const QString& path) {
     QIcon& icon = hIconKept[path];
-    if (icon.isNull()) icon = QIcon(fImagRead(path));
+    if (icon.isNull()) icon = QIcon(path);
     return icon;
 }

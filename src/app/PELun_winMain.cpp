@@ -1,7 +1,6 @@
 #include "app/PELun_winMain.h"
 #include "app/PELun_fontWeig.h"
 #include "kit/PELun_kitBack.h"
-#include "kit/PELun_kitIcon.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,8 +36,7 @@ winMain::winMain() : QWidget(nullptr) {
     fMenuCrea();
     fRowsCrea();
     fRowsFramCent();
-    // The settings window is built when first needed; the language file is looked for now.
-    bLangFile = QFile::exists("./PELun_Lang.txt");
+    fSettCrea();
     fGridCrea();
     fWindLogo();
     fConfRead();
@@ -97,11 +95,8 @@ void winMain::fWindCrea() {
     widBack->setStyleSheet(kWindLogoBack);
     widBack->setGeometry(0, 0, iWindWidt, iWindHeig);
     widBack->setContentsMargins(0, 0, 0, 0);
-    // Under X a pixmap cursor holds the first frame back by several milliseconds; the
-    // clock's text is the one thing on that frame that needs a font, and loading the fonts
-    // costs more than the rest of the start. The background takes its cursor and the clock
-    // shows once the background has painted. The hidden grid table is made when first used
-    // (a file read), not at start.
+    // Under X a pixmap cursor holds the first frame back by several milliseconds: the
+    // background takes its cursor once it has painted.
     widBack->installEventFilter(this);
     widBack->setFocusPolicy(Qt::StrongFocus);
     widWind->setCentralWidget(widBack);
@@ -111,7 +106,6 @@ bool winMain::eventFilter(QObject* watched, QEvent* event) {
     if (watched == widBack && event->type() == QEvent::Paint) {
         widBack->removeEventFilter(this);
         QTimer::singleShot(0, this, [this]() {
-            labClok->show();
             fWindCurs();
             if (fStarDone) fStarDone();
         });
@@ -120,7 +114,7 @@ bool winMain::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void winMain::fWindCurs() {
-    const QPixmap cross = fImagRead(":/Imag/PELun_curV.png");
+    const QPixmap cross(":/Imag/PELun_curV.png");
     if (!cross.isNull()) widBack->setCursor(QCursor(cross, -1, -1));
 }
 

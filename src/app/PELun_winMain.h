@@ -21,8 +21,7 @@
 
 #include "files/PELun_fileRead.h" // kFileLineMost, kFileTitlMost
 #include "files/PELun_fileWrit.h" // fileMemo
-#include "kit/PELun_kitLazy.h"
-#include "kit/PELun_kitStyl.h" // pelunDesktop()
+#include "kit/PELun_kitStyl.h"    // pelunDesktop()
 
 class QMainWindow;
 class QLabel;
@@ -265,8 +264,7 @@ class winMain : public QWidget {
     QPushButton* butGridFont = nullptr;
 
     diaGridSkin* diaGrid = nullptr;
-    // Made on first use (a file read): start-up does not make it.
-    kitLazy<diaGridC> griTitl{[this]() { fGridTabl(); }};
+    diaGridC* griTitl = nullptr;
     butToolC *butGridClea = nullptr, *butGridEdit = nullptr, *butGridFind = nullptr,
              *butGridGoto = nullptr, *butGridInfo = nullptr, *butLink = nullptr,
              *butGridSave = nullptr, *butGridUndo = nullptr;
@@ -309,8 +307,8 @@ class winMain : public QWidget {
     void fWindInit();
     // The background's cross cursor, given once the background has painted its first frame.
     void fWindCurs();
-    // Called, when set, once the work that follows the first frame is done (the clock
-    // shown, the cursor given): where a measurement of the start ends.
+    // Called, when set, once the work that follows the first frame is done (the cursor
+    // given): where a measurement of the start ends.
     std::function<void()> fStarDone;
     // ==== section app: language and style ====
     void fWindStyle();
@@ -323,24 +321,14 @@ class winMain : public QWidget {
     static const char* const kWindLogoBack;
     void fLangFileRead();
     QString fL(const QString& key) const;
-    // Switches the interface language by the language radios (without the settings window,
-    // to the language in force) and relabels the main window.
+    // Switches the interface language by the language radios and relabels the main window.
     void fLAll();
-    // Gives every existing widget of the main window and the settings window its text in
-    // the language in force.
-    void fLangRela();
-    bool bLangRela = false; // a relabelling has run: later widgets are made to match it
-    // The other language's name from its file, once it has been read.
-    QString sLangOthe;
-    // Whether the other language's file was there at start: one that comes later counts from
-    // the next start.
-    bool bLangFile = false;
     // Reads a language file: the name in its header line and its keys and texts, in order.
     static void fLangFileParse(QIODevice& file, QString& name, QStringList& keys,
                                QStringList& text);
     // The application style sheet, as fWindStyle applies it.
     QString fWindStyleSheet() const;
-    // Settings-window controls that fLAll relabels; made by the settings window, null until then.
+    // Settings-window controls that fLAll relabels.
     QLabel *texRowsFram = nullptr, *texRowsLoca = nullptr, *texRowsDime = nullptr,
            *texRowsSpac = nullptr, *texRowsBack = nullptr, *labWindBack = nullptr,
            *texRowsText = nullptr, *labTextFont = nullptr, *labRowsOutl = nullptr,
@@ -459,8 +447,7 @@ class winMain : public QWidget {
     void fRowsFram();
     // The display's remembered shown state (1 shown, 0 hidden), toggled by fRowsShow(-1).
     int sShow = 1;
-    // Advanced-tab controls that the layout keeps in step; made by the settings window,
-    // null until then.
+    // Advanced-tab controls that the layout keeps in step.
     class QSpinBox *spiShedHei1 = nullptr, *spiShedHei2 = nullptr, *spiShedHei3 = nullptr,
                    *spiShedHei4 = nullptr, *spiShedSpa1 = nullptr, *spiShedSpa2 = nullptr,
                    *spiShedSpa3 = nullptr;
@@ -638,7 +625,6 @@ class winMain : public QWidget {
     // them saved but they are not (save dialog cancelled, write failed): the caller stops.
     bool fGridModi();
     void fGridCrea();
-    void fGridTabl();
     // ==== section config ====
     void fFileConf();
     // Hands each key and value of the settings file at `path` to `take`, in file order;
@@ -661,8 +647,7 @@ class winMain : public QWidget {
     void fConfDial();
     void fSettBase();
     void fSettLoad(int sour, const QString& mess);
-    // Settings-window controls that the reader keeps in step; made by the settings window,
-    // null until then.
+    // Settings-window controls that the reader keeps in step.
     class QCheckBox *chkSecoText = nullptr, *chkSecoItal = nullptr;
     class QDoubleSpinBox* dspJumpBase = nullptr;
     QRadioButton *radShedSho1 = nullptr, *radShedSho2 = nullptr, *radShedSho3 = nullptr,
@@ -712,8 +697,6 @@ class winMain : public QWidget {
     void fSettClos();
     void fSettEnab();
     void fSettCrea();
-    // Builds the settings window if it does not exist yet, its controls showing the model.
-    void fSettEnsu();
     void fSettAdapt();
     // ==== end of plain functions ====
 

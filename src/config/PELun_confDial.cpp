@@ -1,7 +1,6 @@
 // The question, when a title file is chosen, which settings to use for it.
 #include "app/PELun_winMain.h"
 #include "kit/PELun_diaSkin.h"
-#include "kit/PELun_kitIcon.h"
 #include "kit/PELun_menuSkin.h"
 
 #include <QIcon>
@@ -38,7 +37,7 @@ void winMain::fConfDial() {
     radConfCurr = radi("radConfCurr", 80, true, !bSettGeneExis && !bSettFileExis);
     radConfDefa = radi("radConfDefa", 100, true, false);
 
-    butConfOkok = new QPushButton(fIconLazy(":/Imag/PELun_okok.png"), fL("butConfOkok"), diaConf);
+    butConfOkok = new QPushButton(QIcon(":/Imag/PELun_okok.png"), fL("butConfOkok"), diaConf);
     butConfOkok->setIconSize(QSize(16, 16));
     butConfOkok->setGeometry(300 / 2 - 70 / 2, 130, 70, 20);
     connect(butConfOkok, &QPushButton::clicked, this, &winMain::fConfDialRepo);

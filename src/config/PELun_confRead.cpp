@@ -16,7 +16,6 @@
 #include "files/PELun_fileWrit.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaButt.h"
-#include "kit/PELun_kitIcon.h"
 #include "kit/PELun_menuSkin.h"
 
 #include <QCheckBox>
@@ -139,16 +138,15 @@ void winMain::fConfConf(const QString& key, const QString& valu) {
     if (key == QLatin1String("Lang")) {
         iLang = valI == 0 || valI == 1 ? valI : 0;
         // Only the radio moves; the interface is switched after the whole file.
-        if (radLangOthe && iLang == 1) radLangOthe->setChecked(true);
-        if (radLangEngl && iLang == 0) radLangEngl->setChecked(true);
+        (iLang == 1 ? radLangOthe : radLangEngl)->setChecked(true);
     } else if (key == QLatin1String("MenuLink")) {
         const bool link = fConfBool(valu);
         if (diaGrid) diaGrid->bLink = link;
         // The menu bar stays free until a title file has been chosen.
         if (fraMenu && !bApplStar) fraMenu->bLink = link;
         if (butLink)
-            butLink->setIcon(fIconLazy(link ? QStringLiteral(":/Imag/PELun_link_none.png")
-                                            : QStringLiteral(":/Imag/PELun_link_done.png")));
+            butLink->setIcon(QIcon(link ? QStringLiteral(":/Imag/PELun_link_none.png")
+                                        : QStringLiteral(":/Imag/PELun_link_done.png")));
     } else if (key == QLatin1String("Grid-H")) {
         // At least the grid frame's own minimum; its maximum follows the title file read,
         // which may come after these settings, so the desktop bounds the height here.
@@ -206,14 +204,14 @@ void winMain::fConfConf(const QString& key, const QString& valu) {
         if (fraRows) fraRows->iTopy = fConfPlac(valI, fraRows->iHeig, iWindHeig);
     } else if (key == QLatin1String("TextSecoText")) {
         bTextSecoText = fConfBool(valu);
-        if (chkSecoText) chkSecoText->setChecked(bTextSecoText);
+        chkSecoText->setChecked(bTextSecoText);
     } else if (key == QLatin1String("TextSecoItal")) {
         bTextSecoItal = fConfBool(valu);
-        if (chkSecoItal) chkSecoItal->setChecked(bTextSecoItal);
+        chkSecoItal->setChecked(bTextSecoItal);
     } else if (key == QLatin1String("JumpBase")) {
         // The step its spin box shows, so that the jump is the one the operator sees.
         dJumpBase = fConfJumpRang(fConfDoub(valu));
-        if (dspJumpBase) dspJumpBase->setValue(dJumpBase);
+        dspJumpBase->setValue(dJumpBase);
     } else if (key == QLatin1String("WindBack")) {
         sWindBack = fConfColo(valu, QStringLiteral("#000000"));
     } else if (key == QLatin1String("test")) {

@@ -5,8 +5,8 @@
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaButt.h"
 #include "kit/PELun_diaPane.h"
-#include "kit/PELun_kitIcon.h"
 
+#include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QScrollBar>
@@ -49,10 +49,8 @@ void winMain::fAutoInit() {
     if (diaGrid) {
         diaGrid->fRePosi();
     }
-    if (griTitl) {
-        griTitl->setFocus();
-        griTitl->setCurrentCell(0, 1);
-    }
+    griTitl->setFocus();
+    griTitl->setCurrentCell(0, 1);
 }
 
 void winMain::fAutoStar() {
@@ -79,7 +77,7 @@ void winMain::fAutoStar() {
     }
     fGridEditDisa();
     if (butProjPlay) {
-        butProjPlay->setIcon(fIconLazy(":/Imag/PELun_paus.png"));
+        butProjPlay->setIcon(QIcon(":/Imag/PELun_paus.png"));
     }
     fRowsShow(1);
     if (!bAutoTimr) {
@@ -110,7 +108,7 @@ qint64 winMain::fAutoNow() {
 void winMain::fAutoPaus() {
     fGridEditEnab();
     if (butProjPlay) {
-        butProjPlay->setIcon(fIconLazy(":/Imag/PELun_play.png"));
+        butProjPlay->setIcon(QIcon(":/Imag/PELun_play.png"));
     }
     if (pAutoTimr) {
         pAutoTimr->stop();
@@ -127,7 +125,7 @@ void winMain::fAutoStarInit() {
 
 void winMain::fAutoTimeInit() {
     tAutoClok = QTime(0, 0);
-    const QString timeIn = fAutoCell(griTitl.get(), iAutoRows, 1);
+    const QString timeIn = fAutoCell(griTitl, iAutoRows, 1);
     if (!timeIn.isEmpty()) {
         // A timecode that is no time of day gives the null time, counted as midnight.
         tAutoClok = fAutoClokAdva(fAutoTimeConv(timeIn), 0);
@@ -166,9 +164,6 @@ void winMain::fAutoClok() {
 }
 
 void winMain::fAutoGridShow() {
-    if (!griTitl) {
-        return;
-    }
     if (iAutoRows > iGridLast) {
         iAutoRows = iGridLast;
         griTitl->setCurrentCell(iGridLast, 1);
@@ -180,7 +175,7 @@ void winMain::fAutoGridShow() {
         fAutoPaus();
         return;
     }
-    tAutoHide = fAutoTimeConv(fAutoCell(griTitl.get(), iAutoRows, 2));
+    tAutoHide = fAutoTimeConv(fAutoCell(griTitl, iAutoRows, 2));
     if (tAutoClok > tAutoHide) {
         fGridNext();
         fRowsClear();
@@ -191,7 +186,7 @@ void winMain::fAutoGridShow() {
         bStepForw = true;
         return;
     }
-    tAutoShow = fAutoTimeConv(fAutoCell(griTitl.get(), iAutoRows, 1));
+    tAutoShow = fAutoTimeConv(fAutoCell(griTitl, iAutoRows, 1));
     if (tAutoClok >= tAutoShow) {
         // The row is made current and centred again only when something moved it: a new
         // row, or the operator scrolled the grid since the last tick; else nothing repaints.
@@ -216,11 +211,11 @@ void winMain::fAutoGridShow() {
 
 void winMain::fAutoJumpBack() {
     const int a = iAutoRows - 1;
-    if (a < 1 || !griTitl) {
+    if (a < 1) {
         return;
     }
-    tAutoShow = fAutoTimeConv(fAutoCell(griTitl.get(), a, 1));
-    tAutoHide = fAutoTimeConv(fAutoCell(griTitl.get(), a, 2));
+    tAutoShow = fAutoTimeConv(fAutoCell(griTitl, a, 1));
+    tAutoHide = fAutoTimeConv(fAutoCell(griTitl, a, 2));
     if (tAutoShow <= tAutoClok && tAutoClok < tAutoHide) {
         iAutoRows = a;
         if (griTitl->currentRow() == a) {

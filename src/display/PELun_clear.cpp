@@ -88,7 +88,7 @@ void winMain::fClearStep(bool all) {
     bEmptLine = false;
     bStepForw = true;
     iAutoRows = 0;
-    if (bGridShow && griTitl) {
+    if (bGridShow) {
         griTitl->setCurrentCell(0, 1);
     }
 }

@@ -1,9 +1,9 @@
 #include "app/PELun_fontWeig.h"
 #include "app/PELun_winMain.h"
 #include "kit/PELun_diaButt.h"
-#include "kit/PELun_kitIcon.h"
 #include "kit/PELun_menuSkin.h"
 
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -71,7 +71,7 @@ void winMain::fRowsCrea() {
 
     butRowsCent = new QToolButton(widBack);
     butRowsCent->resize(16, 16);
-    butRowsCent->setIcon(fIconLazy(":/Imag/PELun_cent.png"));
+    butRowsCent->setIcon(QIcon(":/Imag/PELun_cent.png"));
     butRowsCent->setStyleSheet("background-color:transparent;border:none;");
     butRowsCent->setContentsMargins(0, 0, 0, 0);
     butRowsCent->setIconSize(QSize(16, 16));
@@ -121,10 +121,10 @@ void winMain::fRowsShow(int state) {
     if (!fraRows) return;
     if (sShow == 1) {
         fraRows->show();
-        if (butRoll) butRoll->setIcon(fIconLazy(":/Imag/PELun_roll_open.png"));
+        if (butRoll) butRoll->setIcon(QIcon(":/Imag/PELun_roll_open.png"));
     } else {
         fraRows->hide();
-        if (butRoll) butRoll->setIcon(fIconLazy(":/Imag/PELun_roll_clos.png"));
+        if (butRoll) butRoll->setIcon(QIcon(":/Imag/PELun_roll_clos.png"));
     }
 }
 

@@ -202,7 +202,7 @@ void winMain::fRowsInit() {
 
 void winMain::fRowsItal(int state) {
     bTextSecoItal = state != 0;
-    if (bFileLoad && griTitl)
+    if (bFileLoad)
         fGridRows(griTitl->currentRow());
     else
         fRowsInit();
@@ -210,7 +210,7 @@ void winMain::fRowsItal(int state) {
 
 void winMain::fRowsSeco(int state) {
     bTextSecoText = state != 0;
-    if (bFileLoad && griTitl)
+    if (bFileLoad)
         fGridRows(griTitl->currentRow());
     else
         fRowsInit();

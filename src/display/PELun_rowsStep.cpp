@@ -19,7 +19,7 @@ template <typename Show> void fStepShow(winMain& win, Show show) {
 
 // Makes column 1 of a row current (which shows it) and centres it in the view.
 void stepTo(winMain& win, int row) {
-    diaGridC* tabl = win.griTitl.get();
+    diaGridC* tabl = win.griTitl;
     fStepShow(win, [tabl, row]() { tabl->setCurrentCell(row, 1); });
     tabl->scrollTo(tabl->currentIndex(), QAbstractItemView::PositionAtCenter);
 }

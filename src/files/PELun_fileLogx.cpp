@@ -67,12 +67,10 @@ bool winMain::fFileLogx(bool gone) {
         memo << fileMemo{iMemoRows[k], iMemoCols[k], sMemoOldx[k], sMemoNewx[k]};
     // Only flagged and edited rows are logged: the others need no more than their mark.
     QVector<fileRowx> rows;
-    if (griTitl) {
-        for (int r = 0; r < griTitl->rowCount() - 1; ++r) {
-            if (gridCell::fText(griTitl->item(r, 0)).isEmpty()) continue;
-            rows.resize(r + 1); // up to the last marked row, as the rows after it add nothing
-            rows[r] = fFileRowsRead(*griTitl, r, r).value(0);
-        }
+    for (int r = 0; r < griTitl->rowCount() - 1; ++r) {
+        if (gridCell::fText(griTitl->item(r, 0)).isEmpty()) continue;
+        rows.resize(r + 1); // up to the last marked row, as the rows after it add nothing
+        rows[r] = fFileRowsRead(*griTitl, r, r).value(0);
     }
 
     // Lines of earlier grids of this file come first, each kind in its place. A new reading

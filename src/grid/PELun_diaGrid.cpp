@@ -3,7 +3,6 @@
 #include "app/PELun_winMain.h"
 #include "kit/PELun_diaButt.h"
 #include "kit/PELun_kitDocu.h"
-#include "kit/PELun_kitIcon.h"
 #include "kit/PELun_kitStyl.h"
 #include "kit/PELun_menuSkin.h"
 #include <QStyleOptionHeader>
@@ -43,8 +42,8 @@ diaGridSkin::diaGridSkin(QWidget* pare, menuSkin* menu, const QString& titl, int
     labTitl->setStyleSheet(fStylTitl());
     labTitl->setGeometry(0, 0, widt, 30);
 
-    const QPixmap vert = fImagRead(":/Imag/PELun_size_vert.png");
-    const QPixmap hori = fImagRead(":/Imag/PELun_size.png");
+    const QPixmap vert(":/Imag/PELun_size_vert.png");
+    const QPixmap hori(":/Imag/PELun_size.png");
     auto strip = [this, &vert, &hori](int x, int y, int w, int h, bool vertical) {
         auto* fram = new QFrame(this);
         fram->setFrameShape(QFrame::NoFrame);

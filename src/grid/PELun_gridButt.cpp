@@ -3,19 +3,15 @@
 #include "app/PELun_winMain.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaButt.h"
-#include "kit/PELun_kitIcon.h"
 
 #include <QIcon>
 #include <QPixmap>
 
 void winMain::fButtIcon(butToolC* butt, const char* path) {
-    if (butt) butt->setIcon(fIconKept(QString::fromLatin1(path)));
+    butt->setIcon(fIconKept(QString::fromLatin1(path)));
 }
 
 void winMain::fGridButtCrea() {
-    if (!diaGrid) {
-        return;
-    }
     const int widt = iWindWidt - 2;
     struct buttDefi {
         butToolC** butt;
@@ -43,7 +39,7 @@ void winMain::fGridButtCrea() {
         {&butLink, "butLink", ":/Imag/PELun_link_none.png", widt - 39, 126, &winMain::fGridLink},
     };
     for (const buttDefi& d : defi) {
-        auto* butt = new butToolC(diaGrid, fIconLazy(QString::fromLatin1(d.icon)),
+        auto* butt = new butToolC(diaGrid, QIcon(QString::fromLatin1(d.icon)),
                                   QStringLiteral("M") + fL(QString::fromLatin1(d.key)), false);
         butt->move(d.left, d.topy);
         if (d.slot) {
@@ -56,9 +52,6 @@ void winMain::fGridButtCrea() {
 }
 
 void winMain::fGridSaveIcon() {
-    if (!diaGrid) {
-        return;
-    }
     const bool edit = iMemoNumb >= 1;
     // Edits beyond undo (the memo overflowed, or undone after a save) are still unsaved.
     const bool save = edit || bGridModi;

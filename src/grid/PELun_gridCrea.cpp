@@ -1,12 +1,12 @@
 #include "app/PELun_winMain.h"
 #include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaButt.h"
-#include "kit/PELun_kitIcon.h"
 #include "kit/PELun_menuSkin.h"
 
 #include <QByteArrayList>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLinearGradient>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -32,31 +32,22 @@ void winMain::fGridCrea() {
     butTestGrid->hide();
     connect(butTestGrid, &QPushButton::clicked, this, &winMain::fTestTogg);
 
-    fGridButtCrea();
-    // The table (griTitl) comes when first used: the grid stays hidden until a file is
-    // read, and making the table, its headers and its fonts would hold the start back.
-}
-
-void winMain::fGridTabl() {
-    const int widt = iWindWidt - 2;
-    auto* tabl = new diaGridC(diaGrid, widBack, fraMenu);
-    griTitl.fSet(tabl);
-    tabl->stackUnder(diaGrid->fraBordLeft); // the strip keeps the mouse for resizing
-    // Keys move the focus from the test button to the table, then to the tool buttons.
-    QWidget::setTabOrder(butTestGrid, tabl);
+    griTitl = new diaGridC(diaGrid, widBack, fraMenu);
+    griTitl->stackUnder(diaGrid->fraBordLeft); // the strip keeps the mouse for resizing
     fGridInitRows(); // the cells' font and colours, and the rows' height that sizes the table
-    tabl->setColumnCount(7);
-    tabl->setRowCount(0);
-    tabl->setGeometry(2, 31, widt - 81, 7 * iGridRowsHeig + 2);
-    tabl->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tabl->setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(tabl, &QTableWidget::currentCellChanged, this, &winMain::fGridChan);
-    connect(tabl, &QTableWidget::cellClicked, this, &winMain::fGridClic);
+    griTitl->setColumnCount(7);
+    griTitl->setRowCount(0);
+    griTitl->setGeometry(2, 31, widt - 81, 7 * iGridRowsHeig + 2);
+    griTitl->setSelectionBehavior(QAbstractItemView::SelectRows);
+    griTitl->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(griTitl, &QTableWidget::currentCellChanged, this, &winMain::fGridChan);
+    connect(griTitl, &QTableWidget::cellClicked, this, &winMain::fGridClic);
     // A title found or gone to is chosen as a click chooses it: in timed mode the timer
     // goes on from there. Neither lands on the mark column.
-    connect(tabl, &diaGridC::sChosen, this, &winMain::fGridClic);
-    tabl->fWorkLang(lLangKeys, lLangText);
-    tabl->show(); // shows with the frame, which may be shown already
+    connect(griTitl, &diaGridC::sChosen, this, &winMain::fGridClic);
+    griTitl->fWorkLang(lLangKeys, lLangText);
+
+    fGridButtCrea();
 }
 
 namespace {
@@ -168,9 +159,8 @@ void winMain::fGridShow(bool show) {
 
 void winMain::fGridLink() {
     diaGrid->fGridLink();
-    if (butLink)
-        butLink->setIcon(fIconLazy(diaGrid->bLink ? ":/Imag/PELun_link_none.png"
-                                                  : ":/Imag/PELun_link_done.png"));
+    butLink->setIcon(
+        QIcon(diaGrid->bLink ? ":/Imag/PELun_link_none.png" : ":/Imag/PELun_link_done.png"));
 }
 
 void winMain::fGridInitCols() {

@@ -6,7 +6,6 @@
 #include "files/PELun_textNorm.h"
 #include "grid/PELun_diaGrid.h"
 #include "grid/PELun_gridFlag.h"
-#include "kit/PELun_kitIcon.h"
 #include "kit/PELun_kitText.h"
 #include "kit/PELun_menuSkin.h"
 #include "kit/PELun_messSkin.h"
@@ -144,12 +143,12 @@ void winMain::fGridEdit(int row, int column) {
         fGridEditSave();
     };
     connect(text, &QLineEdit::returnPressed, diaEdit, save);
-    butEditSave = new QPushButton(fIconLazy(":/Imag/PELun_okok.png"), fL("butEditSave"), diaEdit);
+    butEditSave = new QPushButton(QIcon(":/Imag/PELun_okok.png"), fL("butEditSave"), diaEdit);
     butEditSave->setIconSize(QSize(16, 16));
     butEditSave->setGeometry(widt + 25, 10, 70, 20);
     butEditSave->setAutoDefault(false); // Return belongs to the field
     connect(butEditSave, &QPushButton::clicked, diaEdit, save);
-    butEditCanc = new QPushButton(fIconLazy(":/Imag/PELun_canc.png"), fL("butEditCanc"), diaEdit);
+    butEditCanc = new QPushButton(QIcon(":/Imag/PELun_canc.png"), fL("butEditCanc"), diaEdit);
     butEditCanc->setIconSize(QSize(16, 16));
     butEditCanc->setGeometry(widt + 25, 35, 70, 20);
     butEditCanc->setAutoDefault(false);
@@ -191,7 +190,7 @@ void winMain::fGridEdit(int row, int column) {
             cell->setText(newx);
         else
             fGridItemSetx(newx, row, column);
-        fGridMarkSetx(griTitl.get(), row, fGridMarkFlag(griTitl.get(), row), true);
+        fGridMarkSetx(griTitl, row, fGridMarkFlag(griTitl, row), true);
         fGridSaveIcon();
         fRowsWidtGrow(fFileTextEdit(row, column)); // before the title is shown: drawn whole
         fGridRows(row);
@@ -304,7 +303,7 @@ void winMain::fGridUndo() {
             if (gone.rows == row) more = true;
         for (int j = 1; j < k; ++j)
             if (iMemoRows[j] == row) more = true;
-        fGridMarkSetx(griTitl.get(), row, fGridMarkFlag(griTitl.get(), row), more);
+        fGridMarkSetx(griTitl, row, fGridMarkFlag(griTitl, row), more);
         fRowsWidtGrow(fFileTextEdit(row, column));
         // The audience must not go on reading a text the operator took back.
         if (row == iRowsShow) fGridRows(row);

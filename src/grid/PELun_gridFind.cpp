@@ -4,7 +4,6 @@
 #include "grid/PELun_diaGrid.h"
 #include "grid/PELun_gridMatc.h"
 #include "kit/PELun_kitDocu.h"
-#include "kit/PELun_kitIcon.h"
 #include "kit/PELun_kitText.h"
 #include "kit/PELun_messSkin.h"
 
@@ -49,7 +48,7 @@ QDialog* fGridDialMake(diaGridSkin* grid, int widt, const QString& styl) {
 
 // A dialog button that Return never presses on its own: Return belongs to the field.
 QPushButton* fGridDialButt(QDialog* dial, const char* icon, const QString& text, int x, int y) {
-    auto* butt = new QPushButton(fIconLazy(QString::fromLatin1(icon)), text, dial);
+    auto* butt = new QPushButton(QIcon(QString::fromLatin1(icon)), text, dial);
     butt->setIconSize(QSize(16, 16));
     butt->setGeometry(x, y, 70, 20);
     fTextFit(butt);
@@ -176,7 +175,7 @@ void diaGridC::fGridGotoCanc() {
 
 void winMain::fGridKeys(int key, Qt::KeyboardModifiers mods) {
     QKeyEvent press(QEvent::KeyPress, key, mods, QString(), false, 1);
-    QApplication::sendEvent(griTitl.get(), &press);
+    QApplication::sendEvent(griTitl, &press);
 }
 
 void winMain::fGridFind() {

@@ -3,7 +3,6 @@
 #include "grid/PELun_gridFlag.h"
 #include "app/PELun_winMain.h"
 #include "grid/PELun_diaGrid.h"
-#include "kit/PELun_kitIcon.h"
 
 #include <QIcon>
 
@@ -38,12 +37,12 @@ void fGridMarkSetx(QTableWidget* tabl, int row, bool flag, bool edit) {
     const char* icon = !flag  ? ":/Imag/PELun_edit.png"
                        : edit ? ":/Imag/PELun_flag_edit.png"
                               : ":/Imag/PELun_flag.png";
-    mark->setIcon(fIconLazy(QString::fromLatin1(icon)));
+    mark->setIcon(QIcon(QString::fromLatin1(icon)));
     mark->setText(QString(flag ? "I" : "") + (edit ? "E" : ""));
 }
 
 void winMain::fGridMarkRows(int row) {
-    fGridFlagTogg(griTitl.get(), row, iGridLast);
+    fGridFlagTogg(griTitl, row, iGridLast);
 }
 
 void winMain::fGridMarkRows() {

@@ -17,7 +17,7 @@ void winMain::fGridChan(int row, int column, int, int) {
 }
 
 void winMain::fGridRows(int row) {
-    QString line1 = cellText(griTitl.get(), row, 3);
+    QString line1 = cellText(griTitl, row, 3);
     QString line2;
 
     // Showing any row removes the marker band of the next title: the cells take the
@@ -26,7 +26,7 @@ void winMain::fGridRows(int row) {
         if (QTableWidgetItem* item = griTitl->item(iGridNext, col)) item->setBackground(QBrush());
 
     if (iFileCols > 1) {
-        line2 = cellText(griTitl.get(), row, 4);
+        line2 = cellText(griTitl, row, 4);
         if (bTextSecoText && line2.isEmpty()) {
             line2 = line1;
             line1.clear();
@@ -42,8 +42,8 @@ void winMain::fGridRows(int row) {
     }
     objRow1.text = line1;
     if (iFileCols > 1) objRow2.text = line2;
-    if (iFileCols > 2) objRow3.text = cellText(griTitl.get(), row, 5);
-    if (iFileCols > 3) objRow4.text = cellText(griTitl.get(), row, 6);
+    if (iFileCols > 2) objRow3.text = cellText(griTitl, row, 5);
+    if (iFileCols > 3) objRow4.text = cellText(griTitl, row, 6);
     iRowsShow = row;
     fRowsTextForm();
 }

@@ -105,9 +105,6 @@ int winMain::fGridRowsNeed() const {
 }
 
 void winMain::fGridInitRows() {
-    // The table takes all this when it is made: measuring the font would load the fonts,
-    // which nothing before the first frame needs.
-    if (!griTitl) return;
     // A font set from a settings file comes without a new row height: the rows still hold it.
     iGridRowsHeig = qMax(iGridRowsHeig, fGridRowsNeed());
     // Colours and font belong to the table, so this is the same work for any number of rows.

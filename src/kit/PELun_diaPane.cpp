@@ -1,6 +1,5 @@
 #include "kit/PELun_diaPane.h"
 #include "kit/PELun_kitDocu.h"
-#include "kit/PELun_kitIcon.h"
 #include "kit/PELun_kitStyl.h"
 #include "kit/PELun_menuSkin.h"
 
@@ -17,7 +16,7 @@ QFrame* fGripCrea(QFrame* pane, const QString& styl, int topy, int widt) {
     auto* grip = new QFrame(pane);
     grip->setGeometry(0, topy, widt, 5);
     grip->raise();
-    const QPixmap arro = fImagRead(":/Imag/PELun_size_vert.png");
+    const QPixmap arro(":/Imag/PELun_size_vert.png");
     grip->setCursor(arro.isNull() ? QCursor(Qt::SizeVerCursor) : QCursor(arro, -1, -1));
     grip->setFrameShape(QFrame::NoFrame);
     grip->setStyleSheet(styl);

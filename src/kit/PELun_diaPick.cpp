@@ -1,6 +1,5 @@
 #include "kit/PELun_diaPick.h"
 #include "kit/PELun_kitDocu.h"
-#include "kit/PELun_kitIcon.h"
 #include "kit/PELun_kitStyl.h"
 #include "kit/PELun_menuSkin.h"
 
@@ -14,11 +13,13 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QHeaderView>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTreeView>
@@ -85,12 +86,12 @@ QPushButton* pickButt(QDialog* dial, const QString& styl) {
             acce = butt;
             butt->setText("Confirm");
             // Disabled, its check mark greys with its text: a white one reads as enabled.
-            QIcon icon(fImagRead(":/Imag/PELun_okok.png"));
-            icon.addPixmap(fImagRead(":/Imag/PELun_okok_disa.png"), QIcon::Disabled);
+            QIcon icon(QPixmap(":/Imag/PELun_okok.png"));
+            icon.addPixmap(QPixmap(":/Imag/PELun_okok_disa.png"), QIcon::Disabled);
             butt->setIcon(icon);
         } else if (role == QDialogButtonBox::RejectRole) {
             butt->setText("Cancel");
-            butt->setIcon(fIconLazy(":/Imag/PELun_canc.png"));
+            butt->setIcon(QIcon(":/Imag/PELun_canc.png"));
         } else {
             continue;
         }

@@ -1,6 +1,5 @@
 #include "kit/PELun_menuSkin.h"
 #include "kit/PELun_kitBack.h"
-#include "kit/PELun_kitIcon.h"
 #include "kit/PELun_kitStyl.h"
 
 #include <QCoreApplication>
@@ -81,7 +80,7 @@ rowSkin::rowSkin(QWidget* pare, int widt, int heig)
     iDeskBott = desk.height() - 1;
     setStyleSheet("border:none;border-radius:0px;");
     setContentsMargins(0, 0, 0, 0);
-    const QPixmap curs = fImagRead(":/Imag/PELun_curH.png");
+    const QPixmap curs(":/Imag/PELun_curH.png");
     if (!curs.isNull()) setCursor(QCursor(curs, -1, -1)); // -1: hot spot at the centre
     setGeometry(1, 1, widt, heig);
     show();

@@ -1,6 +1,5 @@
 #include "kit/PELun_messSkin.h"
 #include "kit/PELun_kitDocu.h"
-#include "kit/PELun_kitIcon.h"
 #include "kit/PELun_kitStyl.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -140,7 +139,7 @@ bool messSkin::fMess(QWidget* pare, QFrame* refe, const QString& text, const QSt
     labText->setObjectName("labMessText");
     labText->setGeometry((boxW - size.textWidt) / 2, 10, size.textWidt, size.textHeig);
 
-    butY = new QPushButton(fIconLazy(":/Imag/PELun_okok.png"), yesx, this);
+    butY = new QPushButton(QIcon(":/Imag/PELun_okok.png"), yesx, this);
     butY->setIconSize(QSize(16, 16));
     butY->resize(70, 20);
     butY->move(noxx.isEmpty() ? boxW / 2 - 35 : boxW / 2 - 80, boxH - 30);
@@ -148,7 +147,7 @@ bool messSkin::fMess(QWidget* pare, QFrame* refe, const QString& text, const QSt
     connect(butY, &QPushButton::clicked, this, &messSkin::fButY);
 
     if (!noxx.isEmpty()) {
-        butN = new QPushButton(fIconLazy(":/Imag/PELun_canc.png"), noxx, this);
+        butN = new QPushButton(QIcon(":/Imag/PELun_canc.png"), noxx, this);
         butN->setIconSize(QSize(16, 16));
         butN->resize(70, 20);
         butN->move(boxW / 2 + 7, boxH - 30);

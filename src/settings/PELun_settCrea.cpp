@@ -1,14 +1,11 @@
-// The settings window: built when first needed, then only shown and hidden. Until then the
-// model alone holds what its controls would show.
+// The settings window: built once at start-up, then only shown and hidden.
 #include "app/PELun_winMain.h"
-#include "grid/PELun_diaGrid.h"
 #include "kit/PELun_diaButt.h"
 #include "kit/PELun_diaPane.h"
 #include "kit/PELun_diaSkin.h"
 #include "kit/PELun_menuSkin.h"
 
 #include <QDoubleSpinBox>
-#include <QFile>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -19,7 +16,6 @@ const char* const kSettWhit = "background-color:transparent;color:#ffffff;border
 const char* const kSettGrey = "background-color:transparent;color:#555555;border:none;";
 
 void fSettButtEnab(QPushButton* butt, bool enab) {
-    if (!butt) return;
     butt->setEnabled(enab);
     butt->setStyleSheet(enab ? kSettWhit : kSettGrey);
 }
@@ -63,36 +59,8 @@ void winMain::fSettCrea() {
     fSettCreaSave();
 }
 
-void winMain::fSettEnsu() {
-    if (diaSett) return;
-    // Made with the built-in texts, as at start-up: the controls a relabelling leaves alone
-    // keep them, the others are relabelled below.
-    QStringList keys, text;
-    if (bLangRela) {
-        QFile file(QStringLiteral(":/Help/PELun_Lang_En.txt"));
-        if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            QString name;
-            fLangFileParse(file, name, keys, text);
-            lLangKeys.swap(keys);
-            lLangText.swap(text);
-        }
-    }
-    fSettCrea();
-    if (!keys.isEmpty()) {
-        lLangKeys.swap(keys);
-        lLangText.swap(text);
-    }
-    // Its place among the frames is the one it had when it was built with them.
-    if (diaGrid) diaSett->stackUnder(diaGrid);
-    fRowsNumbCtrl();
-    fRowsStat();
-    fSettAdapt();
-    if (bLangRela) fLangRela();
-}
-
 void winMain::fSettShow() {
     if (!bSettEnab) return;
-    fSettEnsu();
     fWindLogoHide();
     if (bFileInfoDial) {
         if (diaInfo) diaInfo->close();
@@ -117,20 +85,20 @@ void winMain::fSettShow() {
 void winMain::fSettClos() {
     bSettShow = false;
     fRowsInit();
-    if (diaSett) diaSett->hide();
+    diaSett->hide();
     if (!bFileLoad) fWindBack();
     if (bGridShow) fGridFocus();
 }
 
 void winMain::fSettEnab() {
     bSettEnab = true;
-    if (butSett) butSett->setIcon(fIconKept(":/Imag/PELun_sett_enab.png"));
+    butSett->setIcon(fIconKept(":/Imag/PELun_sett_enab.png"));
 }
 
 void winMain::fSettAdapt() {
     fSettButtEnab(butSettLoaG, bSettGeneExis);
     fSettButtEnab(butSettLoaF, bSettFileExis);
     fSettButtEnab(butSettSavF, sFilePath.size() >= 5);
-    if (labJumpBase) labJumpBase->setVisible(bFileSrtx);
-    if (dspJumpBase) dspJumpBase->setVisible(bFileSrtx);
+    labJumpBase->setVisible(bFileSrtx);
+    dspJumpBase->setVisible(bFileSrtx);
 }

@@ -7,6 +7,7 @@
 #include "settings/PELun_settKit.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -34,29 +35,25 @@ void winMain::fSettCreaGene() {
     radLangEngl = new QRadioButton("English", grpLang);
     radLangEngl->move(3, 3);
     connect(radLangEngl, &QRadioButton::clicked, this, &winMain::fLAll);
-    radLangOthe = new QRadioButton(sLangOthe.isEmpty() ? fL("radLangOthe") : sLangOthe, grpLang);
+    radLangOthe = new QRadioButton(fL("radLangOthe"), grpLang);
     radLangOthe->move(3, 19);
     connect(radLangOthe, &QRadioButton::clicked, this, &winMain::fLAll);
-    if (!bLangFile) {
+    // Looked at once: a language file that comes later counts from the next start.
+    if (!QFile::exists("./PELun_Lang.txt")) {
         radLangOthe->setEnabled(false);
         radLangOthe->setStyleSheet(sStylDisa);
     }
-    if (iLang == 1)
-        radLangOthe->setChecked(true);
-    else
-        radLangEngl->setChecked(true);
+    radLangEngl->setChecked(true);
 
     labSepaGene = fSettSepa(page);
 
     chkSecoText = new QCheckBox(fL("chkSecoText"), page);
     chkSecoText->move(10, 120);
     chkSecoText->setMinimumWidth(200);
-    chkSecoText->setChecked(bTextSecoText);
     connect(chkSecoText, &QCheckBox::stateChanged, this, &winMain::fRowsSeco);
     chkSecoItal = new QCheckBox(fL("chkSecoItal"), page);
     chkSecoItal->move(10, 140);
     chkSecoItal->setMinimumWidth(200);
-    chkSecoItal->setChecked(bTextSecoItal);
     connect(chkSecoItal, &QCheckBox::stateChanged, this, &winMain::fRowsItal);
 
     labJumpBase = fSettCapt(page, fL("labJumpBase"), 60, 167, 140);

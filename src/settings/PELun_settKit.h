@@ -8,8 +8,15 @@
 
 #include <QIcon>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QString>
+
+// A built-in image as an icon, from Qt's pixmap cache: an image that many buttons of the
+// window share is decoded once.
+inline QIcon fSettIcon(const char* imag) {
+    return QIcon(QPixmap(QString(":/Imag/") + imag));
+}
 
 // A caption: the text at (x, y) with a minimum width.
 inline QLabel* fSettCapt(QWidget* pare, const QString& text, int left, int topy, int widt = 70) {
@@ -22,7 +29,7 @@ inline QLabel* fSettCapt(QWidget* pare, const QString& text, int left, int topy,
 // A push button with a built-in image; the style sheets size it.
 inline QPushButton* fSettPush(QWidget* pare, const char* imag, const QString& text, int left,
                               int topy) {
-    auto* butt = new QPushButton(QIcon(QString(":/Imag/") + imag), text, pare);
+    auto* butt = new QPushButton(fSettIcon(imag), text, pare);
     butt->move(left, topy);
     return butt;
 }
@@ -32,7 +39,7 @@ inline butToolX* fSettTool(QWidget* pare, const QString& text, const char* imag,
                            int topy) {
     auto* butt = new butToolX(pare);
     butt->setText(text);
-    butt->setIcon(QIcon(QString(":/Imag/") + imag));
+    butt->setIcon(fSettIcon(imag));
     butt->move(left, topy);
     return butt;
 }

@@ -1,7 +1,6 @@
 // Save / Load page: the settings-file commands. The buttons that need a settings file or
 // a chosen title file are greyed while they cannot be used.
 #include "app/PELun_winMain.h"
-#include "kit/PELun_kitIcon.h"
 #include "kit/PELun_menuSkin.h"
 #include "settings/PELun_settKit.h"
 
@@ -10,7 +9,7 @@
 
 namespace {
 QPushButton* fSaveButt(QWidget* pare, const char* imag, const QString& text, int topy, bool enab) {
-    auto* butt = new QPushButton(fIconLazy(QString(":/Imag/") + imag), text, pare);
+    auto* butt = new QPushButton(fSettIcon(imag), text, pare);
     butt->setMinimumWidth(280);
     butt->setEnabled(enab);
     butt->setStyleSheet(enab ? "color:#ffffff;border:none;" : "color:#555555;border:none;");

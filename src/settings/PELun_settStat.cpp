@@ -13,7 +13,6 @@
 namespace {
 // A refresh only shows the model: no setter may run from it.
 template <typename Spin, typename Value> void fSpinQuie(Spin* spin, Value value) {
-    if (!spin) return;
     const bool block = spin->blockSignals(true);
     spin->setValue(value);
     spin->blockSignals(block);
@@ -30,7 +29,6 @@ void winMain::fRowsStat() {
 
     fRowsFramCent();
     fTestShow();
-    if (!diaSett) return;
 
     fSpinQuie(spiRowsDimH, fraRows->iWidt);
     fSpinQuie(spiRowsDimV, objRow0.heig);
@@ -57,21 +55,17 @@ void winMain::fRowsStat() {
     labRowsCent->setText(fStatPair("Lines center = %1,%2", iRowsCentH, iRowsCentV));
     labRowsLoca->setText(fStatPair("Lines location = %1,%2", fraRows->iLeft, fraRows->iTopy));
     labRowsSize->setText(fStatPair("Lines size = %1,%2", fraRows->iWidt, fraRows->iHeig));
-    if (fraMenu) {
-        const QRect menu = fraMenu->frameGeometry();
-        labMenuLoca->setText(fStatPair("Menu location = %1,%2", menu.x(), menu.y()));
-        labMenuSize->setText(fStatPair("Menu size = %1,%2", menu.width(), menu.height()));
-    }
+    const QRect menu = fraMenu->frameGeometry();
+    labMenuLoca->setText(fStatPair("Menu location = %1,%2", menu.x(), menu.y()));
+    labMenuSize->setText(fStatPair("Menu size = %1,%2", menu.width(), menu.height()));
     labScreSize->setText(fStatPair("Screen size = %1,%2", iWindWidt, iWindHeig));
-    if (diaGrid) {
-        const QRect grid = diaGrid->frameGeometry();
-        labGridLoca->setText(fStatPair("Grid location = %1,%2", grid.x(), grid.y()));
-        labGridSize->setText(fStatPair("Grid size = %1,%2", grid.width(), grid.height()));
-        QLabel* wids[4] = {labGridWid1, labGridWid2, labGridWid3, labGridWid4};
-        for (int i = 0; i < 4; ++i)
-            wids[i]->setText(
-                QString("Grid c-%1 width = %2").arg(i + 1).arg(griTitl->columnWidth(i + 3)));
-    }
+    const QRect grid = diaGrid->frameGeometry();
+    labGridLoca->setText(fStatPair("Grid location = %1,%2", grid.x(), grid.y()));
+    labGridSize->setText(fStatPair("Grid size = %1,%2", grid.width(), grid.height()));
+    QLabel* wids[4] = {labGridWid1, labGridWid2, labGridWid3, labGridWid4};
+    for (int i = 0; i < 4; ++i)
+        wids[i]->setText(
+            QString("Grid c-%1 width = %2").arg(i + 1).arg(griTitl->columnWidth(i + 3)));
 }
 
 void winMain::fShedStatShow() {
@@ -80,12 +74,12 @@ void winMain::fShedStatShow() {
                         labMenuSize, labScreSize, labGridLoca, labGridSize,
                         labGridWid1, labGridWid2, labGridWid3, labGridWid4};
     for (QLabel* lab : labs)
-        if (lab) lab->clear();
+        lab->clear();
     fRowsStat();
 }
 
 // A drag of the display frame hides the centre mark and refreshes the controls.
 void winMain::fRowsStatMove() {
-    if (butRowsCent) butRowsCent->hide();
+    butRowsCent->hide();
     fRowsStat();
 }
