@@ -60,13 +60,14 @@ void fBenchSettle() {
 }
 
 namespace {
-// The reference's table in a font of a size not used before, so that it draws its characters
-// for the first time too, as the program draws those of its own file.
+// The reference's table and title font of a size not used before, so that it measures and
+// draws its characters for the first time too, as the program does those of its own file.
 void fBenchRefeFont(benchRefe& refe) {
     static int serial = 0;
     QFont font = QApplication::font();
     font.setPointSizeF(font.pointSizeF() + 0.001 * ++serial);
     refe.pTabl->setFont(font);
+    refe.oTitl.setPointSizeF(22 * 72.0 / 96 + 0.001 * serial); // 22 pixels at 96 dpi
 }
 } // namespace
 
@@ -124,7 +125,8 @@ void fBenchOpen(winMain& win) {
         for (const int count : {1000, 10000, 20000, 50000}) {
             const benchPair time = figure(
                 QString("open %1, %2 titles").arg(kind).arg(count),
-                [&](bool) { return fBenchFile(count, srtx); }, count >= 50000 ? 15 : 40);
+                [&](bool) { return fBenchFile(count, srtx); }, count >= 50000 ? 15 : 40,
+                srtx && (count == 1000 || count == 20000));
             if (count == 10000) median[0] = time;
             if (count == 50000) median[1] = time;
         }
@@ -135,11 +137,15 @@ void fBenchOpen(winMain& win) {
                 {benchPair{median[1].prog / median[0].prog, median[1].refe / median[0].refe}}, "x",
                 1.5);
     }
-    for (const benchScri scri : {benchScri::Cyrillic, benchScri::Greek, benchScri::Hebrew,
-                                 benchScri::Arabic, benchScri::Chinese})
+    for (const benchScri scri : {benchScri::Cyrillic, benchScri::Greek, benchScri::Hebrew})
         figure(
             QString("open SubRip 20000 titles, %1").arg(fBenchScriName(scri)),
             [&](bool) { return fBenchFile(20000, true, scri); }, 30);
+    for (const benchScri scri : {benchScri::Arabic, benchScri::Chinese})
+        for (const int count : {1000, 20000})
+            figure(
+                QString("open SubRip %1 titles, %2").arg(count).arg(fBenchScriName(scri)),
+                [&](bool) { return fBenchFile(count, true, scri); }, 30, true);
     // Thousands of distinct characters: the program's file of each pair of ones it never
     // met, as in the first reading of a process, the reference's file of the same ones, drawn
     // in a table font of its own. There are characters enough for five pairs of each.
@@ -154,6 +160,8 @@ void fBenchOpen(winMain& win) {
             5, true, 5);
     }
     refe.pTabl->setFont(QApplication::font());
+    refe.oTitl = QApplication::font();
+    refe.oTitl.setPixelSize(22);
     // Lines wider than the display: each one's width is measured where it is read.
     figure(
         "open plain text, 10000 lines of 330 characters",

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QTime>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <unistd.h>
@@ -75,6 +77,8 @@ benchRefe::benchRefe() {
     pTabl->setGeometry(0, 600, 1918, 300);
     pTabl->verticalHeader()->setDefaultSectionSize(18);
     pTabl->hide();
+    oTitl = QApplication::font();
+    oTitl.setPixelSize(22);
 }
 
 benchRefe::~benchRefe() {
@@ -94,7 +98,11 @@ void benchRefe::fOpen(const QString& path) {
         for (int c = 0; c < 7; ++c)
             pTabl->setItem(r, c, new QTableWidgetItem(QString()));
     int row = 0;
+    const QFontMetricsF metr(oTitl);
+    dWide = 0;
     auto store = [&](const QString& in, const QString& out, const QStringList& parts) {
+        for (const QString& part : parts)
+            dWide = std::max(dWide, metr.horizontalAdvance(part));
         ++row;
         pTabl->insertRow(row);
         pTabl->setItem(row, 0, new QTableWidgetItem(QString()));
