@@ -206,11 +206,8 @@ QString fBenchFileWide(int count, int chars) {
 namespace {
 // The ideographs (the unified ones and extension A) and the Hangul syllables, each in an
 // order of their own, fixed; files take them slice by slice.
-// The ideographs before the first slice are the Chinese vocabulary's (of the unified ones,
-// common in films): a file of fresh characters meets none of them.
 struct benchPool {
     QVector<char16_t> chars;
-    qsizetype from = 0; // the first slice
     qsizetype next = 0; // the first not taken yet
     qsizetype last = 0; // where the last file's slice began
 };
@@ -234,18 +231,17 @@ benchPool& fBenchPool(bool hangul) {
             seed = seed * 1103515245u + 12345u;
             std::swap(pool.chars[k], pool.chars[qsizetype((seed >> 8) % quint32(k + 1))]);
         }
-        for (int seen = 0; !hangul && seen < kBenchHanxMany; ++pool.from)
-            seen += pool.chars.at(pool.from) >= 0x4E00;
-        pool.next = pool.last = pool.from;
     }
     return pool;
 }
 
+// The Chinese vocabulary: the first of the ideographs in the pool's order that are unified
+// ones, common in films. Files of fresh characters made after a file of the vocabulary
+// meet some of them again.
 QVector<char16_t> fBenchHanx() {
-    const benchPool& pool = fBenchPool(false);
     QVector<char16_t> hanx;
-    for (qsizetype k = 0; k < pool.from; ++k)
-        if (pool.chars.at(k) >= 0x4E00) hanx << pool.chars.at(k);
+    for (const char16_t c : fBenchPool(false).chars)
+        if (c >= 0x4E00 && hanx.size() < kBenchHanxMany) hanx << c;
     return hanx;
 }
 
@@ -283,8 +279,7 @@ QString fBenchFileEast(int count, benchEast east, bool fresh) {
     benchPool& pool = fBenchPool(hangul);
     const qsizetype many = fBenchEastMany(east);
     if (fresh) {
-        // Every one met already: from the first slice again.
-        if (pool.next + many > pool.chars.size()) pool.next = pool.from;
+        if (pool.next + many > pool.chars.size()) pool.next = 0; // every one met already
         pool.last = pool.next;
         pool.next += many;
     }

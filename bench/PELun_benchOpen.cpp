@@ -59,18 +59,6 @@ void fBenchSettle() {
     QApplication::processEvents();
 }
 
-namespace {
-// The reference's table and title font of a size not used before, so that it measures and
-// draws its characters for the first time too, as the program does those of its own file.
-void fBenchRefeFont(benchRefe& refe) {
-    static int serial = 0;
-    QFont font = QApplication::font();
-    font.setPointSizeF(font.pointSizeF() + 0.001 * ++serial);
-    refe.pTabl->setFont(font);
-    refe.oTitl.setPointSizeF(22 * 72.0 / 96 + 0.001 * serial); // 22 pixels at 96 dpi
-}
-} // namespace
-
 void fBenchOpen(winMain& win) {
     benchAnsw* answ = fBenchAnswStart();
     benchRefe refe;
@@ -141,27 +129,23 @@ void fBenchOpen(winMain& win) {
         figure(
             QString("open SubRip 20000 titles, %1").arg(fBenchScriName(scri)),
             [&](bool) { return fBenchFile(20000, true, scri); }, 30);
+    // Thousands of distinct characters: the program's file of each pair of ones it never
+    // met, as in the first reading of a process, the reference's file of the same ones,
+    // measured and drawn in fonts of its own (benchRefe). There are characters enough for
+    // five pairs of each.
+    for (const benchEast east : {benchEast::Chinese, benchEast::Japanese, benchEast::Korean}) {
+        if (fBenchEastFresh(east) < 5) fBenchNote("open: characters met before in the last pairs");
+        figure(
+            QString("open SubRip 1000 titles, many %1 characters").arg(fBenchEastName(east)),
+            [&](bool prog) { return fBenchFileEast(1000, east, prog); }, 5, true, 5);
+    }
+    // Arabic and Chinese of a vocabulary of thousands of words, after the files of fresh
+    // characters, whose characters the Chinese vocabulary shares.
     for (const benchScri scri : {benchScri::Arabic, benchScri::Chinese})
         for (const int count : {1000, 20000})
             figure(
                 QString("open SubRip %1 titles, %2").arg(count).arg(fBenchScriName(scri)),
                 [&](bool) { return fBenchFile(count, true, scri); }, 30, true);
-    // Thousands of distinct characters: the program's file of each pair of ones it never
-    // met, as in the first reading of a process, the reference's file of the same ones, drawn
-    // in a table font of its own. There are characters enough for five pairs of each.
-    for (const benchEast east : {benchEast::Chinese, benchEast::Japanese, benchEast::Korean}) {
-        if (fBenchEastFresh(east) < 5) fBenchNote("open: characters met before in the last pairs");
-        figure(
-            QString("open SubRip 1000 titles, many %1 characters").arg(fBenchEastName(east)),
-            [&](bool prog) {
-                if (!prog) fBenchRefeFont(refe);
-                return fBenchFileEast(1000, east, prog);
-            },
-            5, true, 5);
-    }
-    refe.pTabl->setFont(QApplication::font());
-    refe.oTitl = QApplication::font();
-    refe.oTitl.setPixelSize(22);
     // Lines wider than the display: each one's width is measured where it is read.
     figure(
         "open plain text, 10000 lines of 330 characters",

@@ -77,8 +77,15 @@ benchRefe::benchRefe() {
     pTabl->setGeometry(0, 600, 1918, 300);
     pTabl->verticalHeader()->setDefaultSectionSize(18);
     pTabl->hide();
+    // Fonts of a style strategy of their own, which changes nothing of how they look: the
+    // reference measures and draws with font engines of its own, never with the program's,
+    // whose glyphs the program loaded in its own time.
     oTitl = QApplication::font();
     oTitl.setPixelSize(22);
+    oTitl.setStyleStrategy(QFont::PreferQuality);
+    QFont tabl = QApplication::font();
+    tabl.setStyleStrategy(QFont::PreferQuality);
+    pTabl->setFont(tabl);
 }
 
 benchRefe::~benchRefe() {
