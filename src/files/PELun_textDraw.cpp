@@ -42,8 +42,13 @@ double textWidt::fReal(const QString& text) {
         widt = whole.size() <= kLong ? fPiec(whole)
                                      : fPiec(whole.left(kLong)) * double(whole.size()) / kLong;
     }
-    if (aKept.size() >= kKept) aKept.clear();
+    if (text.size() > kPiec) return widt;
+    if (aKept.size() >= kKept || iKeptChar + text.size() > kKeptChar) {
+        aKept.clear();
+        iKeptChar = 0;
+    }
     aKept.insert(text, widt);
+    iKeptChar += text.size();
     return widt;
 }
 

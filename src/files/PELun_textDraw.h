@@ -21,17 +21,20 @@ class textWidt {
     int fWidt(const QString& text) { return fRoun(fReal(text)); }
 
     // The width before rounding, so that the widths of a line's pieces add up as one. Each
-    // distinct text is measured once (up to kKept of them). A long text is measured in
-    // pieces, so that no shaping needs memory for more than one; a text of more than kLong
-    // characters, far wider than any desktop, counts as its first kLong characters scaled
-    // by its length: measured whole it would hold a reading for seconds.
+    // distinct text is measured once while its width is kept: up to kKept texts of kKeptChar
+    // characters in all, none longer than kPiec, so that the texts of a file read before
+    // hold little memory. A long text is measured in pieces, so that no shaping needs memory
+    // for more than one; a text of more than kLong characters, far wider than any desktop,
+    // counts as its first kLong characters scaled by its length: measured whole it would
+    // hold a reading for seconds.
     double fReal(const QString& text);
 
     static int fRoun(double widt);
 
-    static constexpr int kLong = 65536; // longest text measured whole
-    static constexpr int kPiec = 4096;  // longest piece measured at once
-    static constexpr int kKept = 65536; // most widths kept
+    static constexpr int kLong = 65536;             // longest text measured whole
+    static constexpr int kPiec = 4096;              // longest piece measured at once
+    static constexpr int kKept = 65536;             // most widths kept
+    static constexpr qsizetype kKeptChar = 1 << 22; // most characters of the texts kept
 
   private:
     double fPiec(QStringView whole) const;
@@ -39,6 +42,7 @@ class textWidt {
     QFont oFont;
     QFontMetricsF oMetr;
     QHash<QString, double> aKept;
+    qsizetype iKeptChar = 0;
 };
 
 class textDraw {
