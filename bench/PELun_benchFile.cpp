@@ -190,7 +190,7 @@ QString fBenchFileWide(int count, int chars) {
     const QStringList& words = fBenchWordOf(benchScri::Latin).words;
     QByteArray text;
     text.reserve(qsizetype(count) * (chars + 1));
-    quint32 seed = 54321;
+    quint32 seed = 54321 + quint32(serial) * 7919u; // each file of its own lines
     for (int k = 0; k < count; ++k) {
         QByteArray line;
         while (line.size() < chars) {
