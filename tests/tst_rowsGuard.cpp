@@ -509,10 +509,10 @@ class tstRowsGuard : public QObject {
     }
 
     // A line of millions of characters is measured as the display draws it: its first
-    // 1,000 characters, as plain words.
+    // 1,000 characters, as plain words, its "<", "&" and quotes as characters.
     void hugeLineMeasure() {
         winMain w;
-        const QString line = QString("lorem <i>ipsum</i> ").repeated(1000000);
+        const QString line = QString("lorem <i>ipsum</i> a < b & \"c\" > d ").repeated(1000000);
         w.griTitl->setRowCount(2);
         w.griTitl->setItem(1, 3, new QTableWidgetItem(line));
         w.iMaxiRows[0] = 1;
