@@ -30,19 +30,16 @@ QList<textPart> fDrawPart(const QString& line) {
 textWidt::textWidt(const QFont& font) : oFont(font), oMetr(font) {}
 
 double textWidt::fReal(const QString& text) {
-    const auto kept = aKept.constFind(text);
-    if (kept != aKept.cend()) return *kept;
-    double widt;
-    if (text.size() <= kPiec) {
-        widt = oMetr.horizontalAdvance(text);
-    } else {
+    if (text.size() > kPiec) {
         // The metrics end a text at its first U+009C (their separator of length variants).
         const qsizetype stop = text.indexOf(QChar(0x9C));
         const QStringView whole = QStringView(text).left(stop < 0 ? text.size() : stop);
-        widt = whole.size() <= kLong ? fPiec(whole)
+        return whole.size() <= kLong ? fPiec(whole)
                                      : fPiec(whole.left(kLong)) * double(whole.size()) / kLong;
     }
-    if (text.size() > kPiec) return widt;
+    const auto kept = aKept.constFind(text);
+    if (kept != aKept.cend()) return *kept;
+    const double widt = oMetr.horizontalAdvance(text);
     if (aKept.size() >= kKept || iKeptChar + text.size() > kKeptChar) {
         aKept.clear();
         iKeptChar = 0;

@@ -31,7 +31,7 @@ class textWidt {
 
     static int fRoun(double widt);
 
-    static constexpr int kLong = 65536;             // longest text measured whole
+    static constexpr int kLong = 65536;             // longest text measured in full
     static constexpr int kPiec = 4096;              // longest piece measured at once
     static constexpr int kKept = 65536;             // most widths kept
     static constexpr qsizetype kKeptChar = 1 << 22; // most characters of the texts kept
