@@ -9,10 +9,8 @@ cd "$(dirname "$0")"
 
 # What the program and its tests need to build and run. fonts-droid-fallback: a font that
 # draws Chinese, Japanese and Korean titles, which the DejaVu fonts leave to empty boxes.
-# libfontconfig-dev: which fonts have a character, which spares shaping those titles to
-# measure them (the program builds without it and shapes them).
 PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-          libfontconfig-dev librsvg2-bin fonts-dejavu-core fonts-droid-fallback)
+          librsvg2-bin fonts-dejavu-core fonts-droid-fallback)
 # xvfb-run, for a start without a display.
 PACKAGES_RUN=(xvfb xauth)
 # The benchmark's step section presses keys on an X display and reads its screen back, on an

@@ -4,56 +4,106 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QVector>
 
+#include <cmath>
 #include <cstdio>
 #include <utility>
 
 namespace {
+// A film's words: a vocabulary of thousands of distinct words of a script, each made of its
+// letters, taken as a language takes them, a few words often and most of them rarely (the
+// k-th most frequent about 1/k as often as the first). Chinese is written without spaces,
+// in words of one to three of 3,000 distinct characters.
 struct benchWord {
     benchScri scri;
     const char* name;
-    const char* sepa; // between words
-    QStringList words;
+    const char* sepa;  // between words
+    const char* lett;  // the letters words are made of
+    const char* ends;  // marks that may end a line
+    QStringList words; // the vocabulary, made when first asked for
 };
 
-const QList<benchWord>& fBenchWord() {
-    static const QList<benchWord> all = {
-        {benchScri::Latin, "Latin", " ",
-         QString("Where were you last night when the lights went out in whole town? Nobody "
-                 "knows. I told him not to come back here again, did hear me? Yes. Maybe")
-             .split(' ')},
-        {benchScri::Cyrillic, "Cyrillic", " ",
-         QString::fromUtf8("Где ты был вчера вечером когда во всём городе погас свет? Никто "
-                           "не знает. Я сказал ему не приходить сюда снова, слышишь? Да. "
-                           "Может быть")
-             .split(' ')},
-        {benchScri::Greek, "Greek", " ",
-         QString::fromUtf8("Πού ήσουν χθες το βράδυ όταν έσβησαν τα φώτα σε όλη την πόλη; "
-                           "Κανείς δεν ξέρει. Του είπα να μην έρθει ξανά εδώ, άκουσες; Ναι. "
-                           "Ίσως")
-             .split(' ')},
-        {benchScri::Hebrew, "Hebrew", " ",
-         QString::fromUtf8("איפה היית אתמול בלילה כשהאורות כבו בכל העיר? אף אחד לא יודע. "
-                           "אמרתי לו לא לחזור לכאן שוב, שמעת? כן. אולי")
-             .split(' ')},
-        {benchScri::Arabic, "Arabic", " ",
-         QString::fromUtf8("أين كنت الليلة الماضية عندما انطفأت الأنوار في المدينة كلها؟ "
-                           "لا أحد يعرف. قلت له ألا يعود إلى هنا مرة أخرى، هل سمعتني؟ نعم. "
-                           "ربما")
-             .split(' ')},
-        {benchScri::Chinese, "Chinese", "",
-         QString::fromUtf8("昨晚 全城 停电 的时候 你在 哪里？ 没有人 知道。 我告诉 他 不要 再 "
-                           "回到 这里， 你听见 了吗？ 是的。 也许")
-             .split(' ')},
+constexpr int kBenchWordMany = 5000; // distinct words of an alphabet
+constexpr int kBenchHanxMany = 3000; // distinct Chinese characters
+
+QVector<char16_t> fBenchHanx();
+
+QStringList fBenchVocabulary(const benchWord& word) {
+    quint32 seed = 4242 + quint32(word.scri);
+    auto next = [&seed](int range) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 8) % quint32(range));
+    };
+    QStringList words;
+    if (word.scri == benchScri::Chinese) {
+        const QVector<char16_t> hanx = fBenchHanx();
+        QSet<QString> seen;
+        while (words.size() < kBenchWordMany) {
+            QString each;
+            for (int n = 1 + next(2) + (next(4) == 0); n > 0; --n) // most of two characters
+                each += QChar(hanx.at(next(int(hanx.size()))));
+            if (!seen.contains(each)) {
+                seen.insert(each);
+                words << each;
+            }
+        }
+        // Every character in the vocabulary: the first words are its characters alone.
+        for (qsizetype k = 0; k < hanx.size(); ++k)
+            words[k] = QString(QChar(hanx.at(k)));
+        return words;
+    }
+    const QString lett = QString::fromUtf8(word.lett);
+    QSet<QString> seen;
+    while (words.size() < kBenchWordMany) {
+        // Two to nine letters, most of them three to six.
+        const int size = 2 + next(4) + next(5);
+        QString each;
+        for (int n = 0; n < size; ++n)
+            each += lett.at(next(int(lett.size())));
+        if (!seen.contains(each)) {
+            seen.insert(each);
+            words << each;
+        }
+    }
+    return words;
+}
+
+QList<benchWord>& fBenchWord() {
+    static QList<benchWord> all = {
+        {benchScri::Latin,
+         "Latin",
+         " ",
+         "abcdefghijklmnopqrstuvwxyzaeiouaeiouéèàçnrstl'",
+         ".,?!",
+         {}},
+        {benchScri::Cyrillic,
+         "Cyrillic",
+         " ",
+         "абвгдеёжзийклмнопрстуфхцчшщъыьэюяаеиоуяоеаинтсрвл",
+         ".,?!",
+         {}},
+        {benchScri::Greek, "Greek", " ", "αβγδεζηθικλμνξοπρστυφχψωάέήίόύώαεηιουωνστρ", ".,;!", {}},
+        {benchScri::Hebrew, "Hebrew", " ", "אבגדהוזחטיכלמנסעפצקרשתךםןףץויהאלמנרת", ".,?!", {}},
+        {benchScri::Arabic,
+         "Arabic",
+         " ",
+         "ابتثجحخدذرزسشصضطظعغفقكلمنهويةىأإآءاليمنوتر",
+         ".،؟!",
+         {}},
+        {benchScri::Chinese, "Chinese", "", "", "，。？！、……", {}},
     };
     return all;
 }
 
 const benchWord& fBenchWordOf(benchScri scri) {
-    for (const benchWord& word : fBenchWord())
-        if (word.scri == scri) return word;
-    return fBenchWord().first();
+    for (benchWord& word : fBenchWord())
+        if (word.scri == scri) {
+            if (word.words.isEmpty()) word.words = fBenchVocabulary(word);
+            return word;
+        }
+    return fBenchWordOf(benchScri::Latin);
 }
 
 QByteArray fBenchStamp(qint64 ms) {
@@ -82,13 +132,22 @@ QString fBenchFile(int count, bool srtx, benchScri scri, int lines) {
     QList<QByteArray> words;
     for (const QString& w : word.words)
         words << w.toUtf8();
+    QList<QByteArray> ends;
+    for (const QChar c : QString::fromUtf8(word.ends))
+        ends << QString(c).toUtf8();
 
     QByteArray text;
     text.reserve(qsizetype(count) * 130);
-    quint32 seed = 12345;
+    // Each file of its own words: no reading meets the lines of an earlier one.
+    quint32 seed = 12345 + quint32(serial) * 7919u;
     auto next = [&seed](int range) {
         seed = seed * 1103515245u + 12345u;
-        return int((seed >> 16) % quint32(range));
+        return int((seed >> 8) % quint32(range));
+    };
+    // The k-th word about 1/k as often as the first.
+    auto often = [&next](qsizetype many) {
+        const double u = next(1 << 20) / double(1 << 20);
+        return qBound<qsizetype>(0, qsizetype(std::pow(double(many), u)) - 1, many - 1);
     };
     // A title every 2 s where the file fits in a day at that pace, closer otherwise: a time
     // past 24:00 is no time of day, a problem of the file whose message would wait for an
@@ -102,7 +161,8 @@ QString fBenchFile(int count, bool srtx, benchScri scri, int lines) {
             QByteArray line;
             const int n = 2 + next(7);
             for (int w = 0; w < n; ++w)
-                line += (w ? sepa : QByteArray()) + words.at(next(int(words.size())));
+                line += (w ? sepa : QByteArray()) + words.at(often(words.size()));
+            if (next(3) == 0) line += ends.at(next(int(ends.size())));
             if (next(10) == 0) line = "<i>" + line + "</i>";
             title << line;
         }
@@ -130,7 +190,7 @@ QString fBenchFileWide(int count, int chars) {
     const QStringList& words = fBenchWordOf(benchScri::Latin).words;
     QByteArray text;
     text.reserve(qsizetype(count) * (chars + 1));
-    quint32 seed = 54321;
+    quint32 seed = 54321 + quint32(serial) * 7919u; // each file of its own lines
     for (int k = 0; k < count; ++k) {
         QByteArray line;
         while (line.size() < chars) {
@@ -175,6 +235,16 @@ benchPool& fBenchPool(bool hangul) {
     return pool;
 }
 
+// The Chinese vocabulary: the first of the ideographs in the pool's order that are unified
+// ones, common in films. Files of fresh characters made after a file of the vocabulary
+// meet some of them again.
+QVector<char16_t> fBenchHanx() {
+    QVector<char16_t> hanx;
+    for (const char16_t c : fBenchPool(false).chars)
+        if (c >= 0x4E00 && hanx.size() < kBenchHanxMany) hanx << c;
+    return hanx;
+}
+
 int fBenchEastMany(benchEast east) {
     return east == benchEast::Chinese ? 3000 : 2000;
 }
@@ -205,7 +275,8 @@ QString fBenchFileEast(int count, benchEast east, bool fresh) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return path;
 
-    benchPool& pool = fBenchPool(east == benchEast::Korean);
+    const bool hangul = east == benchEast::Korean;
+    benchPool& pool = fBenchPool(hangul);
     const qsizetype many = fBenchEastMany(east);
     if (fresh) {
         if (pool.next + many > pool.chars.size()) pool.next = 0; // every one met already

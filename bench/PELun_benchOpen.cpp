@@ -59,17 +59,6 @@ void fBenchSettle() {
     QApplication::processEvents();
 }
 
-namespace {
-// The reference's table in a font of a size not used before, so that it draws its characters
-// for the first time too, as the program draws those of its own file.
-void fBenchRefeFont(benchRefe& refe) {
-    static int serial = 0;
-    QFont font = QApplication::font();
-    font.setPointSizeF(font.pointSizeF() + 0.001 * ++serial);
-    refe.pTabl->setFont(font);
-}
-} // namespace
-
 void fBenchOpen(winMain& win) {
     benchAnsw* answ = fBenchAnswStart();
     benchRefe refe;
@@ -124,7 +113,8 @@ void fBenchOpen(winMain& win) {
         for (const int count : {1000, 10000, 20000, 50000}) {
             const benchPair time = figure(
                 QString("open %1, %2 titles").arg(kind).arg(count),
-                [&](bool) { return fBenchFile(count, srtx); }, count >= 50000 ? 15 : 40);
+                [&](bool) { return fBenchFile(count, srtx); }, count >= 50000 ? 15 : 40,
+                srtx && (count == 1000 || count == 20000));
             if (count == 10000) median[0] = time;
             if (count == 50000) median[1] = time;
         }
@@ -135,25 +125,27 @@ void fBenchOpen(winMain& win) {
                 {benchPair{median[1].prog / median[0].prog, median[1].refe / median[0].refe}}, "x",
                 1.5);
     }
-    for (const benchScri scri : {benchScri::Cyrillic, benchScri::Greek, benchScri::Hebrew,
-                                 benchScri::Arabic, benchScri::Chinese})
+    for (const benchScri scri : {benchScri::Cyrillic, benchScri::Greek, benchScri::Hebrew})
         figure(
             QString("open SubRip 20000 titles, %1").arg(fBenchScriName(scri)),
             [&](bool) { return fBenchFile(20000, true, scri); }, 30);
     // Thousands of distinct characters: the program's file of each pair of ones it never
-    // met, as in the first reading of a process, the reference's file of the same ones, drawn
-    // in a table font of its own. There are characters enough for five pairs of each.
+    // met, as in the first reading of a process, the reference's file of the same ones,
+    // measured and drawn in fonts of its own (benchRefe). There are characters enough for
+    // five pairs of each.
     for (const benchEast east : {benchEast::Chinese, benchEast::Japanese, benchEast::Korean}) {
         if (fBenchEastFresh(east) < 5) fBenchNote("open: characters met before in the last pairs");
         figure(
             QString("open SubRip 1000 titles, many %1 characters").arg(fBenchEastName(east)),
-            [&](bool prog) {
-                if (!prog) fBenchRefeFont(refe);
-                return fBenchFileEast(1000, east, prog);
-            },
-            5, true, 5);
+            [&](bool prog) { return fBenchFileEast(1000, east, prog); }, 5, true, 5);
     }
-    refe.pTabl->setFont(QApplication::font());
+    // Arabic and Chinese of a vocabulary of thousands of words, after the files of fresh
+    // characters, whose characters the Chinese vocabulary shares.
+    for (const benchScri scri : {benchScri::Arabic, benchScri::Chinese})
+        for (const int count : {1000, 20000})
+            figure(
+                QString("open SubRip %1 titles, %2").arg(count).arg(fBenchScriName(scri)),
+                [&](bool) { return fBenchFile(count, true, scri); }, 30, true);
     // Lines wider than the display: each one's width is measured where it is read.
     figure(
         "open plain text, 10000 lines of 330 characters",

@@ -206,25 +206,31 @@ std::pair<benchRun, benchRun> fBenchOpenPair(const QString& self, const QString&
 void fBenchProcess(const QString& self) {
     const QString refe = fBenchRefeProgram(self);
 
-    // Start, open, grid shown; then quit to the end of the process.
-    for (const int count : {20000, 1000}) {
-        QVector<benchPair> shown, cpux, whole, memory;
-        fBenchPairs(
-            [&]() {
-                const auto [prog, ref] =
-                    fBenchOpenPair(self, refe, [count]() { return fBenchFile(count, true); });
-                shown << benchPair{prog.line, ref.line};
-                cpux << benchPair{fBenchRunValu(prog, 1), fBenchRunValu(ref, 1)};
-                whole << benchPair{prog.endx, ref.endx};
-                memory << benchPair{fBenchRunValu(prog, 0), fBenchRunValu(ref, 0)};
-                return shown.last();
-            },
-            7, 30, count > 1000 ? 45 : 30);
-        fBenchFigu(QString("start, open SubRip %1 titles, grid shown").arg(count), shown, "ms",
-                   1.5);
-        fBenchFigu("the same, processor time", cpux, "ms", 1.5);
-        fBenchFigu("the same, then quit: whole process", whole, "ms", 1.5);
-        fBenchFigu(QString("peak memory, SubRip %1 titles").arg(count), memory, "MiB", 1.3);
+    // Start, open, grid shown; then quit to the end of the process. Latin, Arabic and
+    // Chinese, each of a vocabulary of thousands of words that each process meets afresh.
+    for (const benchScri scri : {benchScri::Latin, benchScri::Arabic, benchScri::Chinese}) {
+        for (const int count : {20000, 1000}) {
+            const bool latin = scri == benchScri::Latin;
+            QVector<benchPair> shown, cpux, whole, memory;
+            fBenchPairs(
+                [&]() {
+                    const auto [prog, ref] = fBenchOpenPair(
+                        self, refe, [count, scri]() { return fBenchFile(count, true, scri); });
+                    shown << benchPair{prog.line, ref.line};
+                    cpux << benchPair{fBenchRunValu(prog, 1), fBenchRunValu(ref, 1)};
+                    whole << benchPair{prog.endx, ref.endx};
+                    memory << benchPair{fBenchRunValu(prog, 0), fBenchRunValu(ref, 0)};
+                    return shown.last();
+                },
+                7, 30, count > 1000 ? 45 : 30);
+            const QString name = latin ? QString() : ", " + fBenchScriName(scri);
+            fBenchFigu(QString("start, open SubRip %1 titles%2, grid shown").arg(count).arg(name),
+                       shown, "ms", 1.5);
+            fBenchFigu("the same, processor time", cpux, "ms", 1.5);
+            if (!latin) continue;
+            fBenchFigu("the same, then quit: whole process", whole, "ms", 1.5);
+            fBenchFigu(QString("peak memory, SubRip %1 titles").arg(count), memory, "MiB", 1.3);
+        }
     }
 
     // Thousands of distinct characters, which each process meets for the first time: the

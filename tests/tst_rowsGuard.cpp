@@ -3,6 +3,7 @@
 // widths that would push the frame off the desktop.
 #include "PELun_confTest.h"
 #include "PELun_testMain.h"
+#include "PELun_testUtil.h"
 #include "app/PELun_winMain.h"
 #include "display/PELun_rowsMark.h"
 #include "grid/PELun_diaGrid.h"
@@ -499,17 +500,20 @@ class tstRowsGuard : public QObject {
         QVERIFY(!fInkRows(w.texRow1->pixmap().toImage()).isEmpty());
     }
 
-    // Measuring a line of millions of characters neither takes long nor overflows.
+    // A line of millions of characters is measured as the display draws it: its first
+    // 1,000 characters, as plain words, its "<", "&" and quotes as characters.
     void hugeLineMeasure() {
         winMain w;
+        const QString line = QString("lorem <i>ipsum</i> a < b & \"c\" > d ").repeated(1000000);
         w.griTitl->setRowCount(2);
-        w.griTitl->setItem(1, 3, new QTableWidgetItem(QString("lorem ipsum ").repeated(1000000)));
+        w.griTitl->setItem(1, 3, new QTableWidgetItem(line));
         w.iMaxiRows[0] = 1;
         w.iMaxiCols[0] = 3;
         w.bFileProb = true;
         w.fRowsWidtCalc();
-        // About 12 million characters of a few pixels each.
-        QVERIFY2(w.iMaxiDisp[0] > 30000000, qPrintable(QString::number(w.iMaxiDisp[0])));
+        const QString drawn = fTextClean(line).left(iRowsTextMost);
+        QCOMPARE(w.iMaxiDisp[0], int(pelunTest::drawnWidth(w.oRowsFont, drawn) * 1.05));
+        QVERIFY(w.iMaxiDisp[0] > w.iWindWidtMaxi);
         QCOMPARE(w.fraRows->iWidt, 1918);
     }
 

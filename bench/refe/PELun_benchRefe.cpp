@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QTime>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <unistd.h>
@@ -75,6 +77,15 @@ benchRefe::benchRefe() {
     pTabl->setGeometry(0, 600, 1918, 300);
     pTabl->verticalHeader()->setDefaultSectionSize(18);
     pTabl->hide();
+    // Fonts of a style strategy of their own, which changes nothing of how they look: the
+    // reference measures and draws with font engines of its own, never with the program's,
+    // whose glyphs the program loaded in its own time.
+    oTitl = QApplication::font();
+    oTitl.setPixelSize(22);
+    oTitl.setStyleStrategy(QFont::PreferQuality);
+    QFont tabl = QApplication::font();
+    tabl.setStyleStrategy(QFont::PreferQuality);
+    pTabl->setFont(tabl);
 }
 
 benchRefe::~benchRefe() {
@@ -94,7 +105,11 @@ void benchRefe::fOpen(const QString& path) {
         for (int c = 0; c < 7; ++c)
             pTabl->setItem(r, c, new QTableWidgetItem(QString()));
     int row = 0;
+    const QFontMetricsF metr(oTitl);
+    dWide = 0;
     auto store = [&](const QString& in, const QString& out, const QStringList& parts) {
+        for (const QString& part : parts)
+            dWide = std::max(dWide, metr.horizontalAdvance(part));
         ++row;
         pTabl->insertRow(row);
         pTabl->setItem(row, 0, new QTableWidgetItem(QString()));

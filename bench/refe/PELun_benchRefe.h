@@ -50,11 +50,15 @@ class benchRefe {
   public:
     benchRefe();
     ~benchRefe();
-    // Reads the file whole, decodes, splits and parses it, fills the table with one row a
-    // title inserted before the end row, shows it and lets one paint happen.
+    // Reads the file whole, decodes, splits and parses it, measures every title line with
+    // QFontMetricsF::horizontalAdvance in the title font (the widest kept), fills the table
+    // with one row a title inserted before the end row, shows it and lets one paint happen.
     void fOpen(const QString& path);
     QWidget* pWind = nullptr;
     QTableWidget* pTabl = nullptr;
+    // The title font as the display draws it: the application's family at 22 pixels.
+    QFont oTitl;
+    double dWide = 0; // the widest line of the last file, in pixels
 };
 
 // What the reference does while it stands idle or plays: a one-second clock label and, while

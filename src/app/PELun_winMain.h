@@ -559,19 +559,11 @@ class winMain : public QWidget {
     void fFileReadProb(bool srtx, int fileLine, int numb, int note);
     void fFileReadShow(bool srtx);
     void fFileTextMeas(const QString& stored, const QString& raw, int row, int place, int column);
-    // Settles the widths of the lines fFileTextMeas left open: after the last line.
-    void fFileTextMeasEnd();
-    // fFileTextMeas of a line whose characters are learnt, and the settling of the lines
-    // it left open.
-    void fFileTextMeasLine(const QString& stored, const QString& raw, int row, int place,
-                           int column);
-    void fFileTextMeasOpen();
     QString fFileLineForm(const QString& line);
     QString fGridTextClean(const QString& line) const;
-    bool fFileTextMaxi(int gridWidt, int dispWidt, int chars, int row, int place, int column);
-    // fFileTextMaxi's two steps: the problem of a line too wide for the display, and the
-    // line's place in the column maxima and the table (`disp`: its display width × 1.05).
-    void fFileTextWide(int place);
+    void fFileTextMaxi(int gridWidt, int dispWidt, int chars, int row, int place, int column);
+    // fFileTextMaxi's second step: the line's place in the column maxima and the table
+    // (`disp`: its display width × 1.05).
     void fFileTextTake(int gridWidt, int disp, int chars, int row, int place, int column);
     // After the text of title line cell (row, column) changed: the table of the widest
     // lines holds the cell as a reading would, its nine lines and the cell measured again by

@@ -211,7 +211,6 @@ void winMain::fFileReadProb(bool srtx, int fileLine, int numb, int note) {
 void winMain::fFileReadEnd(bool srtx, const fileText& read, const fileLast& last) {
     fFileLineFormClear();
     const int longest = last ? last(int(read.count)) : 0;
-    fFileTextMeasEnd();
     iGridLast = griTitl->rowCount() - 1;
     iFileCols = qBound(1, longest, 4);
     fFileReadShow(srtx);

@@ -19,7 +19,7 @@
 //                  titles read so far stay, the rest is left out of the grid. The reason
 //                  is then "Cannot allocate memory".
 //   fFileReadEnd   last(lineCount), which returns the largest number of text lines of a
-//                  title read; the widths left open settle; then fFileReadShow.
+//                  title read; then fFileReadShow.
 //   fFileReadTell  what the operator is told: a failure with the file's path and its
 //                  reason, else the end message when a problem was recorded, the reading
 //                  stopped or lines were not read whole (iFileLeft, which the readers
@@ -37,9 +37,8 @@
 //     records one title line in the width statistics: `stored` as the grid holds it,
 //     measured in the grid font, and as the display draws it, in the title font with
 //     its tags' weight and slant; the characters counted are those of `raw` cleaned of
-//     its style tags. Empty lines are not measured. Lines whose widths its bounds leave
-//     open may wait: fFileTextMeasEnd() settles them, which the frame calls after the
-//     last line.
+//     its style tags. Empty lines are not measured. Each line is measured as it is read,
+//     so that its problem stands in file order.
 #ifndef PELUN_FILEREAD_H
 #define PELUN_FILEREAD_H
 

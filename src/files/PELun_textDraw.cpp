@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdint>
+#include <cmath>
 #include <iterator>
 #include <utility>
 
@@ -27,48 +27,84 @@ QList<textPart> fDrawPart(const QString& line) {
 }
 } // namespace
 
+textWidt::textWidt(const QFont& font) : oFont(font), oMetr(font) {}
+
+double textWidt::fReal(const QString& text) {
+    if (text.size() > kPiec) {
+        // The metrics end a text at its first U+009C (their separator of length variants).
+        const qsizetype stop = text.indexOf(QChar(0x9C));
+        const QStringView whole = QStringView(text).left(stop < 0 ? text.size() : stop);
+        return whole.size() <= kLong ? fPiec(whole)
+                                     : fPiec(whole.left(kLong)) * double(whole.size()) / kLong;
+    }
+    const auto kept = aKept.constFind(text);
+    if (kept != aKept.cend()) return *kept;
+    const double widt = oMetr.horizontalAdvance(text);
+    if (aKept.size() >= kKept || iKeptChar + text.size() > kKeptChar) {
+        aKept.clear();
+        iKeptChar = 0;
+    }
+    aKept.insert(text, widt);
+    iKeptChar += text.size();
+    return widt;
+}
+
+int textWidt::fRoun(double widt) {
+    // As the metrics round: half a pixel up.
+    return int(std::min(std::floor(widt + 0.5), double(INT_MAX / 2)));
+}
+
+// Shaping is local: the pieces' widths and the kerning across each cut add up to the whole.
+// A cut after a space keeps words whole.
+double textWidt::fPiec(QStringView whole) const {
+    double widt = 0.0;
+    qsizetype from = 0;
+    while (from < whole.size()) {
+        qsizetype to = qMin(whole.size(), from + kPiec);
+        if (to < whole.size()) {
+            // Only the piece's second half is searched: a text without spaces is read once.
+            const qsizetype half = from + kPiec / 2 + 1;
+            const qsizetype space = whole.sliced(half, to - half).lastIndexOf(QLatin1Char(' '));
+            if (space >= 0) to = half + space + 1;
+            if (whole.at(to - 1).isHighSurrogate()) --to;
+        }
+        widt += oMetr.horizontalAdvance(whole.mid(from, to - from).toString());
+        if (to < whole.size()) {
+            const QString pair = whole.mid(to - 1, 2).toString();
+            widt += oMetr.horizontalAdvance(pair) - oMetr.horizontalAdvance(pair.left(1)) -
+                    oMetr.horizontalAdvance(pair.mid(1));
+        }
+        from = to;
+    }
+    return widt;
+}
+
 textDraw::textDraw(const QFont& font) : oFont(font) {}
 
-textMeas& textDraw::fFace(bool bold, bool ital) {
-    std::unique_ptr<textMeas>& face = vFace[(bold ? 1 : 0) + (ital ? 2 : 0)];
-    if (!face) face = std::make_unique<textMeas>(fRowsTextFont(oFont, bold, ital));
+textWidt& textDraw::fFace(bool bold, bool ital) {
+    std::unique_ptr<textWidt>& face = vFace[(bold ? 1 : 0) + (ital ? 2 : 0)];
+    if (!face) face = std::make_unique<textWidt>(fRowsTextFont(oFont, bold, ital));
     return *face;
 }
 
 int textDraw::fExac(const QString& line) {
+    if (line.size() > iRowsTextMost) {
+        // Drawn as its plain words, which the display puts in escaped for its reader: read
+        // back as the reader reads them ("&amp;" last, as every "&" was escaped), without
+        // the blanks at its ends, which take no room.
+        QString plain = fRowsTextPlai(line);
+        plain.replace(QLatin1String("&lt;"), QLatin1String("<"))
+            .replace(QLatin1String("&gt;"), QLatin1String(">"))
+            .replace(QLatin1String("&quot;"), QLatin1String("\""))
+            .replace(QLatin1String("&amp;"), QLatin1String("&"));
+        return fFace(false, false).fWidt(fTextTrim(plain));
+    }
     // Most lines hold no tag: the whole line in the line's own face.
-    if (!line.contains(QLatin1Char('<'))) return fFace(false, false).fExac(fTextTrim(line));
+    if (!line.contains(QLatin1Char('<'))) return fFace(false, false).fWidt(fTextTrim(line));
     double widt = 0.0;
     for (const textPart& part : fDrawPart(line))
-        widt += fFace(part.bold, part.ital).fExacReal(part.text);
-    return textMeas::fExacRoun(widt);
-}
-
-textBoun textDraw::fBoun(const QString& line) {
-    if (!line.contains(QLatin1Char('<'))) return fFace(false, false).fBoun(fTextTrim(line));
-    int64_t uppe = 0, lowe = 0;
-    for (const textPart& part : fDrawPart(line)) {
-        const textBoun each = fFace(part.bold, part.ital).fBoun(part.text);
-        uppe = each.uppe < 0 || uppe < 0 ? -1 : uppe + each.uppe;
-        lowe = each.lowe < 0 || lowe < 0 ? -1 : lowe + each.lowe;
-    }
-    // A sum past what fExac gives is no bound.
-    return {uppe > INT_MAX / 2 ? -1 : int(uppe), int(std::min<int64_t>(lowe, INT_MAX / 2))};
-}
-
-bool textDraw::fNote(const QString& line) {
-    if (!line.contains(QLatin1Char('<'))) return fFace(false, false).fNote(line);
-    // Markup that the display hides is noted as text: at most a few characters more are
-    // learnt, and reading the line as the display does is left to the measures.
-    bool note = false;
-    for (const textPart& part : fTextPart(line))
-        note = fFace(part.bold, part.ital).fNote(part.text) || note;
-    return note;
-}
-
-void textDraw::fLear() {
-    for (const std::unique_ptr<textMeas>& face : vFace)
-        if (face) face->fLear();
+        widt += fFace(part.bold, part.ital).fReal(part.text);
+    return textWidt::fRoun(widt);
 }
 
 textDraw& fTextDrawKept(const QFont& font) {
@@ -79,4 +115,10 @@ textDraw& fTextDrawKept(const QFont& font) {
         kept[0] = std::make_unique<textDraw>(font);
     }
     return *kept[0];
+}
+
+textWidt& fTextWidtKept(const QFont& font) {
+    static std::unique_ptr<textWidt> kept;
+    if (!kept || kept->fFont() != font) kept = std::make_unique<textWidt>(font);
+    return *kept;
 }

@@ -59,7 +59,6 @@ void winMain::fGridFontSize() {
             if (cell) fFileTextMeas(cell->text(), cell->text(), row, row, col);
         }
     }
-    fFileTextMeasEnd();
     sFileErro = erro;
     bFileProb = prob;
     fGridInitCols();
