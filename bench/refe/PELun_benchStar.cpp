@@ -135,11 +135,13 @@ QPushButton* fPush(QWidget* pare, const QIcon& icon, const QString& text, int le
     return butt;
 }
 
+// Spin boxes are sized to their text, as one shown on its own is.
 QSpinBox* fSpin(QWidget* pare, int left, int topy, int mini, int maxi, int valu) {
     auto* spin = new QSpinBox(pare);
     spin->move(left, topy);
     spin->setRange(mini, maxi);
     spin->setValue(valu);
+    spin->adjustSize();
     return spin;
 }
 
@@ -151,6 +153,7 @@ QDoubleSpinBox* fDspi(QWidget* pare, int left, int topy, double valu, const QStr
     spin->setSingleStep(0.1);
     spin->setValue(valu);
     spin->setSuffix(suffix);
+    spin->adjustSize();
     return spin;
 }
 } // namespace
@@ -339,7 +342,7 @@ void benchStar::fSettings(int widt, int heig) {
     (new QCheckBox("Second line", gene))->move(10, 120);
     (new QCheckBox("Second line italic", gene))->move(10, 140);
     fLabe(gene, "Jump step", 60, 167);
-    fDspi(gene, 10, 165, 1.0, "s")->adjustSize();
+    fDspi(gene, 10, 165, 1.0, "s");
 
     // Save and load: the settings-file commands, two of them greyed.
     QWidget* save = page[3];
