@@ -124,7 +124,7 @@ void fBenchStep(const QString& self); // under X
 void fBenchStart(const QString& self, const QProcessEnvironment& envi = QProcessEnvironment());
 void fBenchProcess(const QString& self);
 // Prints, the first time in a run, the widgets of both sides after their start, by kind.
-void fBenchKinds(const QString& self);
+void fBenchKindsNote(const QString& self);
 void fBenchChildRun(const QStringList& args); // the bench program started again as a child
 
 #endif

@@ -169,7 +169,7 @@ void fBenchChildRun(const QStringList& args) {
     win.reset(); // as main() ends: the window goes, then the application
 }
 
-void fBenchKinds(const QString& self) {
+void fBenchKindsNote(const QString& self) {
     static bool done = false;
     if (done) return;
     done = true;
@@ -182,7 +182,7 @@ void fBenchKinds(const QString& self) {
 }
 
 void fBenchStart(const QString& self, const QProcessEnvironment& envi) {
-    fBenchKinds(self);
+    fBenchKindsNote(self);
     const QString refe = fBenchRefeProgram(self);
     const QString platform =
         (envi.isEmpty() ? QString(qgetenv("QT_QPA_PLATFORM")) : envi.value("QT_QPA_PLATFORM"))
@@ -225,7 +225,7 @@ std::pair<benchRun, benchRun> fBenchOpenPair(const QString& self, const QString&
 } // namespace
 
 void fBenchProcess(const QString& self) {
-    fBenchKinds(self);
+    fBenchKindsNote(self);
     const QString refe = fBenchRefeProgram(self);
 
     // Start, open, grid shown; then quit to the end of the process. Latin, Arabic and

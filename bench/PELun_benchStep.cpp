@@ -89,7 +89,7 @@ QVector<stepTime> fStepRound(benchWatc& side, benchXscr& scre, const QRect& rect
 } // namespace
 
 void fBenchStep(const QString& self) {
-    fBenchKinds(self);
+    fBenchKindsNote(self);
     // The X display at hand when it fakes keys, else one of the section's own.
     std::unique_ptr<benchXvfb> xvfb;
     QByteArray name = qgetenv("DISPLAY");

@@ -43,7 +43,7 @@ void fBenchWind(benchWatc& prog, benchWatc& refe, int ms, QVector<benchPair>& wa
 } // namespace
 
 void fBenchWake(const QString& self) {
-    fBenchKinds(self);
+    fBenchKindsNote(self);
     const QString path = fBenchFile(20000, true);
     QElapsedTimer since;
     since.start();

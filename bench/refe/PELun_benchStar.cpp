@@ -117,12 +117,13 @@ QFrame* fFram(QWidget* pare, const char* name, const QRect& geom) {
     return fram;
 }
 
+// A tool button `widt` wide and as high as `size`, unless `widt` is 0: square.
 QToolButton* fTool(QWidget* pare, const QIcon& icon, const QString& tips, int size, int left,
-                   int topy) {
+                   int topy, int widt = 0) {
     auto* butt = new QToolButton(pare);
     butt->setIcon(icon);
     butt->setToolTip(tips);
-    butt->setGeometry(left, topy, size, size);
+    butt->setGeometry(left, topy, widt > 0 ? widt : size, size);
     butt->setIconSize(QSize(size - 1, size - 1));
     return butt;
 }
@@ -180,19 +181,17 @@ benchStar::benchStar(const QString& imag) : sImag(imag + "/") {
     fPush(menu, QIcon(), "x-y", 0, 0, "test")->hide();
     const struct {
         const char* imag;
-        int size, left;
+        int size, left, widt;
         bool show;
-    } tools[] = {
-        {"exit", 28, 188, true},     {"help_enab", 28, 150, true},  {"file", 28, 112, true},
-        {"sett_disa", 28, 74, true}, {"roll_open", 35, 10, false},  {"upup", 35, 60, false},
-        {"down", 35, 105, false},    {"play", 35, 200, false},      {"dece", 35, 280, false},
-        {"acce", 35, 350, false},    {"jump_back", 35, 395, false}, {"jump", 35, 470, false}};
-    for (const auto& tool : tools) {
-        QToolButton* butt =
-            fTool(menu, QIcon(fImag(tool.imag)), tool.imag, tool.size, tool.left, 3);
-        if (tool.imag == QLatin1String("play")) butt->resize(65, 35);
-        butt->setVisible(tool.show);
-    }
+    } tools[] = {{"exit", 28, 188, 0, true},       {"help_enab", 28, 150, 0, true},
+                 {"file", 28, 112, 0, true},       {"sett_disa", 28, 74, 0, true},
+                 {"roll_open", 35, 10, 0, false},  {"upup", 35, 60, 0, false},
+                 {"down", 35, 105, 0, false},      {"play", 35, 200, 65, false},
+                 {"dece", 35, 280, 0, false},      {"acce", 35, 350, 0, false},
+                 {"jump_back", 35, 395, 0, false}, {"jump", 35, 470, 0, false}};
+    for (const auto& tool : tools)
+        fTool(menu, QIcon(fImag(tool.imag)), tool.imag, tool.size, tool.left, 3, tool.widt)
+            ->setVisible(tool.show);
     pClok = fLabe(menu, "00:00:00", 10, 10, "clok");
     pClok->setAlignment(Qt::AlignCenter);
     pClok->resize(54, 20);
