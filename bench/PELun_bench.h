@@ -108,8 +108,10 @@ class benchWatc {
     QProcess oProc;
 };
 
-// The reference program beside the bench program `self`.
+// The reference program beside the bench program `self`, and its arguments for `mode`: the
+// folder of the program's images, then `rest`.
 QString fBenchRefeProgram(const QString& self);
+QStringList fBenchRefeArgs(const QString& mode, const QStringList& rest = {});
 
 // Sections, each printing its figures.
 void fBenchRowsDraw(winMain& win);
@@ -121,6 +123,8 @@ void fBenchStep(const QString& self); // under X
 // The start of both sides in the environment `envi` (the bench's own when empty).
 void fBenchStart(const QString& self, const QProcessEnvironment& envi = QProcessEnvironment());
 void fBenchProcess(const QString& self);
+// Prints, the first time in a run, the widgets of both sides after their start, by kind.
+void fBenchKindsNote(const QString& self);
 void fBenchChildRun(const QStringList& args); // the bench program started again as a child
 
 #endif

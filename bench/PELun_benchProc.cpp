@@ -94,15 +94,23 @@ QString fBenchRefeProgram(const QString& self) {
     return QFileInfo(self).dir().filePath("pelun_bench_refe");
 }
 
+QStringList fBenchRefeArgs(const QString& mode, const QStringList& rest) {
+    return QStringList{mode, QStringLiteral(PELUN_BENCH_IMAG)} + rest;
+}
+
 void fBenchChildRun(const QStringList& args) {
     const QString mode = args.value(0);
     const QString path = args.value(1);
     std::unique_ptr<winMain> win = std::make_unique<winMain>();
-    if (mode == "start") {
-        win->fStarDone = []() {
+    if (mode == "start" || mode == "kinds") {
+        win->fStarDone = [mode]() {
             fBenchSettle();          // the frame with the clock
             QGuiApplication::sync(); // and the window system done with it
-            fBenchMark("started");
+            if (mode == "kinds")
+                std::printf("kinds %s\n", qPrintable(fBenchKinds()));
+            else
+                fBenchMark("started");
+            std::fflush(stdout);
             QCoreApplication::exit(0);
         };
         win->show();
@@ -161,7 +169,20 @@ void fBenchChildRun(const QStringList& args) {
     win.reset(); // as main() ends: the window goes, then the application
 }
 
+void fBenchKindsNote(const QString& self) {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    const QString prog = fBenchChild(self, {"--child", "kinds"}, "kinds").value;
+    const QString refe =
+        fBenchChild(fBenchRefeProgram(self), fBenchRefeArgs("kinds"), "kinds").value;
+    fBenchNote("widgets after start, program:   " + prog);
+    fBenchNote("widgets after start, reference: " + refe);
+    if (prog != refe) fBenchNote("(the widgets of the two sides differ)");
+}
+
 void fBenchStart(const QString& self, const QProcessEnvironment& envi) {
+    fBenchKindsNote(self);
     const QString refe = fBenchRefeProgram(self);
     const QString platform =
         (envi.isEmpty() ? QString(qgetenv("QT_QPA_PLATFORM")) : envi.value("QT_QPA_PLATFORM"))
@@ -171,7 +192,7 @@ void fBenchStart(const QString& self, const QProcessEnvironment& envi) {
     const QVector<benchPair> start = fBenchPairs(
         [&]() {
             const benchRun prog = fBenchChild(self, {"--child", "start"}, "started", envi);
-            const benchRun ref = fBenchChild(refe, {"start"}, "started", envi);
+            const benchRun ref = fBenchChild(refe, fBenchRefeArgs("start"), "started", envi);
             cpux << benchPair{fBenchRunValu(prog, 0), fBenchRunValu(ref, 0)};
             memory << benchPair{fBenchRunValu(prog, 1), fBenchRunValu(ref, 1)};
             settled << benchPair{fBenchRunValu(prog, 2), fBenchRunValu(ref, 2)};
@@ -196,7 +217,7 @@ std::pair<benchRun, benchRun> fBenchOpenPair(const QString& self, const QString&
         info.dir().filePath(info.completeBaseName() + "_refe." + info.suffix());
     QFile::copy(progFile, refeFile);
     const benchRun prog = fBenchChild(self, {"--child", "open", progFile}, "shown");
-    const benchRun ref = fBenchChild(refe, {"open", refeFile}, "shown");
+    const benchRun ref = fBenchChild(refe, fBenchRefeArgs("open", {refeFile}), "shown");
     QFile::remove(progFile);
     QFile::remove(refeFile);
     return {prog, ref};
@@ -204,6 +225,7 @@ std::pair<benchRun, benchRun> fBenchOpenPair(const QString& self, const QString&
 } // namespace
 
 void fBenchProcess(const QString& self) {
+    fBenchKindsNote(self);
     const QString refe = fBenchRefeProgram(self);
 
     // Start, open, grid shown; then quit to the end of the process. Latin, Arabic and
@@ -260,7 +282,8 @@ void fBenchProcess(const QString& self) {
                     const QString file = fBenchFile(count, srtx);
                     const benchPair pair{
                         fBenchRunValu(fBenchChild(self, {"--child", "open", file}, "shown"), 0),
-                        fBenchRunValu(fBenchChild(refe, {"open", file}, "shown"), 0)};
+                        fBenchRunValu(fBenchChild(refe, fBenchRefeArgs("open", {file}), "shown"),
+                                      0)};
                     QFile::remove(file);
                     return pair;
                 },

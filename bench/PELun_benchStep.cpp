@@ -89,6 +89,7 @@ QVector<stepTime> fStepRound(benchWatc& side, benchXscr& scre, const QRect& rect
 } // namespace
 
 void fBenchStep(const QString& self) {
+    fBenchKindsNote(self);
     // The X display at hand when it fakes keys, else one of the section's own.
     std::unique_ptr<benchXvfb> xvfb;
     QByteArray name = qgetenv("DISPLAY");
@@ -122,7 +123,7 @@ void fBenchStep(const QString& self) {
         QFile::remove(file);
         return;
     }
-    benchWatc refe(fBenchRefeProgram(self), {"step", file, look}, envi);
+    benchWatc refe(fBenchRefeProgram(self), fBenchRefeArgs("step", {file, look}), envi);
     refe.fWaitFor("ready");
 
     QVector<benchPair> wall, cpux;

@@ -43,11 +43,12 @@ void fBenchWind(benchWatc& prog, benchWatc& refe, int ms, QVector<benchPair>& wa
 } // namespace
 
 void fBenchWake(const QString& self) {
+    fBenchKindsNote(self);
     const QString path = fBenchFile(20000, true);
     QElapsedTimer since;
     since.start();
     benchWatc prog(self, {"--child", "wake", path});
-    benchWatc refe(fBenchRefeProgram(self), {"wake", path});
+    benchWatc refe(fBenchRefeProgram(self), fBenchRefeArgs("wake", {path}));
     prog.fWaitFor("ready");
     refe.fWaitFor("ready");
     // What the open left to do (layouts, the first paints), and the program's start-up up to

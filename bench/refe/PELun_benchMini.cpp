@@ -1,23 +1,21 @@
 // The reference program of the benchmark's process figures, a binary of its own that uses
-// Qt alone:
-//   start        a frameless black window of the desktop's size with one line of text in
-//                the application font, as the program's menu-bar clock; once it is
-//                painted and the window system is done with it, prints "started", the
-//                processor time in ms, the peak memory and the memory in use in MiB, and
-//                ends
-//   open PATH    the same window; after its first frame reads PATH into a table, shows it,
-//                prints "shown", the peak memory in MiB and the processor time in ms,
-//                and ends
-//   wake PATH    opens PATH as above, prints "ready", then idles with a one-second clock
+// Qt alone. IMAG is the folder of the program's PNG images. Every mode first builds what the
+// program builds at start (benchStar):
+//   start IMAG   once the first frame is painted and the window system is done with it,
+//                prints "started", the processor time in ms, the peak memory and the memory
+//                in use in MiB, and ends
+//   kinds IMAG   the same, but prints "kinds" and the widgets by kind (fBenchKinds)
+//   open IMAG PATH  after its first frame the logo goes, and it reads PATH into the grid's
+//                table, shows it, prints "shown", the peak memory in MiB and the processor
+//                time in ms, and ends
+//   wake IMAG PATH  opens PATH as above, prints "ready", then idles with a one-second clock
 //                and plays on the command "play" (see benchCmds)
-//   step PATH LOOK  opens PATH as above, prints "ready", then steps through its titles on
-//                the keys Down and keypad 2 with the display lines LOOK describes (see
+//   step IMAG PATH LOOK  opens PATH as above, prints "ready", then steps through its titles
+//                on the keys Down and keypad 2 with the display lines LOOK describes (see
 //                benchRefeStep); "front" raises its window and gives it the keys
 #include "PELun_benchRefe.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QScreen>
 #include <QWidget>
 
 #include <cstdio>
@@ -27,44 +25,39 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
     const QString mode = args.value(1);
-    const QString path = args.value(2);
+    const QString path = args.value(3);
 
-    if (mode == "start") {
-        QWidget wind(nullptr, Qt::FramelessWindowHint);
-        QPalette pale = wind.palette();
-        pale.setColor(QPalette::Window, Qt::black);
-        wind.setPalette(pale);
-        wind.setGeometry(QGuiApplication::primaryScreen()->virtualGeometry());
-        // A window that shows text loads a font: the clock's grey digits at the top.
-        QLabel clok("00:00:00", &wind);
-        QFont font = QApplication::font();
-        font.setPixelSize(11);
-        clok.setFont(font);
-        pale.setColor(QPalette::WindowText, QColor(0x55, 0x55, 0x55));
-        clok.setPalette(pale);
-        clok.setAlignment(Qt::AlignCenter);
-        clok.setGeometry(wind.width() / 2 - 27, 10, 54, 20);
-        benchFram fram(nullptr, []() {
+    benchStar star(args.value(2));
+    if (mode == "start" || mode == "kinds") {
+        benchFram fram(nullptr, [&star, mode]() {
+            star.fCursor();
             // What the frame left, and the window system done with it, as on the
             // program's side.
             QApplication::processEvents();
             QApplication::processEvents();
             QGuiApplication::sync();
-            fBenchMark("started");
+            if (mode == "kinds") {
+                std::printf("kinds %s\n", qPrintable(fBenchKinds()));
+                std::fflush(stdout);
+            } else {
+                fBenchMark("started");
+            }
             QCoreApplication::exit(0);
         });
-        wind.show();
+        star.pWind->show();
         return QApplication::exec();
     }
 
-    benchRefe refe;
+    benchRefe refe(star);
     std::unique_ptr<benchRefePlay> play;
     std::unique_ptr<benchRefeStep> step;
     std::unique_ptr<benchCmds> cmds;
     benchFram fram("frame", [&]() {
+        star.fCursor();
+        star.fLogoHide();
         refe.fOpen(path);
         if (mode == "step") {
-            step = std::make_unique<benchRefeStep>(refe, args.value(3));
+            step = std::make_unique<benchRefeStep>(refe, args.value(4), star.pLine);
             cmds = std::make_unique<benchCmds>([]() {},
                                                [&refe]() {
                                                    refe.pWind->raise();
@@ -80,12 +73,12 @@ int main(int argc, char** argv) {
             QCoreApplication::exit(0);
             return;
         }
-        play = std::make_unique<benchRefePlay>(refe);
+        play = std::make_unique<benchRefePlay>(refe, star.pClok, star.pLine[0]);
         play->fStart();
         cmds = std::make_unique<benchCmds>([&play]() { play->fPlay(); });
         std::printf("ready\n");
         std::fflush(stdout);
     });
-    refe.pWind->show();
+    star.pWind->show();
     return QApplication::exec();
 }

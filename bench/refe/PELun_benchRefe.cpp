@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMap>
 #include <QPainter>
 #include <QScreen>
 #include <QSocketNotifier>
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <iterator>
 #include <unistd.h>
 
 benchFram::benchFram(const char* word, std::function<void()> then)
@@ -48,6 +50,21 @@ void fBenchMark(const char* word) {
     std::fflush(stdout);
 }
 
+QString fBenchKinds() {
+    QMap<QString, int> kinds;
+    for (const QWidget* widg : QApplication::allWidgets()) {
+        const QMetaObject* meta = widg->metaObject();
+        // The program's own classes are named without Qt's leading "Q".
+        while (!QByteArray(meta->className()).startsWith('Q'))
+            meta = meta->superClass();
+        ++kinds[QString::fromLatin1(meta->className())];
+    }
+    QStringList list;
+    for (auto kind = kinds.cbegin(); kind != kinds.cend(); ++kind)
+        list << QString("%1 %2").arg(kind.key()).arg(kind.value());
+    return list.join(", ");
+}
+
 double fBenchCpux() {
     timespec time{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
@@ -66,7 +83,20 @@ double fBenchMemo(const char* field) {
 
 // ---- The reference that shows a title file ----
 
-benchRefe::benchRefe() {
+namespace {
+// Fonts of a style strategy of their own, which changes nothing of how they look: the
+// reference measures and draws with font engines of its own, never with the program's, whose
+// glyphs the program loaded in its own time.
+QFont fRefeFont(int pixels, int points) {
+    QFont font = QApplication::font();
+    if (pixels > 0) font.setPixelSize(pixels);
+    if (points > 0) font.setPointSize(points);
+    font.setStyleStrategy(QFont::PreferQuality);
+    return font;
+}
+} // namespace
+
+benchRefe::benchRefe() : oTitl(fRefeFont(22, 0)), oGrid(fRefeFont(0, 9)), bOwns(true) {
     pWind = new QWidget(nullptr, Qt::FramelessWindowHint);
     QPalette pale = pWind->palette();
     pale.setColor(QPalette::Window, Qt::black);
@@ -77,19 +107,18 @@ benchRefe::benchRefe() {
     pTabl->setGeometry(0, 600, 1918, 300);
     pTabl->verticalHeader()->setDefaultSectionSize(18);
     pTabl->hide();
-    // Fonts of a style strategy of their own, which changes nothing of how they look: the
-    // reference measures and draws with font engines of its own, never with the program's,
-    // whose glyphs the program loaded in its own time.
-    oTitl = QApplication::font();
-    oTitl.setPixelSize(22);
-    oTitl.setStyleStrategy(QFont::PreferQuality);
-    QFont tabl = QApplication::font();
-    tabl.setStyleStrategy(QFont::PreferQuality);
-    pTabl->setFont(tabl);
+    pTabl->setFont(oGrid);
+    pShow = pTabl;
+}
+
+benchRefe::benchRefe(benchStar& star)
+    : pWind(star.pWind), pTabl(star.pTabl), oTitl(fRefeFont(22, 0)), oGrid(fRefeFont(0, 9)),
+      pShow(star.pGrid) {
+    pTabl->setFont(oGrid);
 }
 
 benchRefe::~benchRefe() {
-    delete pWind;
+    if (bOwns) delete pWind;
 }
 
 void benchRefe::fOpen(const QString& path) {
@@ -105,11 +134,15 @@ void benchRefe::fOpen(const QString& path) {
         for (int c = 0; c < 7; ++c)
             pTabl->setItem(r, c, new QTableWidgetItem(QString()));
     int row = 0;
-    const QFontMetricsF metr(oTitl);
+    const QFontMetricsF titl(oTitl);
+    const QFontMetricsF grid(oGrid);
     dWide = 0;
+    std::fill(std::begin(aColu), std::end(aColu), 0.0);
     auto store = [&](const QString& in, const QString& out, const QStringList& parts) {
-        for (const QString& part : parts)
-            dWide = std::max(dWide, metr.horizontalAdvance(part));
+        for (int c = 0; c < parts.size() && c < 4; ++c) {
+            dWide = std::max(dWide, titl.horizontalAdvance(parts.at(c)));
+            aColu[c] = std::max(aColu[c], grid.horizontalAdvance(parts.at(c)));
+        }
         ++row;
         pTabl->insertRow(row);
         pTabl->setItem(row, 0, new QTableWidgetItem(QString()));
@@ -149,7 +182,7 @@ void benchRefe::fOpen(const QString& path) {
             store(QString(), QString(), parts);
         }
     }
-    pTabl->show();
+    pShow->show();
     pWind->show();
     // The paints, and what they post in turn (the view's delayed layout and its repaint).
     QApplication::processEvents();
@@ -158,13 +191,8 @@ void benchRefe::fOpen(const QString& path) {
 
 // ---- Idle and playing ----
 
-benchRefePlay::benchRefePlay(benchRefe& refe) : oRefe(refe) {
-    pClok = new QLabel("00:00:00", refe.pWind);
-    pClok->setGeometry(10, 10, 80, 20);
-    pClok->show();
-    pLine = new QLabel(refe.pWind);
-    pLine->setGeometry(0, 400, 1918, 33);
-    pLine->show();
+benchRefePlay::benchRefePlay(benchRefe& refe, QLabel* clok, QLabel* line)
+    : oRefe(refe), pClok(clok), pLine(line) {
     pSecond = new QTimer(this);
     connect(pSecond, &QTimer::timeout, this,
             [this]() { pClok->setText(QTime::currentTime().toString("hh:mm:ss")); });
@@ -215,7 +243,8 @@ void benchRefePlay::fTick() {
 
 // ---- Stepping ----
 
-benchRefeStep::benchRefeStep(benchRefe& refe, const QString& look) : oRefe(refe) {
+benchRefeStep::benchRefeStep(benchRefe& refe, const QString& look, QLabel* const (&lines)[4])
+    : oRefe(refe) {
     const QStringList part = look.split('|');
     oFont = QFont(part.value(0));
     oFont.setPixelSize(qMax(1, part.value(1).toInt()));
@@ -223,14 +252,20 @@ benchRefeStep::benchRefeStep(benchRefe& refe, const QString& look) : oRefe(refe)
     cBack = QColor(part.value(3));
     cOutl = QColor(part.value(4));
     iOutl = part.value(5).toInt();
+    // The frame of the lines spans them all.
+    QRect span[4], all;
     for (int k = 0; k < 4; ++k) {
         const QStringList rect = part.value(6 + k).split(',');
-        const QPoint topLeft =
-            refe.pWind->mapFromGlobal(QPoint(rect.value(0).toInt(), rect.value(1).toInt()));
-        pLine[k] = new QLabel(refe.pWind);
-        pLine[k]->setGeometry(QRect(topLeft, QSize(rect.value(2).toInt(), rect.value(3).toInt())));
+        span[k] = QRect(rect.value(0).toInt(), rect.value(1).toInt(), rect.value(2).toInt(),
+                        rect.value(3).toInt());
+        all |= span[k];
+    }
+    QWidget* fram = lines[0]->parentWidget();
+    fram->setGeometry(QRect(fram->parentWidget()->mapFromGlobal(all.topLeft()), all.size()));
+    for (int k = 0; k < 4; ++k) {
+        pLine[k] = lines[k];
+        pLine[k]->setGeometry(span[k].translated(-all.topLeft()));
         pLine[k]->setPixmap(fDraw(QString(), pLine[k]->width(), pLine[k]->height()));
-        pLine[k]->show();
     }
     // The keys are the window's: the table keeps none.
     refe.pTabl->setFocusPolicy(Qt::NoFocus);
