@@ -496,8 +496,12 @@ bool fRowsDocuTame(const QTextDocument& docu) {
     return true;
 }
 
+QString fRowsTextWord(const QString& text) {
+    return fRowsTextTake(text, false, QLatin1String("<"), iRowsTextMost);
+}
+
 QString fRowsTextPlai(const QString& text) {
-    return fRowsTextTake(text, false, QLatin1String("<"), iRowsTextMost).toHtmlEscaped();
+    return fRowsTextWord(text).toHtmlEscaped();
 }
 
 QString fRowsHtmlSet(QTextDocument& docu, const winMain::objRows& row) {

@@ -69,8 +69,11 @@ qsizetype fRowsTextSkip(const QString& text, qsizetype from);
 // and values too, so a check of markup reads this text.
 QString fRowsTextRefs(const QString& text);
 
-// The text without its tags and plain markup (as fRowsTextMark finds them), cut to
-// iRowsTextMost characters and escaped for HTML.
+// The text's plain words: without its tags and plain markup (as fRowsTextMark finds
+// them), cut to iRowsTextMost characters. A line past the bounds shows them.
+QString fRowsTextWord(const QString& text);
+
+// fRowsTextWord escaped for HTML.
 QString fRowsTextPlai(const QString& text);
 
 #endif

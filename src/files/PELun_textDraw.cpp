@@ -88,17 +88,9 @@ textWidt& textDraw::fFace(bool bold, bool ital) {
 }
 
 int textDraw::fExac(const QString& line) {
-    if (line.size() > iRowsTextMost) {
-        // Drawn as its plain words, which the display puts in escaped for its reader: read
-        // back as the reader reads them ("&amp;" last, as every "&" was escaped), without
-        // the blanks at its ends, which take no room.
-        QString plain = fRowsTextPlai(line);
-        plain.replace(QLatin1String("&lt;"), QLatin1String("<"))
-            .replace(QLatin1String("&gt;"), QLatin1String(">"))
-            .replace(QLatin1String("&quot;"), QLatin1String("\""))
-            .replace(QLatin1String("&amp;"), QLatin1String("&"));
-        return fFace(false, false).fWidt(fTextTrim(plain));
-    }
+    // Drawn as its plain words, without the blanks at its ends, which take no room.
+    if (line.size() > iRowsTextMost)
+        return fFace(false, false).fWidt(fTextTrim(fRowsTextWord(line)));
     // Most lines hold no tag: the whole line in the line's own face.
     if (!line.contains(QLatin1Char('<'))) return fFace(false, false).fWidt(fTextTrim(line));
     double widt = 0.0;
